@@ -1,0 +1,112 @@
+#include "AnalyticsModule/ObjectMap.h"
+
+#include <fmt/format.h>
+
+#include <iterator>
+#include <stdexcept>
+
+namespace Orvane::Analytics
+{
+namespace
+{
+struct TextAppender
+{
+    std::string& out;
+
+    void operator()(std::monostate) const {}
+    void operator()(bool value) const { out.append(value ? "True" : "False"); }
+    void operator()(std::int32_t value) const { fmt::format_to(std::back_inserter(out), "{}", value); }
+    void operator()(std::int64_t value) const { fmt::format_to(std::back_inserter(out), "{}", value); }
+    void operator()(float value) const { fmt::format_to(std::back_inserter(out), "{}", value); }
+    void operator()(double value) const { fmt::format_to(std::back_inserter(out), "{}", value); }
+    void operator()(const std::string& value) const { out.append(value); }
+};
+}  // namespace
+
+void AppendText(std::string& out, const Value& value) { std::visit(TextAppender{out}, value); }
+
+std::string ToText(const Value& value)
+{
+    std::string text;
+    AppendText(text, value);
+    return text;
+}
+
+void AssignValue(Value& target, const Value& source)
+{
+    if (const auto* text = std::get_if<std::string>(&source))
+    {
+        if (auto* targetText = std::get_if<std::string>(&target))
+        {
+            targetText->assign(*text);
+            return;
+        }
+    }
+    target = source;
+}
+
+void ObjectMap::Reserve(std::size_t capacity) { m_entries.reserve(capacity); }
+
+const Value* ObjectMap::Find(std::string_view key) const noexcept
+{
+    for (std::size_t i = 0; i < m_count; ++i)
+    {
+        if (m_entries[i].key == key) return &m_entries[i].value;
+    }
+    return nullptr;
+}
+
+Value* ObjectMap::Find(std::string_view key) noexcept
+{
+    return const_cast<Value*>(static_cast<const ObjectMap*>(this)->Find(key));
+}
+
+ObjectMap::Entry& ObjectMap::Append(std::string_view key)
+{
+    if (m_count == m_entries.size()) m_entries.emplace_back();
+    Entry& entry = m_entries[m_count++];
+    entry.key.assign(key);
+    return entry;
+}
+
+void ObjectMap::Add(std::string_view key, const Value& value)
+{
+    if (ContainsKey(key))
+        throw std::invalid_argument("An item with the same key has already been added. Key: " + std::string(key));
+    AssignValue(Append(key).value, value);
+}
+
+void ObjectMap::Set(std::string_view key, const Value& value)
+{
+    if (Value* existing = Find(key))
+    {
+        AssignValue(*existing, value);
+        return;
+    }
+    AssignValue(Append(key).value, value);
+}
+
+bool ObjectMap::Remove(std::string_view key)
+{
+    for (std::size_t i = 0; i < m_count; ++i)
+    {
+        if (m_entries[i].key != key) continue;
+        // Rotate the removed slot behind the live entries so its storage stays for reuse.
+        for (std::size_t j = i + 1; j < m_count; ++j) std::swap(m_entries[j - 1], m_entries[j]);
+        --m_count;
+        return true;
+    }
+    return false;
+}
+
+bool ObjectMap::operator==(const ObjectMap& other) const
+{
+    if (m_count != other.m_count) return false;
+    for (std::size_t i = 0; i < m_count; ++i)
+    {
+        if (m_entries[i].key != other.m_entries[i].key || m_entries[i].value != other.m_entries[i].value)
+            return false;
+    }
+    return true;
+}
+}  // namespace Orvane::Analytics
