@@ -1,0 +1,317 @@
+#include "Feature.Core/Configs/GameplayConfigReader.h"
+
+#include <fmt/format.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <type_traits>
+#include <vector>
+
+#include "Feature.Core/Configs/GameplayConfigScriptable.h"
+#include "engine/DataError.h"
+
+namespace Feature::Core
+{
+namespace
+{
+using Json = nlohmann::json;
+
+/// Items go up to this level, so every by-level list needs this many entries.
+constexpr std::size_t MaxItemLevel = 3;
+
+std::string Got(const Json& value)
+{
+    return fmt::format(", got {}", value.type_name());
+}
+
+/// Reading context of one asset: where errors are reported.
+struct Source
+{
+    const std::string& name;
+
+    [[noreturn]] void Fail(const std::string& path, const std::string& expected) const
+    {
+        throw Engine::DataError(name, path, expected);
+    }
+
+    void ExpectObject(const Json& value, const std::string& path) const
+    {
+        if (!value.is_object())
+        {
+            Fail(path, "expected an object" + Got(value));
+        }
+    }
+
+    /// Calls read(member, memberPath) when the object has the member; a member left out keeps its default.
+    template <class F>
+    void Member(const Json& object, const std::string& path, const char* name, F&& read) const
+    {
+        const auto it = object.find(name);
+        if (it != object.end())
+        {
+            read(*it, path + "." + name);
+        }
+    }
+
+    float Float(const Json& value, const std::string& path) const
+    {
+        if (!value.is_number())
+        {
+            Fail(path, "expected a number" + Got(value));
+        }
+        const double number = value.get<double>();
+        if (std::fabs(number) > FLT_MAX)
+        {
+            Fail(path, fmt::format("expected a number within single precision, got {}", number));
+        }
+        return static_cast<float>(number);
+    }
+
+    int32_t Int(const Json& value, const std::string& path) const
+    {
+        if (!value.is_number_integer())
+        {
+            Fail(path, "expected an integer" + Got(value));
+        }
+        constexpr auto min = std::numeric_limits<int32_t>::min();
+        constexpr auto max = std::numeric_limits<int32_t>::max();
+        if (value.is_number_unsigned() ? value.get<uint64_t>() > static_cast<uint64_t>(max)
+                                       : (value.get<int64_t>() < min || value.get<int64_t>() > max))
+        {
+            Fail(path, fmt::format("expected a 32-bit integer, got {}", value.dump()));
+        }
+        return value.get<int32_t>();
+    }
+
+    /// Enumerations are stored as their numbers; only numbers of defined values are accepted.
+    template <class E>
+    E Enum(const Json& value, const std::string& path, const char* enumName, int32_t maxValue) const
+    {
+        const int32_t number = Int(value, path);
+        if (number < 0 || number > maxValue)
+        {
+            Fail(path, fmt::format("expected a {} number from 0 to {}, got {}", enumName, maxValue, number));
+        }
+        return static_cast<E>(number);
+    }
+
+    Vector2 Vector(const Json& value, const std::string& path, Vector2 current) const
+    {
+        ExpectObject(value, path);
+        Member(value, path, "x", [&](const Json& v, const std::string& p) { current.x = Float(v, p); });
+        Member(value, path, "y", [&](const Json& v, const std::string& p) { current.y = Float(v, p); });
+        return current;
+    }
+
+    /// Replaces list with the array's elements, each read by read(element, elementPath, item).
+    template <class T, class F>
+    void List(const Json& value, const std::string& path, std::vector<T>& list, F&& read) const
+    {
+        if (!value.is_array())
+        {
+            Fail(path, "expected an array" + Got(value));
+        }
+        list.clear();
+        list.reserve(value.size());
+        for (std::size_t i = 0; i < value.size(); ++i)
+        {
+            T item{};
+            read(value[i], fmt::format("{}[{}]", path, i), item);
+            list.push_back(std::move(item));
+        }
+    }
+
+    void MinimumLength(std::size_t length, const std::string& path, std::size_t minimum,
+                       const char* reason) const
+    {
+        if (length < minimum)
+        {
+            Fail(path, fmt::format("expected at least {} entries ({}), got {}", minimum, reason, length));
+        }
+    }
+};
+}  // namespace
+
+GameplayConfigReader::GameplayConfigReader(std::string sourceName) : _sourceName(std::move(sourceName)) {}
+
+GameplayConfigScriptable GameplayConfigReader::Read(const Json& asset) const
+{
+    const Source source{_sourceName};
+    source.ExpectObject(asset, "");
+    GameplayConfigScriptable scriptable;
+    const auto it = asset.find("config");
+    if (it != asset.end())
+    {
+        Read(*it, "config", scriptable._config);
+    }
+    Validate(scriptable._config, "config");
+    return scriptable;
+}
+
+// The readers below take members in the records' declaration order.
+#define KK_FIELD(json, path, name, expr) \
+    source.Member(json, path, #name, [&](const Json& v, const std::string& p) { expr; })
+
+void GameplayConfigReader::Read(const Json& value, const std::string& path, GeneralConfig& c) const
+{
+    const Source source{_sourceName};
+    source.ExpectObject(value, path);
+    auto records = [this](auto& list)
+    {
+        return [this, &list](const Json& v, const std::string& p)
+        {
+            Source{_sourceName}.List(
+                v, p, list, [this](const Json& e, const std::string& ep, auto& item) { Read(e, ep, item); });
+        };
+    };
+    KK_FIELD(value, path, heroPosition, c._heroPosition = source.Vector(v, p, c._heroPosition));
+    KK_FIELD(value, path, enemyPosition, c._enemyPosition = source.Vector(v, p, c._enemyPosition));
+    KK_FIELD(value, path, enemyPositionOffset, c._enemyPositionOffset = source.Float(v, p));
+    KK_FIELD(value, path, hero, Read(v, p, c._hero));
+    KK_FIELD(value, path, enemyBoss, Read(v, p, c._enemyBoss));
+    KK_FIELD(value, path, enemyNormal, Read(v, p, c._enemyNormal));
+    KK_FIELD(value, path, enemyRange, Read(v, p, c._enemyRange));
+    KK_FIELD(value, path, enemyElite, Read(v, p, c._enemyElite));
+    source.Member(value, path, "heroDeathModifiers", records(c._heroDeathModifiers));
+    source.Member(value, path, "enemyLoopModifiers", records(c._enemyLoopModifiers));
+    source.Member(value, path, "waves", records(c._waves));
+    KK_FIELD(value, path, backpackPosition, c._backpackPosition = source.Vector(v, p, c._backpackPosition));
+    KK_FIELD(value, path, backpackScale, c._backpackScale = source.Vector(v, p, c._backpackScale));
+    KK_FIELD(value, path, shakeDuration, c._shakeDuration = source.Float(v, p));
+    KK_FIELD(value, path, shakeSpeed, c._shakeSpeed = source.Float(v, p));
+    KK_FIELD(value, path, shakeAmplitude, c._shakeAmplitude = source.Vector(v, p, c._shakeAmplitude));
+    KK_FIELD(value, path, limitLinePosition, c._limitLinePosition = source.Float(v, p));
+    KK_FIELD(value, path, timeToItemsFlash, c._timeToItemsFlash = source.Float(v, p));
+    KK_FIELD(value, path, timeToItemsRemove, c._timeToItemsRemove = source.Float(v, p));
+    KK_FIELD(value, path, spawnZonePosition,
+             c._spawnZonePosition = source.Vector(v, p, c._spawnZonePosition));
+    KK_FIELD(value, path, spawnZoneWidth, c._spawnZoneWidth = source.Float(v, p));
+    KK_FIELD(value, path, spawnSpin, c._spawnSpin = source.Float(v, p));
+    KK_FIELD(value, path, spawnDelay, c._spawnDelay = source.Float(v, p));
+    KK_FIELD(value, path, startItems,
+             source.List(v, p, c._startItems,
+                         [&](const Json& e, const std::string& ep, DropConfig::ItemType& item)
+                         { item = source.Enum<DropConfig::ItemType>(e, ep, "ItemType", 7); }));
+    KK_FIELD(value, path, bombScale, c._bombScale = source.Vector(v, p, c._bombScale));
+    KK_FIELD(value, path, shieldScale, c._shieldScale = source.Vector(v, p, c._shieldScale));
+    KK_FIELD(value, path, swordScale, c._swordScale = source.Vector(v, p, c._swordScale));
+    KK_FIELD(value, path, axeScale, c._axeScale = source.Vector(v, p, c._axeScale));
+    KK_FIELD(value, path, crossbowScale, c._crossbowScale = source.Vector(v, p, c._crossbowScale));
+    KK_FIELD(value, path, runeAttackScale, c._runeAttackScale = source.Vector(v, p, c._runeAttackScale));
+    KK_FIELD(value, path, runeDefenseScale, c._runeDefenseScale = source.Vector(v, p, c._runeDefenseScale));
+    KK_FIELD(value, path, projectileLimitPosition, c._projectileLimitPosition = source.Float(v, p));
+    source.Member(value, path, "swordWeapon", records(c._swordWeapon));
+    source.Member(value, path, "axeWeapon", records(c._axeWeapon));
+    source.Member(value, path, "bombWeapon", records(c._bombWeapon));
+    source.Member(value, path, "crossbowWeapon", records(c._crossbowWeapon));
+    source.Member(value, path, "shieldModifier", records(c._shieldModifier));
+    source.Member(value, path, "runeAttackModifier", records(c._runeAttackModifier));
+    source.Member(value, path, "runeDefenseModifier", records(c._runeDefenseModifier));
+}
+
+void GameplayConfigReader::Read(const Json& value, const std::string& path, HeroConfig& c) const
+{
+    const Source source{_sourceName};
+    source.ExpectObject(value, path);
+    KK_FIELD(value, path, scale, c._scale = source.Vector(v, p, c._scale));
+    KK_FIELD(value, path, velocity, c._velocity = source.Float(v, p));
+    KK_FIELD(value, path, hp, c._hp = source.Int(v, p));
+    KK_FIELD(value, path, range, c._range = source.Float(v, p));
+}
+
+void GameplayConfigReader::Read(const Json& value, const std::string& path, EnemyConfig& c) const
+{
+    const Source source{_sourceName};
+    source.ExpectObject(value, path);
+    KK_FIELD(value, path, scale, c._scale = source.Vector(v, p, c._scale));
+    KK_FIELD(value, path, velocity, c._velocity = source.Float(v, p));
+    KK_FIELD(value, path, hp, c._hp = source.Int(v, p));
+    KK_FIELD(value, path, range, c._range = source.Float(v, p));
+    KK_FIELD(value, path, weapon, Read(v, p, c._weapon));
+    KK_FIELD(
+        value, path, dropItems,
+        source.List(v, p, c._dropItems,
+                    [this](const Json& e, const std::string& ep, DropConfig& item) { Read(e, ep, item); }));
+}
+
+void GameplayConfigReader::Read(const Json& value, const std::string& path, WeaponConfig& c) const
+{
+    const Source source{_sourceName};
+    source.ExpectObject(value, path);
+    KK_FIELD(value, path, damage, c._damage = source.Int(v, p));
+    KK_FIELD(value, path, velocity, c._velocity = source.Float(v, p));
+    KK_FIELD(value, path, attackRate, c._attackRate = source.Float(v, p));
+    KK_FIELD(value, path, projectileScale, c._projectileScale = source.Float(v, p));
+    KK_FIELD(value, path, explosionRadius, c._explosionRadius = source.Float(v, p));
+}
+
+void GameplayConfigReader::Read(const Json& value, const std::string& path, WaveConfig& c) const
+{
+    const Source source{_sourceName};
+    source.ExpectObject(value, path);
+    KK_FIELD(
+        value, path, groups,
+        source.List(v, p, c._groups,
+                    [this](const Json& e, const std::string& ep, GroupConfig& item) { Read(e, ep, item); }));
+}
+
+void GameplayConfigReader::Read(const Json& value, const std::string& path, GroupConfig& c) const
+{
+    const Source source{_sourceName};
+    source.ExpectObject(value, path);
+    KK_FIELD(value, path, amount, c._amount = source.Int(v, p));
+    KK_FIELD(value, path, type, c._type = source.Enum<GroupConfig::EnemyType>(v, p, "EnemyType", 3));
+    KK_FIELD(value, path, delay, c._delay = source.Float(v, p));
+}
+
+void GameplayConfigReader::Read(const Json& value, const std::string& path, DropConfig& c) const
+{
+    const Source source{_sourceName};
+    source.ExpectObject(value, path);
+    KK_FIELD(value, path, item, c._item = source.Enum<DropConfig::ItemType>(v, p, "ItemType", 7));
+    KK_FIELD(value, path, weight, c._weight = source.Int(v, p));
+}
+
+void GameplayConfigReader::Read(const Json& value, const std::string& path, ModifierConfig& c) const
+{
+    const Source source{_sourceName};
+    source.ExpectObject(value, path);
+    KK_FIELD(value, path, type, c._type = source.Enum<ModifierConfig::ModifierType>(v, p, "ModifierType", 2));
+    KK_FIELD(value, path, value, c._value = source.Int(v, p));
+}
+
+void GameplayConfigReader::Read(const Json& value, const std::string& path, ItemModifierConfig& c) const
+{
+    const Source source{_sourceName};
+    source.ExpectObject(value, path);
+    KK_FIELD(value, path, modifiers,
+             source.List(v, p, c._modifiers,
+                         [this](const Json& e, const std::string& ep, ModifierConfig& item)
+                         { Read(e, ep, item); }));
+}
+
+#undef KK_FIELD
+
+void GameplayConfigReader::Validate(const GeneralConfig& c, const std::string& path) const
+{
+    const Source source{_sourceName};
+    // Waves are picked by wave number modulo their count, and the game never ends on its own, so without a
+    // wave nothing could ever happen.
+    if (c._waves.empty())
+    {
+        source.Fail(path + ".waves", "expected a non-empty array (at least one wave)");
+    }
+    constexpr const char* perLevel = "one per item level";
+    source.MinimumLength(c._swordWeapon.size(), path + ".swordWeapon", MaxItemLevel, perLevel);
+    source.MinimumLength(c._axeWeapon.size(), path + ".axeWeapon", MaxItemLevel, perLevel);
+    source.MinimumLength(c._bombWeapon.size(), path + ".bombWeapon", MaxItemLevel, perLevel);
+    source.MinimumLength(c._crossbowWeapon.size(), path + ".crossbowWeapon", MaxItemLevel, perLevel);
+    source.MinimumLength(c._shieldModifier.size(), path + ".shieldModifier", MaxItemLevel, perLevel);
+    source.MinimumLength(c._runeAttackModifier.size(), path + ".runeAttackModifier", MaxItemLevel, perLevel);
+    source.MinimumLength(c._runeDefenseModifier.size(), path + ".runeDefenseModifier", MaxItemLevel,
+                         perLevel);
+}
+}  // namespace Feature::Core

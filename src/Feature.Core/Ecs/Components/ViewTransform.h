@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Engine
+{
+class Transform;
+}  // namespace Engine
+
+namespace Feature::Core
+{
+/// Scene transform that the views of the simulation are parented to.
+struct ViewTransform
+{
+    static constexpr const char* Name = "ViewTransform";
+
+    Engine::Transform* Value;
+};
+}  // namespace Feature::Core
