@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Event.h"
+
+namespace Engine
+{
+/// Facts about the running program and its life: name, version, data directory, focus / pause / quit.
+class Application
+{
+public:
+    /// "Knapsack Knight".
+    static const std::string& productName();
+    /// The project version, "major.minor.patch".
+    static const std::string& version();
+
+    /// Same as Time::targetFrameRate().
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
+    /// Where settings and the device id live: the directory set with SetDataPath (command line), else
+    /// $XDG_DATA_HOME/knapsack-knight (when absolute), else ~/.local/share/knapsack-knight.
+    static std::filesystem::path DataPath();
+    /// Empty path: back to the default.
+    static void SetDataPath(const std::filesystem::path& directory);
+
+    /// Raised with true when the window gains focus, false when it loses it.
+    static inline Event<bool> focusChanged;
+    /// Raised with true when the application is paused (minimised), false when it resumes.
+    static inline Event<bool> pauseChanged;
+    /// Raised once when the application shuts down, before the settings are saved.
+    static inline Event<> quitting;
+
+    /// Asks the frame loop to stop after the current frame; the Runtime's shutdown raises quitting and saves.
+    static void Quit();
+    static bool isQuitRequested();
+
+    /// Without a window (tests, headless runs) nothing is spawned: OpenURL only records the address.
+    /// True by default; the window driver turns it off.
+    static bool isHeadless();
+    static void SetHeadless(bool headless);
+
+    /// Opens the address with the desktop's opener (xdg-open), passing it as one argument, never through a
+    /// shell. The address must start with a scheme ("https:", "mailto:"); anything else is refused with a
+    /// logged error (so it cannot be taken for an option). Returns false when refused or not started.
+    static bool OpenURL(std::string_view url);
+    /// Addresses accepted by OpenURL since the last ClearOpenedURLs, in order (recorded in every mode).
+    static const std::vector<std::string>& openedURLs();
+    static void ClearOpenedURLs();
+
+    /// Back to the start state (quit flag, data path, recorded addresses, event handlers); used when a
+    /// Runtime is created.
+    static void ResetForTests();
+};
+}  // namespace Engine

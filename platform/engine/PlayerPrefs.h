@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Engine
+{
+/// Key-value player settings (int, float or string per key) kept in "settings.db" (SQLite) in a data
+/// directory. Set/Delete change the in-memory view only; Save() writes the whole view in one transaction,
+/// so a value that was only set is lost if the process dies, and a saved one survives a killed process.
+/// Quitting (Application::Quit / Runtime shutdown) saves.
+///
+/// Reading a key stored with another kind returns the given default, as if the key were absent: a stored
+/// string is never reinterpreted as a number, nor an int as a float.
+class PlayerPrefs
+{
+public:
+    /// Opens (or creates) directory/"settings.db" and loads its values, replacing the view; the previous
+    /// store is closed without saving. Returns false and logs an error naming the file when it cannot be
+    /// opened; the view is then empty and Save() fails until a store is opened. Rows that do not hold a
+    /// valid int, float or string are skipped with a logged error.
+    static bool Open(const std::filesystem::path& directory);
+    /// Closes the store without saving and clears the view.
+    static void Close();
+    static bool isOpen();
+    /// The open file, empty when none.
+    static std::filesystem::path filePath();
+
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetInt(std::string_view key, int value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetFloat(std::string_view key, float value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static void SetString(std::string_view key, std::string_view value);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    /// Writes the whole view in one transaction. On failure (no store open, read-only or full disk, locked)
+    /// logs an error naming the file and returns false; the view is kept and what was saved before stays.
+    static bool Save();
+};
+}  // namespace Engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ISubsystem.h"
+
+namespace Engine
+{
+/// The frame loop. One Runtime exists at a time; creating it resets Time, the task loop, the tween runner
+/// and the scene, so every test can start from nothing. Frame(dt) runs one frame in this order:
+///  1. fixed steps while the accumulator holds Time::fixedDeltaTime(): tasks waiting for FixedUpdate,
+///     components' FixedUpdate, subsystems' FixedStep (physics first);
+///  2. update: Start of components new since the last frame, tasks waiting for Update, components' Update,
+///     subsystems' Update (animators), tweens;
+///  3. late update: components' LateUpdate, tasks waiting for LateUpdate, subsystems' LateUpdate;
+///  4. render: subsystems' Render (when rendering is on);
+///  5. end of frame: objects marked with Object::Destroy are destroyed (and delayed destroys that are due),
+///     then subsystems' EndFrame.
+/// With the same deltas and the same Random seed two runs are identical frame by frame.
+class Runtime
+{
+public:
+    Runtime();
+    /// Shuts down (see Shutdown) if that was not done yet.
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    /// The live Runtime or nullptr.
+    static Runtime* Current();
+
+    /// Runs one frame of deltaSeconds (>= 0; negative is treated as 0).
+    void Frame(float deltaSeconds);
+
+    /// The subsystem is not owned and must outlive its registration. Adding one twice is ignored.
+    void AddSubsystem(ISubsystem* subsystem, SubsystemOrder order = SubsystemOrder::Default);
+    void RemoveSubsystem(ISubsystem* subsystem);
+
+    /// Off in headless runs: Render hooks are skipped. On by default.
+    void SetRenderEnabled(bool enabled);
+    bool renderEnabled() const { return _renderEnabled; }
+
+    /// Fixed steps run by the last Frame call.
+    int lastFixedStepCount() const { return _lastFixedSteps; }
+
+    /// True once Application::Quit() was called; the driver stops calling Frame and destroys the Runtime.
+    bool quitRequested() const;
+
+    /// Raises Application::quitting, saves the player settings, destroys every scene object (OnDisable and
+    /// OnDestroy run) and drops every waiting task. Safe to call more than once.
+    void Shutdown();
+
+private:
+    struct Entry
+    {
+        ISubsystem* subsystem;
+        int order;
+    };
+
+    void RunFixedSteps();
+    void ResetGlobals();
+
+    std::vector<Entry> _subsystems;
+    double _accumulator = 0.0;
+    int _lastFixedSteps = 0;
+    bool _renderEnabled = true;
+    bool _shutDown = false;
+    bool _inFrame = false;
+};
+}  // namespace Engine
