@@ -1,0 +1,49 @@
+#pragma once
+
+#include "UserConsentModule/EConsent.h"
+#include "UserConsentModule/IPopupAnimation.h"
+#include "engine/Component.h"
+#include "tasks/Task.h"
+#include "tasks/TaskCompletionSource.h"
+
+namespace Orvane::UserConsent
+{
+/// Base of the component on a consent popup template. The popup answers once: the first Close() sets
+/// the answer and ends WaitUntilClosed(); later closes change nothing.
+class AUserConsentPopup : public Engine::Component
+{
+public:
+    /// The answer given by the first Close(); CANCEL until then.
+    EConsent consent() const { return m_consent; }
+    bool isClosed() const { return m_closed; }
+
+    /// Completes when the popup has been closed.
+    Tasks::Task<void> WaitUntilClosed();
+    void Close(EConsent consent);
+
+    /// The clip that opens and closes the popup; must be a component of the popup's own tree so that
+    /// instantiated copies point at their own clip.
+    void SetAnimation(IPopupAnimation* animation) { m_animation = animation; }
+    IPopupAnimation* animation() const { return m_animation; }
+
+    /// Called by the animation when the clip reaches an end.
+    virtual void OnAnimationEnded() = 0;
+
+    void RemapReferences(const Engine::ObjectRemap& remap) override;
+
+protected:
+    AUserConsentPopup() = default;
+    /// A copy is a new popup: it shares nothing with the original's answer or completion.
+    AUserConsentPopup(const AUserConsentPopup& other);
+
+    /// Starts the closing animation: the opening clip backwards from its end. Without an animation
+    /// (a broken template) it logs an error and ends at once.
+    void PlayClosingAnimation();
+
+private:
+    Tasks::TaskCompletionSource<bool> m_taskCompletion;
+    IPopupAnimation* m_animation = nullptr;
+    EConsent m_consent = EConsent::CANCEL;
+    bool m_closed = false;
+};
+}  // namespace Orvane::UserConsent

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "AnalyticsModule/Trackers/AScriptableTrackerOf.h"
+#include "UserConsentModule/UserConsentUserData.h"
+
+namespace Orvane::UserConsent
+{
+/// Attaches the consent state to analytics events and reports the personalised-ads popup.
+class UserConsentTracker : public Analytics::AScriptableTrackerOf<UserConsentUserData>
+{
+public:
+    std::string playerPrefsKey() const override { return "UserConsent_Analytics_UserData"; }
+    void Initialize() override {}
+
+    void OnAdsPersonalizationPopupShown();
+    /// `button` is the answer in lower case: "accept", "deny" or "cancel".
+    void OnAdsPersonalizationButtonPressed(const std::string& button);
+};
+}  // namespace Orvane::UserConsent
