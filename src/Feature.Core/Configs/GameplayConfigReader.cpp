@@ -93,7 +93,8 @@ struct Source
         const int32_t number = Int(value, path);
         if (number < 0 || number > maxValue)
         {
-            Fail(path, fmt::format("expected a {} number from 0 to {}, got {}", enumName, maxValue, number));
+            Fail(path,
+                 fmt::format("expected one of the {} numbers 0 to {}, got {}", enumName, maxValue, number));
         }
         return static_cast<E>(number);
     }

@@ -1,0 +1,225 @@
+#include "Feature.Core/Ecs/EcsController.h"
+
+#include "Feature.Core/Context/GameplayContext.h"
+#include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "ecs/SystemGroup.h"
+#include "ecs/World.h"
+#include "ecs/WorldConfig.h"
+#include "tasks/PlayerLoopTiming.h"
+#include "tasks/YieldAwaitable.h"
+
+namespace Feature::Core
+{
+namespace
+{
+/// Size hints of the groups' default world: nothing lives in it.
+Ecs::WorldConfig DefaultWorldConfig()
+{
+    Ecs::WorldConfig config;
+    config.Entities = 1;
+    config.RecycledEntities = 1;
+    config.Pools = 64;
+    config.Filters = 64;
+    config.PoolDenseSize = 64;
+    config.PoolRecycledSize = 1;
+    config.EntityComponentsSize = 64;
+    return config;
+}
+
+/// The level world takes the framework's default sizes (a zero hint means the default).
+Ecs::WorldConfig LevelWorldConfig()
+{
+    Ecs::WorldConfig config;
+    config.Entities = 0;
+    config.RecycledEntities = 0;
+    config.Pools = 0;
+    config.Filters = 0;
+    config.PoolDenseSize = 0;
+    config.PoolRecycledSize = 0;
+    config.EntityComponentsSize = 0;
+    return config;
+}
+}  // namespace
+
+EcsController::EcsController(const GameplayContext& gameplayContext) : _gameplayContext(gameplayContext) {}
+
+EcsController::~EcsController()
+{
+    Dispose();
+}
+
+void EcsController::Initialize()
+{
+    _world = std::make_unique<Ecs::World>(DefaultWorldConfig());
+    _levelWorld = std::make_unique<Ecs::World>(LevelWorldConfig());
+    PrepareEcsSystems();
+    FillEcsGroups();
+    InitializeSystems();
+}
+
+void EcsController::StartSimulation()
+{
+    RunOnUpdate(_cancellationTokenSource.Token()).Forget();
+    RunOnFixedUpdate(_cancellationTokenSource.Token()).Forget();
+}
+
+void EcsController::StopSimulation()
+{
+    _cancellationTokenSource.Cancel();
+}
+
+SimulationResult EcsController::GetSimulationResult() const
+{
+    return SimulationResult(0);
+}
+
+void EcsController::Dispose()
+{
+    if (_disposed)
+    {
+        return;
+    }
+    _disposed = true;
+    DestroySimulation();
+}
+
+void EcsController::PrepareEcsSystems()
+{
+    _logicSystems = std::make_unique<Ecs::SystemGroup>(*_world);
+    _viewSystems = std::make_unique<Ecs::SystemGroup>(*_world);
+    _physicsSystems = std::make_unique<Ecs::SystemGroup>(*_world);
+    _destroySystems = std::make_unique<Ecs::SystemGroup>(*_world);
+
+    _logicSystems->AddWorld(*_levelWorld, EcsWorldNames::LevelWorld);
+    _viewSystems->AddWorld(*_levelWorld, EcsWorldNames::LevelWorld);
+    _physicsSystems->AddWorld(*_levelWorld, EcsWorldNames::LevelWorld);
+    _destroySystems->AddWorld(*_levelWorld, EcsWorldNames::LevelWorld);
+}
+
+// The order within each group carries the game's timing: an intent or event made by a logic system is seen
+// by the logic systems after it and by every view system in the same frame, by the ones before it only in
+// the next frame. The destroy group runs last, so whatever was marked with DestroyIntent during a frame is
+// visible to the whole frame and gone before the next one. Systems marked (context) take the gameplay
+// context in their constructor.
+void EcsController::FillEcsGroups()
+{
+    [[maybe_unused]] const GameplayContext& context = _gameplayContext;
+
+    // Logic, once per frame:
+    //  1 GameEndSystem
+    //  2 GameResetSystem
+    //  3 WaveSystem (context)
+    //  4 BackpackLimitSystem (context)
+    //  5 HeroModifiersSystem (context)
+    //  6 EnemyModifiersSystem (context)
+    //  7 ItemDropRemoveSystem (context)
+    //  8 ItemSpawnSystem
+    //  9 TouchSystem (context)
+    // 10 ItemMergeSystem
+    // 11 ItemUpgradeSystem
+    // 12 ItemThrowSystem
+    // 13 ModifierSystem (context)
+    // 14 HeroAttackSystem
+    // 15 EnemyAttackSystem
+    // 16 AttackSystem
+    // 17 UnitSpawnSystem (context)
+    // 18 UnitStateSwitchSystem
+    // 19 ProjectileCollisionSystem
+    // 20 ExplosionSystem
+    // 21 HitSystem
+    // 22 DeathSystem
+    // 23 ItemDropSystem (context)
+    // 24 WeaponSystem (context)
+    // 25 ProjectileSystem
+    // 26 ProjectileLimitSystem (context)
+    // 27 MoveSystem
+    // 28 DestroyDependentSystem
+    [[maybe_unused]] Ecs::SystemGroup& logic = *_logicSystems;
+
+    // View, once per frame after logic:
+    //  1 LevelLayoutInitSystem (context)
+    //  2 ScreenViewSystem (context)
+    //  3 BackpackShakeSystem (context)
+    //  4 ItemViewLifecycleSystem (context)
+    //  5 ItemDropViewSystem (context)
+    //  6 UnitViewApplyHpSystem
+    //  7 UnitViewApplyStateSystem
+    //  8 UnitViewHitSystem
+    //  9 ProjectileViewSystem (context)
+    // 10 ItemHideSystem
+    // 11 ViewOutOfScreenSystem (context)
+    // 12 UnitViewLifecycleSystem (context)
+    // 13 BackgroundViewSystem (context)
+    // 14 StatViewSystem
+    // 15 TransformApplySystem
+    // 16 EffectViewSystem (context)
+    // 17 ViewDestroySystem
+    [[maybe_unused]] Ecs::SystemGroup& view = *_viewSystems;
+
+    // Physics, once per fixed step:
+    //  1 CollisionCleanupSystem
+    //  2 ProjectileCollisionDetectionSystem
+    [[maybe_unused]] Ecs::SystemGroup& physics = *_physicsSystems;
+
+    // Destroy, last in every frame:
+    //  1 DestroySystem
+    [[maybe_unused]] Ecs::SystemGroup& destroy = *_destroySystems;
+}
+
+void EcsController::InitializeSystems()
+{
+    _logicSystems->Init();
+    _viewSystems->Init();
+    _physicsSystems->Init();
+    _destroySystems->Init();
+}
+
+void EcsController::DestroySimulation()
+{
+    _cancellationTokenSource.Cancel();
+    _cancellationTokenSource.Dispose();
+    if (_world != nullptr)
+    {
+        _world->Destroy();
+    }
+    // The groups exist only after Initialize.
+    for (auto* group :
+         {_logicSystems.get(), _viewSystems.get(), _physicsSystems.get(), _destroySystems.get()})
+    {
+        if (group != nullptr)
+        {
+            group->Destroy();
+        }
+    }
+}
+
+// Both loops check for cancellation only between passes, so a pass in progress always completes. Once
+// cancelled they touch nothing of the controller, which may be gone by then.
+Tasks::Task<void> EcsController::RunOnUpdate(Tasks::CancellationToken token)
+{
+    while (true)
+    {
+        co_await Tasks::Yield(Tasks::PlayerLoopTiming::Update);
+        if (token.IsCancellationRequested())
+        {
+            co_return;
+        }
+        _logicSystems->Run();
+        _viewSystems->Run();
+        _destroySystems->Run();
+    }
+}
+
+Tasks::Task<void> EcsController::RunOnFixedUpdate(Tasks::CancellationToken token)
+{
+    while (true)
+    {
+        co_await Tasks::Yield(Tasks::PlayerLoopTiming::FixedUpdate);
+        if (token.IsCancellationRequested())
+        {
+            co_return;
+        }
+        _physicsSystems->Run();
+    }
+}
+}  // namespace Feature::Core

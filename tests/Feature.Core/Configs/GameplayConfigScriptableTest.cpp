@@ -1,0 +1,200 @@
+#include "Feature.Core/Configs/GameplayConfigScriptable.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/DataError.h"
+
+namespace Feature::Core
+{
+namespace
+{
+using nlohmann::json;
+
+/// The smallest configuration the game can run with: one wave and three levels in every by-level list.
+json MinimalAsset()
+{
+    const json threeWeapons = json::array({json::object(), json::object(), json::object()});
+    const json threeModifiers = json::array({json::object(), json::object(), json::object()});
+    return {{"config",
+             {{"waves", json::array({{{"groups", json::array({json::object()})}}})},
+              {"swordWeapon", threeWeapons},
+              {"axeWeapon", threeWeapons},
+              {"bombWeapon", threeWeapons},
+              {"crossbowWeapon", threeWeapons},
+              {"shieldModifier", threeModifiers},
+              {"runeAttackModifier", threeModifiers},
+              {"runeDefenseModifier", threeModifiers}}}};
+}
+
+TEST(GeneralConfigTest, DefaultConstructedHoldsTheDocumentedDefaults)
+{
+    const GeneralConfig config;
+    EXPECT_EQ(config.HeroPosition(), (Vector2{-2.0f, 4.0f}));
+    EXPECT_EQ(config.EnemyPosition(), (Vector2{2.0f, 4.0f}));
+    EXPECT_FLOAT_EQ(config.EnemyPositionOffset(), 0.5f);
+    EXPECT_EQ(config.Hero().Hp(), 100);
+    EXPECT_FLOAT_EQ(config.Hero().Range(), 1.0f);
+    EXPECT_FLOAT_EQ(config.Hero().Velocity(), 0.5f);
+    EXPECT_EQ(config.Hero().Scale(), (Vector2{1.0f, 1.0f}));
+    for (const EnemyConfig* enemy :
+         {&config.EnemyBoss(), &config.EnemyNormal(), &config.EnemyRange(), &config.EnemyElite()})
+    {
+        EXPECT_EQ(enemy->Hp(), 100);
+        EXPECT_FLOAT_EQ(enemy->Range(), 1.0f);
+        EXPECT_FLOAT_EQ(enemy->Velocity(), 0.5f);
+        EXPECT_EQ(enemy->Weapon().Damage(), 10);
+        EXPECT_FLOAT_EQ(enemy->Weapon().AttackRate(), 5.0f);
+        EXPECT_FLOAT_EQ(enemy->Weapon().Velocity(), 3.0f);
+        EXPECT_FLOAT_EQ(enemy->Weapon().ProjectileScale(), 1.0f);
+        EXPECT_FLOAT_EQ(enemy->Weapon().ExplosionRadius(), 0.0f);
+        EXPECT_TRUE(enemy->DropItems().empty());
+    }
+    EXPECT_FLOAT_EQ(config.LimitLinePosition(), 0.0f);
+    EXPECT_FLOAT_EQ(config.ProjectileLimitPosition(), 0.0f);
+    EXPECT_EQ(config.BackpackPosition(), (Vector2{0.0f, -1.75f}));
+    EXPECT_FLOAT_EQ(config.ShakeSpeed(), 50.0f);
+    EXPECT_EQ(config.ShakeAmplitude(), (Vector2{0.1f, 0.1f}));
+    EXPECT_FLOAT_EQ(config.TimeToItemsFlash(), 3.0f);
+    EXPECT_FLOAT_EQ(config.TimeToItemsRemove(), 3.0f);
+    EXPECT_EQ(config.SpawnZonePosition(), (Vector2{0.0f, 5.0f}));
+    EXPECT_FLOAT_EQ(config.SpawnZoneWidth(), 5.5f);
+    EXPECT_FLOAT_EQ(config.SpawnDelay(), 0.5f);
+    EXPECT_TRUE(config.Waves().empty());
+    EXPECT_TRUE(config.SwordWeapon().empty());
+    EXPECT_TRUE(config.StartItems().empty());
+
+    const GroupConfig group;
+    EXPECT_EQ(group.Amount(), 1);
+    EXPECT_EQ(group.Type(), GroupConfig::EnemyType::Normal);
+    EXPECT_FLOAT_EQ(group.Delay(), 1.0f);
+    EXPECT_EQ(DropConfig().Item(), DropConfig::ItemType::Nothing);
+    EXPECT_EQ(ModifierConfig().Type(), ModifierConfig::ModifierType::Defense);
+}
+
+TEST(GameplayConfigScriptableTest, ReadsMembersByNameAndKeepsDefaultsOfTheOthers)
+{
+    json asset = MinimalAsset();
+    auto& config = asset["config"];
+    config["heroPosition"] = {{"x", -3}};  // y left out
+    config["enemyBoss"] = {{"hp", 500},
+                           {"weapon", {{"damage", 25}}},
+                           {"dropItems", json::array({{{"item", 3}, {"weight", 2}}})}};
+    config["waves"] = json::array({{{"groups", json::array({{{"amount", 4}, {"type", 0}, {"delay", 0.25}}})}},
+                                   {{"groups", json::array()}}});
+    config["startItems"] = json::array({3, 2});
+    config["runeAttackModifier"][2] = {{"modifiers", json::array({{{"type", 2}, {"value", 15}}})}};
+    config["someFutureMember"] = {{"anything", true}};
+    asset["alsoUnknown"] = 1;
+
+    const GeneralConfig c = GameplayConfigScriptable::FromJson(asset.dump(), "GameplayConfig.json").Config();
+
+    EXPECT_EQ(c.HeroPosition(), (Vector2{-3.0f, 4.0f}));
+    EXPECT_EQ(c.EnemyBoss().Hp(), 500);
+    EXPECT_FLOAT_EQ(c.EnemyBoss().Range(), 1.0f);
+    EXPECT_EQ(c.EnemyBoss().Weapon().Damage(), 25);
+    EXPECT_FLOAT_EQ(c.EnemyBoss().Weapon().AttackRate(), 5.0f);
+    ASSERT_EQ(c.EnemyBoss().DropItems().size(), 1u);
+    EXPECT_EQ(c.EnemyBoss().DropItems()[0].Item(), DropConfig::ItemType::Sword);
+    EXPECT_EQ(c.EnemyBoss().DropItems()[0].Weight(), 2);
+    EXPECT_EQ(c.EnemyNormal().Hp(), 100);
+    ASSERT_EQ(c.Waves().size(), 2u);
+    ASSERT_EQ(c.Waves()[0].Groups().size(), 1u);
+    EXPECT_EQ(c.Waves()[0].Groups()[0].Amount(), 4);
+    EXPECT_EQ(c.Waves()[0].Groups()[0].Type(), GroupConfig::EnemyType::Boss);
+    EXPECT_FLOAT_EQ(c.Waves()[0].Groups()[0].Delay(), 0.25f);
+    EXPECT_TRUE(c.Waves()[1].Groups().empty());
+    EXPECT_EQ(c.StartItems(), (std::vector{DropConfig::ItemType::Sword, DropConfig::ItemType::Shield}));
+    ASSERT_EQ(c.RuneAttackModifier()[2].Modifiers().size(), 1u);
+    EXPECT_EQ(c.RuneAttackModifier()[2].Modifiers()[0].Type(), ModifierConfig::ModifierType::Attack);
+    EXPECT_EQ(c.RuneAttackModifier()[2].Modifiers()[0].Value(), 15);
+    EXPECT_TRUE(c.RuneAttackModifier()[0].Modifiers().empty());
+    EXPECT_FLOAT_EQ(c.SwordWeapon()[1].AttackRate(), 5.0f);
+    EXPECT_FLOAT_EQ(c.SpawnZoneWidth(), 5.5f);
+}
+
+struct LoadErrorCase
+{
+    const char* name;
+    /// Applied to the minimal asset; an empty text means the asset is replaced by rawText.
+    void (*edit)(json& asset);
+    const char* rawText;
+    const char* path;
+    const char* expected;  ///< part of the message after the path
+};
+
+class GameplayConfigLoadErrorTest : public ::testing::TestWithParam<LoadErrorCase>
+{
+};
+
+TEST_P(GameplayConfigLoadErrorTest, RefusesWithSourcePathAndExpectation)
+{
+    const LoadErrorCase& c = GetParam();
+    std::string text = c.rawText;
+    if (c.edit != nullptr)
+    {
+        json asset = MinimalAsset();
+        c.edit(asset);
+        text = asset.dump();
+    }
+    try
+    {
+        GameplayConfigScriptable::FromJson(text, "configs/GameplayConfig.json");
+        FAIL() << "loaded without error";
+    }
+    catch (const Engine::DataError& error)
+    {
+        EXPECT_EQ(error.Source(), "configs/GameplayConfig.json");
+        EXPECT_EQ(error.Path(), c.path);
+        const std::string message = error.what();
+        EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameplayConfigLoadErrorTest,
+    ::testing::Values(
+        LoadErrorCase{"NotJson", nullptr, "{\"config\": {\"waves\": [}", "",
+                      "expected JSON text (parse error at line 1, column 23"},
+        LoadErrorCase{"RootNotObject", nullptr, "[1, 2]", "", "expected an object, got array"},
+        LoadErrorCase{"WrongTypeNested",
+                      [](json& a) { a["config"]["waves"][0]["groups"][0]["amount"] = "three"; }, "",
+                      "config.waves[0].groups[0].amount", "expected an integer, got string"},
+        LoadErrorCase{"FractionForInteger", [](json& a) { a["config"]["hero"]["hp"] = 1.5; }, "",
+                      "config.hero.hp", "expected an integer, got number"},
+        LoadErrorCase{"IntegerBeyond32Bits", [](json& a) { a["config"]["hero"]["hp"] = 4294967296LL; }, "",
+                      "config.hero.hp", "expected a 32-bit integer, got 4294967296"},
+        LoadErrorCase{"NullForNumber", [](json& a) { a["config"]["spawnDelay"] = nullptr; }, "",
+                      "config.spawnDelay", "expected a number, got null"},
+        LoadErrorCase{"VectorAsArray",
+                      [](json& a) {
+                          a["config"]["heroPosition"] = {1, 2};
+                      },
+                      "", "config.heroPosition", "expected an object, got array"},
+        LoadErrorCase{"RecordAsNumber", [](json& a) { a["config"]["enemyElite"]["weapon"] = 3; }, "",
+                      "config.enemyElite.weapon", "expected an object, got number"},
+        LoadErrorCase{"ListAsObject", [](json& a) { a["config"]["enemyLoopModifiers"] = json::object(); }, "",
+                      "config.enemyLoopModifiers", "expected an array, got object"},
+        LoadErrorCase{
+            "EnemyTypeOutOfRange", [](json& a) { a["config"]["waves"][0]["groups"][0]["type"] = 4; }, "",
+            "config.waves[0].groups[0].type", "expected one of the EnemyType numbers 0 to 3, got 4"},
+        LoadErrorCase{"ItemTypeNegative", [](json& a) { a["config"]["startItems"] = {-1}; }, "",
+                      "config.startItems[0]", "ItemType numbers 0 to 7, got -1"},
+        LoadErrorCase{"ModifierTypeOutOfRange",
+                      [](json& a) {
+                          a["config"]["heroDeathModifiers"] = {{{"type", 3}}};
+                      },
+                      "", "config.heroDeathModifiers[0].type", "ModifierType numbers 0 to 2, got 3"},
+        LoadErrorCase{"EmptyWaves", [](json& a) { a["config"]["waves"] = json::array(); }, "", "config.waves",
+                      "expected a non-empty array"},
+        LoadErrorCase{"NoConfigAtAll", [](json& a) { a = json::object(); }, "", "config.waves",
+                      "expected a non-empty array"},
+        LoadErrorCase{"TwoWeaponLevels", [](json& a) { a["config"]["crossbowWeapon"].erase(2); }, "",
+                      "config.crossbowWeapon", "expected at least 3 entries (one per item level), got 2"},
+        LoadErrorCase{"TwoModifierLevels", [](json& a) { a["config"]["runeDefenseModifier"].erase(0); }, "",
+                      "config.runeDefenseModifier", "got 2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+}  // namespace
+}  // namespace Feature::Core
