@@ -1,14 +1,10 @@
 #pragma once
 
+#include "engine/Vector2.h"
+
 namespace Feature::Core
 {
-/// A point or direction in world units. Kept a plain aggregate so that components holding it stay
-/// trivially copyable and zero-initialised.
-struct Vector2
-{
-    float x;
-    float y;
-
-    friend constexpr bool operator==(const Vector2&, const Vector2&) = default;
-};
+/// Points and directions of the simulation, world units. The engine's vector is trivially copyable and
+/// zero when value-initialised, so components holding it stay plain records.
+using Vector2 = Engine::Vector2;
 }  // namespace Feature::Core

@@ -1,14 +1,9 @@
 #pragma once
 
+#include "engine/Vector3.h"
+
 namespace Feature::Core
 {
-/// A scene object's local position (x, y in world units; z only orders drawing).
-struct Vector3
-{
-    float x;
-    float y;
-    float z;
-
-    friend constexpr bool operator==(const Vector3&, const Vector3&) = default;
-};
+/// A scene object's local position as the engine stores it (x, y in world units; z orders drawing).
+using Vector3 = Engine::Vector3;
 }  // namespace Feature::Core
