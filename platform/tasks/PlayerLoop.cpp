@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "tasks/Detail/PromiseBase.h"
@@ -44,10 +45,11 @@ struct LoopState
     std::vector<Detail::PromiseBase*> doomed;  // frames Clear still has to destroy
 };
 
+// Never destroyed: tasks held by other static objects may still be dropped during exit.
 LoopState& State()
 {
-    static LoopState state;
-    return state;
+    static LoopState* state = new LoopState();
+    return *state;
 }
 
 Phase& PhaseOf(PlayerLoopTiming timing)

@@ -24,10 +24,11 @@ void WriteToStderr(std::exception_ptr exception) noexcept
     }
 }
 
+// Never destroyed: a task dropped during exit may still report.
 std::function<void(std::exception_ptr)>& Handler()
 {
-    static std::function<void(std::exception_ptr)> handler;
-    return handler;
+    static auto* handler = new std::function<void(std::exception_ptr)>();
+    return *handler;
 }
 }  // namespace
 

@@ -13,8 +13,9 @@ namespace
 {
 std::vector<std::shared_ptr<Detail::TweenState>>& Tweens()
 {
-    static std::vector<std::shared_ptr<Detail::TweenState>> tweens;
-    return tweens;
+    // Never destroyed: a tween handle held by a static object may still be used during exit.
+    static auto* tweens = new std::vector<std::shared_ptr<Detail::TweenState>>();
+    return *tweens;
 }
 
 void Fail(Detail::TweenState& state, std::exception_ptr exception)
