@@ -6,6 +6,7 @@
 #include "UserConsentModule/UserConsentDebug.h"
 #include "UserConsentModule/UserConsentSettings.h"
 #include "engine/DataError.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 
@@ -18,9 +19,22 @@ AConsentArea::AConsentArea(UserConsentSettings& settings_, const TemplateReferen
 
 bool AConsentArea::consent() const
 {
-    if (!m_cachedConsent)
+    if (m_cachedConsent) return *m_cachedConsent;
+
+    const std::string key = playerPrefsKey();
+    // The settings answer the default for a value of another kind as if the key were absent; such a
+    // value is still a stored answer other than 1, so it reads as refused rather than as the default.
+    if (Engine::PlayerPrefs::HasKey(key) && Engine::PlayerPrefs::GetInt(key, 0) != Engine::PlayerPrefs::GetInt(key, 1))
     {
-        m_cachedConsent = Engine::PlayerPrefs::GetInt(playerPrefsKey(), defaultConsent() ? 1 : 0) == 1;
+        Engine::Debug::LogError(
+            Engine::DataError("player setting " + key, "", "expected an integer consent (1 given, 0 refused); "
+                                                            "reading it as refused")
+                .what());
+        m_cachedConsent = false;
+    }
+    else
+    {
+        m_cachedConsent = Engine::PlayerPrefs::GetInt(key, defaultConsent() ? 1 : 0) == 1;
     }
     return *m_cachedConsent;
 }
