@@ -11,11 +11,11 @@ int OrDefault(int hint, int fallback) { return hint > 0 ? hint : fallback; }
 
 World::World(const WorldConfig& config)
     : _poolDenseSize(OrDefault(config.PoolDenseSize, WorldConfig::Default)),
-      _componentsStride(OrDefault(config.EntityComponentsSize, WorldConfig{}.EntityComponentsSize))
+      _recordSize(1 + std::min(OrDefault(config.EntityComponentsSize, WorldConfig{}.EntityComponentsSize),
+                               static_cast<int>(MaxPools))),
+      _entitiesCapacity(OrDefault(config.Entities, WorldConfig::Default))
 {
-    const int entities = OrDefault(config.Entities, WorldConfig::Default);
-    _entities.resize(static_cast<std::size_t>(entities));
-    _entityComponents.resize(static_cast<std::size_t>(entities) * static_cast<std::size_t>(_componentsStride));
+    AddRecordPages();
     _recycled.reserve(static_cast<std::size_t>(OrDefault(config.RecycledEntities, WorldConfig::Default)));
     _pools.reserve(static_cast<std::size_t>(OrDefault(config.Pools, WorldConfig::Default)));
     _poolsByType.reserve(static_cast<std::size_t>(OrDefault(config.Pools, WorldConfig::Default)));
@@ -35,14 +35,13 @@ int World::NewEntity()
     }
     else
     {
-        if (_entitiesCount == static_cast<int>(_entities.size()))
+        if (_entitiesCount == _entitiesCapacity)
         {
             GrowEntities();
         }
         entity = _entitiesCount++;
     }
-    _entities[entity].alive = true;
-    _entities[entity].componentsCount = 0;
+    Record(entity)[0] = 0;
     ++_aliveCount;
     return entity;
 }
@@ -56,18 +55,18 @@ void World::DelEntity(int entity)
     {
         return;
     }
-    const int count = _entities[entity].componentsCount;
+    const std::int16_t* record = Record(entity);
+    const int count = record[0];
     if (count == 0)
     {
         FreeEntity(entity);
         return;
     }
-    // Newest first: each pool finds its id at the end of the entity's list, and deleting the last
-    // component frees the entity.
-    const std::size_t base = static_cast<std::size_t>(entity) * static_cast<std::size_t>(_componentsStride);
-    for (int i = count - 1; i >= 0; --i)
+    // Newest first: each pool finds its id at the end of the record, and deleting the last component
+    // frees the entity. The record is only read before each delete shortens it.
+    for (int i = count; i >= 1; --i)
     {
-        _pools[static_cast<std::size_t>(_entityComponents[base + static_cast<std::size_t>(i)])]->Del(entity);
+        _pools[static_cast<std::size_t>(record[i])]->Del(entity);
     }
 }
 
@@ -87,38 +86,35 @@ void World::Destroy()
     _poolsByType.clear();
     _pools.clear();
     _recycled.clear();
-    _entities.clear();
-    _entityComponents.clear();
+    _recordPages.clear();
+    _entitiesCapacity = 0;
     _entitiesCount = 0;
     _aliveCount = 0;
 }
 
 void World::OnComponentAdded(int entity, int poolId)
 {
-    EntityData& data = _entities[entity];
-    if (data.componentsCount == _componentsStride)
+    if (Record(entity)[0] == _recordSize - 1)
     {
-        GrowComponentsStride();
+        GrowRecords();
     }
-    _entityComponents[static_cast<std::size_t>(entity) * static_cast<std::size_t>(_componentsStride) +
-                      static_cast<std::size_t>(data.componentsCount)] = poolId;
-    ++data.componentsCount;
+    std::int16_t* record = Record(entity);
+    record[++record[0]] = static_cast<std::int16_t>(poolId);
 }
 
 void World::OnComponentRemoved(int entity, int poolId)
 {
-    EntityData& data = _entities[entity];
-    int* components = &_entityComponents[static_cast<std::size_t>(entity) * static_cast<std::size_t>(_componentsStride)];
+    std::int16_t* record = Record(entity);
     // Searching from the end makes the newest-first deletes of DelEntity constant time.
-    for (int i = data.componentsCount - 1; i >= 0; --i)
+    for (int i = record[0]; i >= 1; --i)
     {
-        if (components[i] == poolId)
+        if (record[i] == poolId)
         {
-            components[i] = components[data.componentsCount - 1];
+            record[i] = record[record[0]];
             break;
         }
     }
-    if (--data.componentsCount == 0)
+    if (--record[0] == 0)
     {
         FreeEntity(entity);
     }
@@ -126,31 +122,43 @@ void World::OnComponentRemoved(int entity, int poolId)
 
 void World::FreeEntity(int entity)
 {
-    _entities[entity].alive = false;
-    _entities[entity].componentsCount = 0;
+    Record(entity)[0] = -1;
     _recycled.push_back(entity);
     --_aliveCount;
 }
 
 void World::GrowEntities()
 {
-    const std::size_t capacity = std::max<std::size_t>(_entities.size() * 2, 1);
-    _entities.resize(capacity);
-    _entityComponents.resize(capacity * static_cast<std::size_t>(_componentsStride));
+    _entitiesCapacity = std::max(_entitiesCapacity * 2, 1);
+    AddRecordPages();
 }
 
-void World::GrowComponentsStride()
+void World::AddRecordPages()
 {
-    const auto oldStride = static_cast<std::size_t>(_componentsStride);
-    const std::size_t newStride = oldStride * 2;
-    std::vector<int> grown(_entities.size() * newStride);
-    for (std::size_t entity = 0; entity < static_cast<std::size_t>(_entitiesCount); ++entity)
+    const auto pages = static_cast<std::size_t>((_entitiesCapacity + RecordsPerPage - 1) / RecordsPerPage);
+    while (_recordPages.size() < pages)
     {
-        std::copy_n(&_entityComponents[entity * oldStride], _entities[entity].componentsCount,
-                    &grown[entity * newStride]);
+        // Left uninitialised: a record is written when its index is first handed out, and nothing reads
+        // records at or past _entitiesCount.
+        _recordPages.push_back(std::make_unique_for_overwrite<std::int16_t[]>(
+            static_cast<std::size_t>(RecordsPerPage) * static_cast<std::size_t>(_recordSize)));
     }
-    _entityComponents.swap(grown);
-    _componentsStride = static_cast<int>(newStride);
+}
+
+void World::GrowRecords()
+{
+    const int oldSize = _recordSize;
+    const int newSize = std::min(1 + (oldSize - 1) * 2, 1 + MaxPools);
+    std::vector<std::unique_ptr<std::int16_t[]>> oldPages;
+    oldPages.swap(_recordPages);
+    _recordSize = newSize;
+    AddRecordPages();
+    for (int entity = 0; entity < _entitiesCount; ++entity)
+    {
+        const std::int16_t* from = oldPages[static_cast<std::size_t>(entity / RecordsPerPage)].get() +
+                                   static_cast<std::size_t>(entity % RecordsPerPage) * static_cast<std::size_t>(oldSize);
+        std::copy_n(from, 1 + std::max<int>(from[0], 0), Record(entity));
+    }
 }
 
 Ecs::Filter& World::GetOrCreateFilter(std::vector<PoolBase*> include, std::vector<PoolBase*> exclude,
@@ -183,7 +191,7 @@ Ecs::Filter& World::GetOrCreateFilter(std::vector<PoolBase*> include, std::vecto
     // Entities that qualify already join in index order, so a late filter is filled deterministically.
     for (int entity = 0; entity < _entitiesCount; ++entity)
     {
-        if (_entities[entity].alive && filter.Matches(entity))
+        if (IsEntityAlive(entity) && filter.Matches(entity))
         {
             filter.ApplyJoin(entity);
         }

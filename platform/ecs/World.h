@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cassert>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -31,12 +32,12 @@ public:
     void DelEntity(int entity);
     bool IsEntityAlive(int entity) const
     {
-        return static_cast<unsigned>(entity) < static_cast<unsigned>(_entitiesCount) && _entities[entity].alive;
+        return static_cast<unsigned>(entity) < static_cast<unsigned>(_entitiesCount) && Record(entity)[0] >= 0;
     }
     int GetComponentsCount(int entity) const
     {
         assert(IsEntityAlive(entity) && "dead entity");
-        return _entities[entity].componentsCount;
+        return Record(entity)[0];
     }
     /// Live entities.
     int GetEntitiesCount() const { return _aliveCount; }
@@ -54,6 +55,7 @@ public:
         }
         if (_poolsByType[type] == nullptr)
         {
+            assert(static_cast<int>(_pools.size()) < MaxPools && "too many component types in one world");
             auto pool = std::make_unique<Pool<T>>(*this, static_cast<int>(_pools.size()), _poolDenseSize);
             _poolsByType[type] = pool.get();
             _pools.push_back(std::move(pool));
@@ -76,7 +78,7 @@ public:
     bool IsAlive() const { return _alive; }
 
     /// Entity slots allocated so far (the bound for entity indices before the next growth).
-    int GetEntitiesCapacity() const { return static_cast<int>(_entities.size()); }
+    int GetEntitiesCapacity() const { return _entitiesCapacity; }
     int GetPoolsCount() const { return static_cast<int>(_pools.size()); }
     int GetFiltersCount() const { return static_cast<int>(_filters.size()); }
 
@@ -84,32 +86,41 @@ private:
     friend class PoolBase;
     friend class FilterBuilder;
 
-    struct EntityData
-    {
-        int componentsCount = 0;
-        bool alive = false;
-    };
+    /// Largest pool id an entity record can hold.
+    static constexpr int MaxPools = INT16_MAX;
 
+    /// Entity records per page. Paged so that growing the world never copies or re-touches records.
+    static constexpr int RecordsPerPage = 1024;
+
+    std::int16_t* Record(int entity) const
+    {
+        const auto index = static_cast<std::size_t>(entity);
+        return _recordPages[index / RecordsPerPage].get() +
+               index % RecordsPerPage * static_cast<std::size_t>(_recordSize);
+    }
     void OnComponentAdded(int entity, int poolId);
     void OnComponentRemoved(int entity, int poolId);
     void FreeEntity(int entity);
     void GrowEntities();
-    void GrowComponentsStride();
+    void AddRecordPages();
+    void GrowRecords();
     Ecs::Filter& GetOrCreateFilter(std::vector<PoolBase*> include, std::vector<PoolBase*> exclude,
                                    int capacity);
 
     bool _alive = true;
     int _poolDenseSize;
-    std::vector<EntityData> _entities;
+    /// One record of _recordSize slots per entity slot: [0] is the number of components, or -1 when the
+    /// entity is not alive; [1 .. count] are the pool ids of its components, so that DelEntity visits only
+    /// the pools that hold the entity. Keeping it all in one small record means creating an entity and
+    /// adding its first components touch a single cache line.
+    std::vector<std::unique_ptr<std::int16_t[]>> _recordPages;
+    int _recordSize;
+    int _entitiesCapacity;
     /// Indices [0, _entitiesCount) have been handed out at least once.
     int _entitiesCount = 0;
     int _aliveCount = 0;
     /// Freed indices, reused last in first out.
     std::vector<int> _recycled;
-    /// The pool ids of each entity's components: _componentsStride slots per entity, the first
-    /// componentsCount of them used. Lets DelEntity visit only the pools that hold the entity.
-    std::vector<int> _entityComponents;
-    int _componentsStride;
     /// Pools by world id, and the same pools by process-wide component type id (nullptr: none yet).
     std::vector<std::unique_ptr<PoolBase>> _pools;
     std::vector<PoolBase*> _poolsByType;
