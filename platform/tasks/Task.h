@@ -28,9 +28,8 @@ public:
     std::suspend_never initial_suspend() const noexcept { return {}; }
     FinalAwaiter final_suspend() const noexcept { return {}; }
 
-    template <class U>
-    requires std::constructible_from<T, U&&>
-    void return_value(U&& value) { result.emplace(std::forward<U>(value)); }
+    // By value, so `co_return {};` and implicit conversions work as in a plain return.
+    void return_value(T value) { result.emplace(std::move(value)); }
 
     std::optional<T> result;
 };

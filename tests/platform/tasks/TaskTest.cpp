@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +22,17 @@ Task<int> AfterOneUpdate(int value, std::vector<std::string>& log)
     co_await Yield(PlayerLoopTiming::Update);
     log.push_back("after");
     co_return value;
+}
+
+// Returns like a plain function: braces and implicit conversions.
+Task<std::optional<std::string>> Nothing()
+{
+    co_return {};
+}
+
+Task<std::optional<std::string>> Text()
+{
+    co_return "text";
 }
 
 Task<int> Throws(bool afterYield)
@@ -75,6 +87,8 @@ TEST_F(TaskTest, AwaitingACompletedTaskContinuesAtOnce)
     auto outer = body();
     EXPECT_TRUE(outer.IsCompleted());
     EXPECT_EQ(got, "ready");
+    EXPECT_EQ(Nothing().GetResult(), std::nullopt);
+    EXPECT_EQ(Text().GetResult(), "text");
 }
 
 TEST_F(TaskTest, FailurePropagatesThroughNestedAwaitsAndIsNotReportedWhenObserved)
