@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "Feature.Core/Support/GameplayConfigFixture.h"
 #include "engine/DataError.h"
 
 namespace Feature::Core
@@ -13,21 +14,7 @@ namespace
 {
 using nlohmann::json;
 
-/// The smallest configuration the game can run with: one wave and three levels in every by-level list.
-json MinimalAsset()
-{
-    const json threeWeapons = json::array({json::object(), json::object(), json::object()});
-    const json threeModifiers = json::array({json::object(), json::object(), json::object()});
-    return {{"config",
-             {{"waves", json::array({{{"groups", json::array({json::object()})}}})},
-              {"swordWeapon", threeWeapons},
-              {"axeWeapon", threeWeapons},
-              {"bombWeapon", threeWeapons},
-              {"crossbowWeapon", threeWeapons},
-              {"shieldModifier", threeModifiers},
-              {"runeAttackModifier", threeModifiers},
-              {"runeDefenseModifier", threeModifiers}}}};
-}
+using Testing::MinimalGameplayAsset;
 
 TEST(GeneralConfigTest, DefaultConstructedHoldsTheDocumentedDefaults)
 {
@@ -76,7 +63,7 @@ TEST(GeneralConfigTest, DefaultConstructedHoldsTheDocumentedDefaults)
 
 TEST(GameplayConfigScriptableTest, ReadsMembersByNameAndKeepsDefaultsOfTheOthers)
 {
-    json asset = MinimalAsset();
+    json asset = MinimalGameplayAsset();
     auto& config = asset["config"];
     config["heroPosition"] = {{"x", -3}};  // y left out
     config["enemyBoss"] = {{"hp", 500},
@@ -135,7 +122,7 @@ TEST_P(GameplayConfigLoadErrorTest, RefusesWithSourcePathAndExpectation)
     std::string text = c.rawText;
     if (c.edit != nullptr)
     {
-        json asset = MinimalAsset();
+        json asset = MinimalGameplayAsset();
         c.edit(asset);
         text = asset.dump();
     }
