@@ -52,8 +52,8 @@ public:
     static const std::vector<std::string>& openedURLs();
     static void ClearOpenedURLs();
 
-    /// Back to the start state (quit flag, data path, recorded addresses, event handlers); used when a
-    /// Runtime is created.
-    static void ResetForTests();
+    /// Clears the quit request, the recorded addresses and every event handler (a new Runtime starts from
+    /// here). The data path and the headless flag stay as set.
+    static void ResetState();
 };
 }  // namespace Engine

@@ -1,0 +1,145 @@
+#include "engine/Application.h"
+
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+#include <fmt/format.h>
+
+#include "engine/Debug.h"
+#include "engine/Time.h"
+
+#ifndef KK_PROJECT_VERSION
+#define KK_PROJECT_VERSION "0.0.0"
+#endif
+
+extern char** environ;
+
+namespace Engine
+{
+namespace
+{
+struct ApplicationState
+{
+    std::filesystem::path dataPath;
+    bool quitRequested = false;
+    bool headless = true;
+    std::vector<std::string> openedUrls;
+    std::vector<pid_t> openers;  // spawned xdg-open processes not yet reaped
+};
+
+ApplicationState g_app;
+
+// "scheme:" as URLs start: a letter, then letters, digits, '+', '-' or '.'. This also keeps the address
+// from being read as an option by the opener.
+bool HasScheme(std::string_view url)
+{
+    if (url.empty() || !std::isalpha(static_cast<unsigned char>(url[0]))) return false;
+    for (std::size_t i = 1; i < url.size(); ++i)
+    {
+        const char c = url[i];
+        if (c == ':') return i + 1 < url.size();
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
+    }
+    return false;
+}
+
+void ReapOpeners()
+{
+    auto& pids = g_app.openers;
+    for (std::size_t i = 0; i < pids.size();)
+    {
+        int status = 0;
+        if (waitpid(pids[i], &status, WNOHANG) != 0)
+            pids.erase(pids.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+}
+}  // namespace
+
+const std::string& Application::productName()
+{
+    static const std::string name = "Knapsack Knight";
+    return name;
+}
+
+const std::string& Application::version()
+{
+    static const std::string v = KK_PROJECT_VERSION;
+    return v;
+}
+
+int Application::targetFrameRate() { return Time::targetFrameRate(); }
+void Application::SetTargetFrameRate(int framesPerSecond) { Time::SetTargetFrameRate(framesPerSecond); }
+
+std::filesystem::path Application::DataPath()
+{
+    if (!g_app.dataPath.empty()) return g_app.dataPath;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    // The base directory spec ignores relative values.
+    if (xdg != nullptr && xdg[0] == '/') return std::filesystem::path(xdg) / "knapsack-knight";
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] == '\0')
+    {
+        const passwd* entry = getpwuid(getuid());
+        home = entry != nullptr ? entry->pw_dir : nullptr;
+    }
+    if (home == nullptr || home[0] == '\0')
+    {
+        Debug::LogWarning("Application: no home directory; keeping data in ./knapsack-knight");
+        return std::filesystem::path("knapsack-knight");
+    }
+    return std::filesystem::path(home) / ".local" / "share" / "knapsack-knight";
+}
+
+void Application::SetDataPath(const std::filesystem::path& directory) { g_app.dataPath = directory; }
+
+void Application::Quit() { g_app.quitRequested = true; }
+bool Application::isQuitRequested() { return g_app.quitRequested; }
+bool Application::isHeadless() { return g_app.headless; }
+void Application::SetHeadless(bool headless) { g_app.headless = headless; }
+
+bool Application::OpenURL(std::string_view url)
+{
+    if (!HasScheme(url))
+    {
+        Debug::LogError(fmt::format("Application.OpenURL: \"{}\" is not an address with a scheme; not opened", url));
+        return false;
+    }
+    g_app.openedUrls.emplace_back(url);
+    if (g_app.headless) return true;
+
+    ReapOpeners();
+    std::string address(url);
+    char program[] = "xdg-open";
+    char* argv[] = {program, address.data(), nullptr};
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, program, nullptr, nullptr, argv, environ);
+    if (rc != 0)
+    {
+        Debug::LogError(fmt::format("Application.OpenURL: cannot start xdg-open for \"{}\": {}", url,
+                                    std::strerror(rc)));
+        return false;
+    }
+    g_app.openers.push_back(pid);
+    return true;
+}
+
+const std::vector<std::string>& Application::openedURLs() { return g_app.openedUrls; }
+void Application::ClearOpenedURLs() { g_app.openedUrls.clear(); }
+
+void Application::ResetState()
+{
+    g_app.quitRequested = false;
+    g_app.openedUrls.clear();
+    focusChanged.Clear();
+    pauseChanged.Clear();
+    quitting.Clear();
+}
+}  // namespace Engine

@@ -1,0 +1,66 @@
+#include "engine/GameObject.h"
+
+#include <stdexcept>
+
+#include "engine/SceneRegistry.h"
+#include "engine/Transform.h"
+
+namespace Engine
+{
+GameObject::GameObject(std::string name, bool isTemplate) : Object(std::move(name)), _isTemplate(isTemplate)
+{
+    std::unique_ptr<Transform> transform(new Transform());
+    transform->_gameObject = this;
+    _transform = transform.get();
+    _components.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent)
+{
+    return SceneRegistry::Instance().Create(std::move(name), parent, false);
+}
+
+GameObject* GameObject::CreateTemplate(std::string name, Transform* parent)
+{
+    return SceneRegistry::Instance().Create(std::move(name), parent, true);
+}
+
+void GameObject::SetLayer(int layer)
+{
+    if (layer < 0 || layer > 31) throw std::out_of_range("GameObject::SetLayer: layer must be in 0..31");
+    _layer = layer;
+}
+
+bool GameObject::activeInHierarchy() const
+{
+    for (const GameObject* go = this; go != nullptr; go = go->ParentObject())
+        if (!go->_activeSelf) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active)
+{
+    if (_activeSelf == active) return;
+    const bool was = activeInHierarchy();
+    _activeSelf = active;
+    const bool now = activeInHierarchy();
+    if (was != now && _registered && !_isTemplate && !IsDestroyed())
+        SceneRegistry::Instance().Propagate(*this, now);
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component)
+{
+    return SceneRegistry::Instance().Attach(*this, std::move(component));
+}
+
+int GameObject::ChildCount() const { return _transform->childCount(); }
+
+GameObject* GameObject::ChildObject(int index) const { return _transform->GetChild(index)->gameObject(); }
+
+GameObject* GameObject::ParentObject() const
+{
+    return _transform->parent() ? _transform->parent()->gameObject() : nullptr;
+}
+}  // namespace Engine

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Physics/Bounds2D.h"
+#include "engine/Physics/ColliderShapes.h"
+#include "engine/Vector2.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace Engine
+{
+class IContactListener2D;
+class Physics2D;
+class Rigidbody2D;
+
+/// Base of the 2D colliders. A collider belongs to the nearest Rigidbody2D on its own object or above it (so
+/// one body may carry colliders spread over a subtree); without one it gets a static body of its own that
+/// follows its object. Its shape follows the object's world scale. While it is disabled (or its object is
+/// inactive) it has no shape at all: nothing touches it and no query finds it. The object's layer decides
+/// what it collides with (Physics2D::IgnoreLayerCollision).
+/// Changes made here or to the transforms reach the physics world at the next step or query.
+class Collider2D : public Component
+{
+public:
+    /// A trigger (sensor) reports overlaps through the Trigger callbacks and pushes nothing away.
+    bool isTrigger() const { return _isTrigger; }
+    void SetIsTrigger(bool trigger);
+
+    /// Centre of the shape in the object's local space (scaled with it).
+    Vector2 offset() const { return _offset; }
+    void SetOffset(Vector2 offset);
+
+    /// Coulomb friction coefficient, >= 0; 0.4 unless set.
+    float friction() const { return _friction; }
+    /// Throws std::invalid_argument for a negative or non-finite value.
+    void SetFriction(float friction);
+    /// Restitution in [0, 1]: 0 stops dead, 1 bounces back fully; 0 unless set.
+    float bounciness() const { return _bounciness; }
+    /// Throws std::invalid_argument outside [0, 1].
+    void SetBounciness(float bounciness);
+
+    /// The body this collider moves with, or nullptr when it has a static body of its own (or none yet).
+    Rigidbody2D* attachedRigidbody() const;
+
+    /// World-space box around the shape as the transforms stand now, whether the collider is enabled or not.
+    /// A shape scaled to nothing gives a zero box at the object's position.
+    Bounds2D bounds() const;
+
+    /// True when the world point lies inside this collider's shape (edges never contain a point).
+    bool OverlapPoint(Vector2 worldPoint) const;
+
+protected:
+    Collider2D() = default;
+    /// Copies the settings; the copy has no physics state of its own until it is enabled.
+    Collider2D(const Collider2D& other);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    /// Adds the shape, given in the object's local space, through map.
+    virtual void AddShapes(const ColliderShapes::Mapping& map, ColliderShapes& shapes) const = 0;
+    /// Call after changing anything AddShapes reads.
+    void MarkShapeDirty() { _shapeDirty = true; }
+
+private:
+    friend class Physics2D;
+    friend class Rigidbody2D;
+
+    struct ListenerCache
+    {
+        std::vector<Component*> components;
+        std::vector<IContactListener2D*> listeners;
+        std::size_t ownCount = static_cast<std::size_t>(-1);
+        std::size_t bodyCount = static_cast<std::size_t>(-1);
+        const GameObject* bodyObject = nullptr;
+    };
+
+    bool _isTrigger = false;
+    Vector2 _offset;
+    float _friction = 0.4f;
+    float _bounciness = 0.0f;
+
+    // Physics state, owned by the world while the collider is registered with it.
+    Physics2D* _world = nullptr;
+    std::uint32_t _id = 0;
+    std::size_t _worldIndex = 0;
+    Rigidbody2D* _rigidbody = nullptr;
+    b2Body* _ownBody = nullptr;
+    std::uint64_t _ownBodyVersion = 0;
+    std::vector<b2Fixture*> _fixtures;
+    ColliderShapes::Mapping _builtMapping;
+    std::uint64_t _shapeVersion = 0;
+    int _layer = 0;
+    bool _ownerDirty = true;
+    bool _shapeDirty = true;
+    mutable ListenerCache _listenerCache;
+};
+}  // namespace Engine

@@ -1,0 +1,175 @@
+#include "engine/Physics/ColliderShapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine
+{
+namespace
+{
+// Smallest polygon area kept, square world units; below it the physics engine cannot find a centroid.
+constexpr float MinArea = 1e-6f;
+
+float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+bool Finite(Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+float SignedArea(const std::vector<Vector2>& points)
+{
+    float twice = 0.0f;
+    for (std::size_t i = 0, n = points.size(); i < n; ++i)
+    {
+        const Vector2 a = points[i];
+        const Vector2 b = points[(i + 1) % n];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return twice * 0.5f;
+}
+
+// Counter-clockwise hull without collinear points (monotone chain).
+std::vector<Vector2> Hull(std::vector<Vector2> points)
+{
+    std::sort(points.begin(), points.end(),
+              [](Vector2 l, Vector2 r) { return l.x < r.x || (l.x == r.x && l.y < r.y); });
+    if (points.size() < 3) return points;
+    std::vector<Vector2> hull(points.size() * 2);
+    std::size_t k = 0;
+    for (const Vector2 p : points)
+    {
+        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], p) <= 0.0f) --k;
+        hull[k++] = p;
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;)
+    {
+        const Vector2 p = points[i];
+        while (k >= lower && Cross(hull[k - 2], hull[k - 1], p) <= 0.0f) --k;
+        hull[k++] = p;
+    }
+    hull.resize(k - 1);
+    return hull;
+}
+
+// Drops points closer than MinLength to one kept before them.
+std::vector<Vector2> Weld(const std::vector<Vector2>& points)
+{
+    std::vector<Vector2> kept;
+    kept.reserve(points.size());
+    for (const Vector2 p : points)
+    {
+        if (!Finite(p)) continue;
+        const bool close = std::any_of(kept.begin(), kept.end(), [&](Vector2 q)
+                                       { return (p - q).sqrMagnitude() < ColliderShapes::MinLength * ColliderShapes::MinLength; });
+        if (!close) kept.push_back(p);
+    }
+    return kept;
+}
+
+bool IsConvex(const std::vector<Vector2>& ccw)
+{
+    for (std::size_t i = 0, n = ccw.size(); i < n; ++i)
+        if (Cross(ccw[i], ccw[(i + 1) % n], ccw[(i + 2) % n]) < 0.0f) return false;
+    return true;
+}
+
+bool InsideTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c)
+{
+    return Cross(a, b, p) >= 0.0f && Cross(b, c, p) >= 0.0f && Cross(c, a, p) >= 0.0f;
+}
+}  // namespace
+
+Vector2 ColliderShapes::Mapping::axisScale() const { return {std::hypot(a, b), std::hypot(c, d)}; }
+
+void ColliderShapes::Clear()
+{
+    _circles.clear();
+    _polygons.clear();
+    _segments.clear();
+}
+
+void ColliderShapes::AddCircle(const Mapping& map, Vector2 localCenter, float localRadius)
+{
+    const Vector2 scale = map.axisScale();
+    const float radius = std::fabs(localRadius) * std::max(scale.x, scale.y);
+    const Vector2 center = map(localCenter);
+    if (!(radius > MinLength * 0.5f) || !std::isfinite(radius) || !Finite(center)) return;
+    _circles.push_back({center, radius});
+}
+
+void ColliderShapes::AddConvex(const Mapping& map, const std::vector<Vector2>& localPoints)
+{
+    std::vector<Vector2> mapped;
+    mapped.reserve(localPoints.size());
+    for (const Vector2 p : localPoints) mapped.push_back(map(p));
+    std::vector<Vector2> hull = Hull(Weld(mapped));
+    if (hull.size() < 3 || hull.size() > static_cast<std::size_t>(MaxPolygonVertices)) return;
+    if (SignedArea(hull) < MinArea) return;
+    _polygons.push_back(std::move(hull));
+}
+
+void ColliderShapes::AddSegment(const Mapping& map, Vector2 localA, Vector2 localB)
+{
+    const Vector2 a = map(localA);
+    const Vector2 b = map(localB);
+    if (!Finite(a) || !Finite(b) || (b - a).sqrMagnitude() < MinLength * MinLength) return;
+    _segments.emplace_back(a, b);
+}
+
+Bounds2D ColliderShapes::BoundingBox(Vector2 fallback) const
+{
+    if (empty()) return {fallback, fallback};
+    Bounds2D box{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    auto grow = [&](Vector2 p, float r)
+    {
+        box.min.x = std::min(box.min.x, p.x - r);
+        box.min.y = std::min(box.min.y, p.y - r);
+        box.max.x = std::max(box.max.x, p.x + r);
+        box.max.y = std::max(box.max.y, p.y + r);
+    };
+    for (const Circle& c : _circles) grow(c.center, c.radius);
+    for (const auto& polygon : _polygons)
+        for (const Vector2 p : polygon) grow(p, 0.0f);
+    for (const auto& [a, b] : _segments)
+    {
+        grow(a, 0.0f);
+        grow(b, 0.0f);
+    }
+    return box;
+}
+
+std::vector<std::vector<Vector2>> ColliderShapes::ConvexPieces(const std::vector<Vector2>& points)
+{
+    std::vector<Vector2> ring = Weld(points);
+    if (ring.size() < 3) return {};
+    if (SignedArea(ring) < 0.0f) std::reverse(ring.begin(), ring.end());
+    if (ring.size() <= static_cast<std::size_t>(MaxPolygonVertices) && IsConvex(ring)) return {ring};
+
+    // Ear clipping on a counter-clockwise ring: cut off a convex corner whose triangle holds no other point.
+    std::vector<std::vector<Vector2>> pieces;
+    while (ring.size() > 3)
+    {
+        const std::size_t n = ring.size();
+        bool cut = false;
+        for (std::size_t i = 0; i < n && !cut; ++i)
+        {
+            const Vector2 a = ring[(i + n - 1) % n];
+            const Vector2 b = ring[i];
+            const Vector2 c = ring[(i + 1) % n];
+            const float corner = Cross(a, b, c);
+            if (corner < 0.0f) continue;  // reflex corner
+            bool empty = true;
+            for (std::size_t j = 0; j < n && empty; ++j)
+            {
+                if (j == i || j == (i + 1) % n || j == (i + n - 1) % n) continue;
+                empty = !InsideTriangle(ring[j], a, b, c);
+            }
+            if (!empty) continue;
+            if (corner > 0.0f) pieces.push_back({a, b, c});  // a flat corner just drops its point
+            ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i));
+            cut = true;
+        }
+        if (!cut) break;  // self-crossing ring: keep what was cut so far
+    }
+    if (ring.size() == 3 && Cross(ring[0], ring[1], ring[2]) > 0.0f) pieces.push_back(ring);
+    return pieces;
+}
+}  // namespace Engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Physics/Bounds2D.h"
+#include "engine/Vector2.h"
+
+namespace Engine
+{
+/// The geometry of a collider in some target space (a body's local space when fixtures are built, world
+/// space for bounds): circles, convex polygons and two-sided segments. Colliders fill it through a mapping
+/// from their own local space, so scale, rotation and offsets up to the target are already applied.
+/// Degenerate pieces (zero area, zero length, zero radius) are dropped as they are added: a collider scaled to
+/// nothing collides with nothing.
+class ColliderShapes
+{
+public:
+    struct Circle
+    {
+        Vector2 center;
+        float radius = 0.0f;
+    };
+
+    /// Maps a point of the collider's local space into the target space: world = a*x + c*y + tx, ...
+    struct Mapping
+    {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+        Vector2 operator()(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+        /// Length of the mapped x and y axes (the scale along each).
+        Vector2 axisScale() const;
+    };
+
+    void Clear();
+
+    /// A circle of the collider's local space: the centre is mapped, the radius grows with the larger axis
+    /// scale (an ellipse is not representable).
+    void AddCircle(const Mapping& map, Vector2 localCenter, float localRadius);
+    /// A convex polygon of at most MaxPolygonVertices local points in any winding.
+    void AddConvex(const Mapping& map, const std::vector<Vector2>& localPoints);
+    void AddSegment(const Mapping& map, Vector2 localA, Vector2 localB);
+
+    const std::vector<Circle>& circles() const { return _circles; }
+    const std::vector<std::vector<Vector2>>& polygons() const { return _polygons; }
+    const std::vector<std::pair<Vector2, Vector2>>& segments() const { return _segments; }
+    bool empty() const { return _circles.empty() && _polygons.empty() && _segments.empty(); }
+
+    /// Box around everything added; nullopt-like: a zero box at fallback when empty.
+    Bounds2D BoundingBox(Vector2 fallback) const;
+
+    /// Most vertices one convex piece may have (the physics engine's limit).
+    static constexpr int MaxPolygonVertices = 8;
+    /// Shortest segment and closest vertex distance kept, world units (the engine's linear slop).
+    static constexpr float MinLength = 0.005f;
+
+    /// Splits a simple polygon (no self-crossings, either winding) into convex pieces of at most
+    /// MaxPolygonVertices points: the polygon itself when it already is convex and small enough, else
+    /// triangles by ear clipping. Returns no pieces when fewer than 3 usable points remain.
+    static std::vector<std::vector<Vector2>> ConvexPieces(const std::vector<Vector2>& points);
+
+private:
+    std::vector<Circle> _circles;
+    std::vector<std::vector<Vector2>> _polygons;
+    std::vector<std::pair<Vector2, Vector2>> _segments;
+};
+}  // namespace Engine

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ISubsystem.h"
+#include "engine/ObjectRef.h"
+#include "engine/Physics/RaycastHit2D.h"
+#include "engine/Vector2.h"
+
+class b2Body;
+class b2World;
+
+namespace Engine
+{
+class Collider2D;
+class Rigidbody2D;
+class Runtime;
+
+/// The 2D physics world. One is live at a time (Current()); the Runtime's fixed step drives it through
+/// FixedStep, which in order
+///  1. brings transforms moved by code into the bodies (a teleport) and rebuilds shapes whose scale,
+///     settings or place on their body changed,
+///  2. advances the world by one fixed step (8 velocity and 3 position iterations, sleeping allowed),
+///  3. writes every moving body's position and rotation back into its transform,
+///  4. reports the contacts that began, went on and ended during the step to the listeners
+///     (IContactListener2D), after the world has finished stepping.
+/// Queries sync the transforms first too, so a transform set by code is seen by the next query.
+/// Units: metres (world units), seconds, kilograms, degrees at the interface.
+class Physics2D final : public ISubsystem
+{
+public:
+    /// Layer mask with every layer.
+    static constexpr int AllLayers = -1;
+    static constexpr int LayerCount = 32;
+    static constexpr float UnlimitedDistance = std::numeric_limits<float>::infinity();
+    /// Ray casts are cut to this length (world units); the scene is far smaller.
+    static constexpr float MaxCastDistance = 100000.0f;
+    static constexpr int VelocityIterations = 8;
+    static constexpr int PositionIterations = 3;
+
+    /// A world with gravity (0, -9.81) that becomes Current() when none is. With a runtime it registers
+    /// there for the fixed step (and leaves it when destroyed, so it must go before the runtime).
+    explicit Physics2D(Runtime* runtime = nullptr);
+    ~Physics2D() override;
+    Physics2D(const Physics2D&) = delete;
+    Physics2D& operator=(const Physics2D&) = delete;
+
+    /// The live world. When there is none but a Runtime is live, a world is made for that Runtime and kept
+    /// until it shuts down. nullptr without a Runtime (physics components then stay inert).
+    static Physics2D* Current();
+
+    /// World gravity, m/s^2; (0, -9.81) unless set.
+    static Vector2 gravity();
+    static void SetGravity(Vector2 gravity);
+
+    /// Whether colliders on layer a and layer b pass through each other (every pair collides by default).
+    /// Throws std::out_of_range for a layer outside 0..31.
+    static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layerA, int layerB);
+
+    /// The first collider along the ray from origin in direction (any length) within distance, on a layer
+    /// of layerMask. A zero direction asks instead which collider contains the origin point (distance is
+    /// then not used). Colliders that already contain a moving ray's origin are not hit by it. Triggers count.
+    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = UnlimitedDistance,
+                                int layerMask = AllLayers);
+    /// A collider whose shape contains the point, on a layer of layerMask, or nullptr.
+    static Collider2D* OverlapPoint(Vector2 point, int layerMask = AllLayers);
+
+    /// Brings transform changes into the world now (steps and queries do it themselves).
+    static void SyncTransforms();
+
+    void FixedStep(float fixedDeltaSeconds) override;
+
+    /// One full step of the given length outside the frame loop (benchmarks, tools).
+    void Step(float deltaSeconds);
+
+    /// Bodies in the world, static ones of lone colliders included.
+    int bodyCount() const;
+    /// Bodies that are awake (dynamic and kinematic ones only).
+    int awakeBodyCount() const;
+
+    b2World& box2d() { return *_world; }
+
+private:
+    friend class Collider2D;
+    friend class Rigidbody2D;
+    class ContactRecorder;
+    class LayerFilter;
+
+    enum class ContactPhase
+    {
+        Begin,
+        End,
+    };
+
+    struct ContactEvent
+    {
+        ContactPhase phase;
+        std::uint32_t idA;
+        std::uint32_t idB;
+        ObjectRef<Collider2D> a;
+        ObjectRef<Collider2D> b;
+        bool trigger;
+    };
+
+    struct ContactPair
+    {
+        ObjectRef<Collider2D> a;
+        ObjectRef<Collider2D> b;
+        Collider2D* rawA = nullptr;
+        Collider2D* rawB = nullptr;
+        int touching = 0;  // touching fixture pairs (one collider may have several fixtures)
+        bool trigger = false;
+        std::uint64_t enteredAt = 0;  // delivery that reported Enter
+    };
+
+    // Registration by the components.
+    void Register(Rigidbody2D& body);
+    void Unregister(Rigidbody2D& body);
+    void Register(Collider2D& collider);
+    void Unregister(Collider2D& collider);
+
+    void Sync();
+    void SyncBody(b2Body& body, const Transform& transform, std::uint64_t& syncedVersion);
+    void RefreshCollider(Collider2D& collider);
+    void AttachCollider(Collider2D& collider, Rigidbody2D* owner);
+    void DetachCollider(Collider2D& collider);
+    void DestroyFixtures(Collider2D& collider);
+    void BuildFixtures(Collider2D& collider, b2Body& body, const struct ColliderMapping& mapping);
+    void ApplyMass(Rigidbody2D& body);
+    void WriteBack();
+    void DeliverContacts();
+    void Dispatch(int kind, Collider2D& self, Collider2D& other, bool trigger);
+    bool HasListeners(const Collider2D& collider) const;
+
+    Collider2D* PointQuery(Vector2 point, int layerMask);
+    RaycastHit2D RayQuery(Vector2 origin, Vector2 direction, float distance, int layerMask);
+
+    static Physics2D*& CurrentSlot();
+
+    Runtime* _runtime = nullptr;
+    std::unique_ptr<b2World> _world;
+    std::unique_ptr<ContactRecorder> _recorder;
+    std::unique_ptr<LayerFilter> _filter;
+    std::array<std::uint32_t, LayerCount> _collisionMasks{};
+    std::vector<Rigidbody2D*> _bodies;
+    std::vector<Collider2D*> _colliders;
+    std::vector<ContactEvent> _events;
+    std::map<std::uint64_t, ContactPair> _pairs;
+    std::uint32_t _nextColliderId = 1;
+    std::uint64_t _deliveries = 0;
+    bool _stepping = false;
+};
+}  // namespace Engine

@@ -1,0 +1,161 @@
+#include "engine/Runtime.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Debug.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/SceneRegistry.h"
+#include "engine/Time.h"
+#include "tasks/PlayerLoop.h"
+#include "tasks/UnobservedExceptions.h"
+#include "tween/TweenRunner.h"
+
+namespace Engine
+{
+namespace
+{
+Runtime* g_current = nullptr;
+
+// Float frame deltas summed in double land a hair under the step (0.01f + 0.01f vs 0.02f); this much
+// slack (seconds) keeps such a sum counting as a full step.
+constexpr double StepTolerance = 1e-6;
+
+template <class F>
+void Guarded(F&& f)
+{
+    try
+    {
+        f();
+    }
+    catch (...)
+    {
+        Debug::LogException(std::current_exception());
+    }
+}
+}  // namespace
+
+Runtime::Runtime()
+{
+    if (g_current != nullptr) throw std::logic_error("Runtime: only one Runtime may exist at a time");
+    g_current = this;
+    ResetGlobals();
+    Tasks::SetUnobservedExceptionHandler([](std::exception_ptr failure) { Debug::LogException(failure); });
+}
+
+Runtime::~Runtime()
+{
+    Shutdown();
+    Tasks::SetUnobservedExceptionHandler({});
+    g_current = nullptr;
+}
+
+Runtime* Runtime::Current() { return g_current; }
+
+void Runtime::ResetGlobals()
+{
+    Tasks::PlayerLoop::Clear();
+    Tweening::TweenRunner::Clear();
+    SceneRegistry::Instance().Clear();
+    Time::Reset();
+    Tasks::PlayerLoop::SetTime(0.0);
+    Clock::Reset();
+    Application::ResetState();
+}
+
+void Runtime::AddSubsystem(ISubsystem* subsystem, SubsystemOrder order)
+{
+    if (subsystem == nullptr) return;
+    for (const Entry& e : _subsystems)
+        if (e.subsystem == subsystem) return;
+    const int rank = static_cast<int>(order);
+    // Stable: after every entry of the same or a lower order.
+    auto at = std::find_if(_subsystems.begin(), _subsystems.end(), [rank](const Entry& e) { return e.order > rank; });
+    _subsystems.insert(at, Entry{subsystem, rank});
+}
+
+void Runtime::RemoveSubsystem(ISubsystem* subsystem)
+{
+    _subsystems.erase(std::remove_if(_subsystems.begin(), _subsystems.end(),
+                                     [subsystem](const Entry& e) { return e.subsystem == subsystem; }),
+                      _subsystems.end());
+}
+
+void Runtime::SetRenderEnabled(bool enabled) { _renderEnabled = enabled; }
+
+bool Runtime::quitRequested() const { return Application::isQuitRequested(); }
+
+void Runtime::Frame(float deltaSeconds)
+{
+    if (_shutDown) throw std::logic_error("Runtime::Frame: the runtime has been shut down");
+    if (_inFrame) throw std::logic_error("Runtime::Frame: called from inside a frame");
+    _inFrame = true;
+    SceneRegistry& scene = SceneRegistry::Instance();
+    // A subsystem removed during a hook must not be called after it: walk copies per hook.
+    auto each = [this](auto&& call)
+    {
+        const std::vector<Entry> entries = _subsystems;
+        for (const Entry& e : entries)
+        {
+            const bool stillThere = std::any_of(_subsystems.begin(), _subsystems.end(),
+                                                [&](const Entry& x) { return x.subsystem == e.subsystem; });
+            if (stillThere) Guarded([&] { call(*e.subsystem); });
+        }
+    };
+
+    const float dt = Time::BeginFrame(deltaSeconds);
+    Tasks::PlayerLoop::SetTime(Time::timeAsDouble());
+    each([dt](ISubsystem& s) { s.BeginFrame(dt); });
+
+    // 1. Fixed steps.
+    _accumulator += dt;
+    _lastFixedSteps = 0;
+    const double step = Time::fixedDeltaTime();
+    while (_accumulator + StepTolerance >= step)
+    {
+        _accumulator -= step;
+        ++_lastFixedSteps;
+        Time::AdvanceFixedTime();
+        Time::SetInFixedStep(true);
+        Guarded([] { Tasks::PlayerLoop::Run(Tasks::PlayerLoopTiming::FixedUpdate); });
+        scene.RunFixedUpdate();
+        const float fixedDt = static_cast<float>(step);
+        each([fixedDt](ISubsystem& s) { s.FixedStep(fixedDt); });
+        Time::SetInFixedStep(false);
+    }
+    if (_accumulator < 0.0) _accumulator = 0.0;
+
+    // 2. Update.
+    scene.RunStart();
+    Guarded([] { Tasks::PlayerLoop::Run(Tasks::PlayerLoopTiming::Update); });
+    scene.RunUpdate();
+    each([dt](ISubsystem& s) { s.Update(dt); });
+    Guarded([dt] { Tweening::TweenRunner::Update(dt); });
+
+    // 3. Late update.
+    scene.RunLateUpdate();
+    Guarded([] { Tasks::PlayerLoop::Run(Tasks::PlayerLoopTiming::LateUpdate); });
+    each([dt](ISubsystem& s) { s.LateUpdate(dt); });
+
+    // 4. Render.
+    if (_renderEnabled) each([](ISubsystem& s) { s.Render(); });
+
+    // 5. End of frame.
+    scene.ProcessDestroys();
+    each([](ISubsystem& s) { s.EndFrame(); });
+    _inFrame = false;
+}
+
+void Runtime::Shutdown()
+{
+    if (_shutDown) return;
+    _shutDown = true;
+    Guarded([] { Application::quitting.Invoke(); });
+    if (PlayerPrefs::isOpen()) PlayerPrefs::Save();
+    Guarded([] { SceneRegistry::Instance().DestroyAll(); });
+    Tasks::PlayerLoop::Clear();
+    Tweening::TweenRunner::Clear();
+}
+}  // namespace Engine

@@ -1,0 +1,461 @@
+#include "engine/SceneRegistry.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/Debug.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+
+namespace Engine
+{
+namespace
+{
+// Hooks are user code: a failure is logged and the loop goes on with the next component.
+void Call(Component& component, void (Component::*hook)())
+{
+    try
+    {
+        (component.*hook)();
+    }
+    catch (...)
+    {
+        Debug::LogException(std::current_exception());
+    }
+}
+
+// Destroying from OnDestroy may go on for a while; past this many rounds something is looping.
+constexpr int MaxDestroyRounds = 64;
+}  // namespace
+
+SceneRegistry& SceneRegistry::Instance()
+{
+    static SceneRegistry registry;
+    return registry;
+}
+
+GameObject* SceneRegistry::Create(std::string name, Transform* parent, bool isTemplate)
+{
+    if (parent != nullptr && parent->gameObject()->isTemplate() != isTemplate)
+        throw std::invalid_argument(isTemplate ? "CreateTemplate: the parent is a scene object, not a template"
+                                               : "Create: the parent is a template, not a scene object");
+    std::unique_ptr<GameObject> owned(new GameObject(std::move(name), isTemplate));
+    GameObject* go = owned.get();
+    go->_registered = true;
+    go->_transform->Touch();
+    _objects.push_back(std::move(owned));
+    if (parent != nullptr)
+    {
+        go->_transform->_parent = parent;
+        parent->_children.push_back(go->_transform);
+        if (parent->gameObject()->IsDestroyed()) Destroy(go, 0.0f);
+    }
+    return go;
+}
+
+GameObject* SceneRegistry::Instantiate(const GameObject& original, Transform* parent)
+{
+    if (parent != nullptr && parent->gameObject()->isTemplate())
+        throw std::invalid_argument("Instantiate: the parent is a template, not a scene object");
+
+    // Build the whole copy off the scene first, so a component that cannot be cloned leaves nothing behind.
+    ObjectRemap remap;
+    std::vector<std::unique_ptr<GameObject>> built;
+    std::vector<std::pair<const Component*, Component*>> copies;
+
+    auto cloneNode = [&](auto& self, const GameObject& source) -> GameObject*
+    {
+        std::unique_ptr<GameObject> owned(new GameObject(source.name(), false));
+        GameObject* go = owned.get();
+        built.push_back(std::move(owned));
+        go->_tag = source._tag;
+        go->_layer = source._layer;
+        go->_activeSelf = source._activeSelf;
+        Transform* t = go->_transform;
+        const Transform* st = source._transform;
+        t->_localPosition = st->_localPosition;
+        t->_localRotation = st->_localRotation;
+        t->_localScale = st->_localScale;
+        remap.Add(&source, go);
+        remap.Add(st, t);
+        for (std::size_t i = 1; i < source._components.size(); ++i)
+        {
+            const Component* sourceComponent = source._components[i].get();
+            if (sourceComponent->IsDestroyed()) continue;
+            std::unique_ptr<Component> copy = sourceComponent->Clone();
+            if (!copy)
+                throw std::logic_error(fmt::format("Instantiate: a component of \"{}\" returned no clone",
+                                                   source.name()));
+            copy->_gameObject = go;
+            remap.Add(sourceComponent, copy.get());
+            copies.emplace_back(sourceComponent, copy.get());
+            go->_components.push_back(std::move(copy));
+        }
+        for (Transform* child : st->_children)
+        {
+            if (child->gameObject()->IsDestroyed()) continue;
+            GameObject* childCopy = self(self, *child->gameObject());
+            childCopy->_transform->_parent = t;
+            t->_children.push_back(childCopy->_transform);
+        }
+        return go;
+    };
+    GameObject* root = cloneNode(cloneNode, original);
+
+    for (auto& owned : built)
+    {
+        GameObject* go = owned.get();
+        go->_registered = true;
+        go->_transform->Touch();
+        for (std::size_t i = 1; i < go->_components.size(); ++i)
+        {
+            _behaviours.push_back(go->_components[i].get());
+            _pendingStart.push_back(go->_components[i].get());
+        }
+        _objects.push_back(std::move(owned));
+    }
+    if (parent != nullptr)
+    {
+        root->_transform->_parent = parent;
+        parent->_children.push_back(root->_transform);
+    }
+    for (auto& [source, copy] : copies)
+    {
+        try
+        {
+            copy->RemapReferences(remap);
+        }
+        catch (...)
+        {
+            Debug::LogException(std::current_exception());
+        }
+    }
+    if (parent != nullptr && parent->gameObject()->IsDestroyed())
+        Destroy(root, 0.0f);
+    else if (root->activeInHierarchy())
+        Propagate(*root, true);
+    return root;
+}
+
+Component* SceneRegistry::Attach(GameObject& owner, std::unique_ptr<Component> component)
+{
+    if (!component) throw std::invalid_argument("AddComponent: the component is null");
+    if (component->_gameObject != nullptr)
+        throw std::invalid_argument("AddComponent: the component already belongs to an object");
+    if (dynamic_cast<Transform*>(component.get()) != nullptr)
+        throw std::invalid_argument("AddComponent: a GameObject has exactly one Transform");
+    Component* c = component.get();
+    c->_gameObject = &owner;
+    owner._components.push_back(std::move(component));
+    if (owner._isTemplate || !owner._registered) return c;
+    _behaviours.push_back(c);
+    _pendingStart.push_back(c);
+    if (owner.IsDestroyed())
+    {
+        c->_destroyed = true;  // goes with its object
+        return c;
+    }
+    if (owner.activeInHierarchy())
+    {
+        c->_awoken = true;
+        Call(*c, &Component::Awake);
+        if (c->_enabled && !c->_enabledCalled && !c->_destroyed && owner.activeInHierarchy())
+        {
+            c->_enabledCalled = true;
+            Call(*c, &Component::OnEnable);
+        }
+    }
+    return c;
+}
+
+void SceneRegistry::Propagate(GameObject& go, bool becameActive, bool isRoot)
+{
+    if (go._isTemplate || (!isRoot && !go._activeSelf)) return;
+    for (std::size_t i = 1; i < go._components.size(); ++i)
+    {
+        Component& c = *go._components[i];
+        if (c._destroyed) continue;
+        if (becameActive)
+        {
+            if (!c._awoken)
+            {
+                c._awoken = true;
+                Call(c, &Component::Awake);
+            }
+            if (c._enabled && !c._enabledCalled && !c._destroyed && go.activeInHierarchy())
+            {
+                c._enabledCalled = true;
+                Call(c, &Component::OnEnable);
+            }
+        }
+        else if (c._enabledCalled)
+        {
+            c._enabledCalled = false;
+            Call(c, &Component::OnDisable);
+        }
+    }
+    // A hook may re-parent children: walk a copy.
+    const std::vector<Transform*> children = go._transform->_children;
+    for (Transform* child : children) Propagate(*child->gameObject(), becameActive, false);
+}
+
+void SceneRegistry::SetComponentEnabled(Component& c, bool enabled)
+{
+    if (dynamic_cast<Transform*>(&c) != nullptr) return;  // always enabled
+    if (c._enabled == enabled) return;
+    c._enabled = enabled;
+    GameObject* go = c._gameObject;
+    if (go == nullptr || go->_isTemplate || !go->_registered || c._destroyed || !go->activeInHierarchy()) return;
+    if (enabled)
+    {
+        if (!c._awoken)
+        {
+            c._awoken = true;
+            Call(c, &Component::Awake);
+        }
+        if (!c._enabledCalled && c._enabled)
+        {
+            c._enabledCalled = true;
+            Call(c, &Component::OnEnable);
+        }
+    }
+    else if (c._enabledCalled)
+    {
+        c._enabledCalled = false;
+        Call(c, &Component::OnDisable);
+    }
+}
+
+void SceneRegistry::Mark(Object& object)
+{
+    object._destroyed = true;
+    _destroyQueue.push_back(&object);
+}
+
+void SceneRegistry::MarkTree(GameObject& go)
+{
+    go._destroyed = true;
+    for (auto& c : go._components) c->_destroyed = true;
+    for (Transform* child : go._transform->_children) MarkTree(*child->gameObject());
+}
+
+void SceneRegistry::Destroy(Object* object, float delaySeconds)
+{
+    if (object == nullptr || object->_destroyed) return;
+    if (auto* t = dynamic_cast<Transform*>(object))
+    {
+        Debug::LogError(fmt::format("Destroy: the Transform of \"{}\" cannot be destroyed alone; destroy its "
+                                    "GameObject instead",
+                                    t->gameObject()->name()));
+        return;
+    }
+    if (delaySeconds > 0.0f)
+    {
+        _delayed.push_back({object->LifeHandle(), Time::timeAsDouble() + delaySeconds});
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(object))
+    {
+        MarkTree(*go);
+        _destroyQueue.push_back(go);
+    }
+    else
+    {
+        Mark(*object);
+    }
+}
+
+void SceneRegistry::DontDestroyOnLoad(GameObject* go)
+{
+    if (go == nullptr) return;
+    if (go->_transform->_parent != nullptr)
+    {
+        Debug::LogWarning(fmt::format("DontDestroyOnLoad: \"{}\" is not a root object; keeping its root instead",
+                                      go->name()));
+        go = go->_transform->root()->gameObject();
+    }
+    go->_keptOnLoad = true;
+}
+
+void SceneRegistry::LoadEmpty()
+{
+    std::vector<GameObject*> roots;
+    for (auto& owned : _objects)
+    {
+        GameObject* go = owned.get();
+        if (!go->_isTemplate && !go->_destroyed && go->_transform->_parent == nullptr && !go->_keptOnLoad)
+            roots.push_back(go);
+    }
+    for (GameObject* go : roots) Destroy(go, 0.0f);
+}
+
+void SceneRegistry::RunHook(void (Component::*hook)())
+{
+    // Components added during the loop wait for Start; they sit past n.
+    const std::size_t n = _behaviours.size();
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        Component* c = _behaviours[i];
+        if (!c->_started || c->_destroyed || !c->_enabled || !c->_gameObject->activeInHierarchy()) continue;
+        Call(*c, hook);
+    }
+}
+
+void SceneRegistry::RunStart()
+{
+    if (_pendingStart.empty()) return;
+    const std::size_t n = _pendingStart.size();
+    std::vector<Component*> waiting;
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        Component* c = _pendingStart[i];
+        if (c->_destroyed) continue;
+        if (c->_awoken && c->_enabled && c->_gameObject->activeInHierarchy())
+        {
+            c->_started = true;
+            Call(*c, &Component::Start);
+        }
+        else
+        {
+            waiting.push_back(c);
+        }
+    }
+    for (std::size_t i = n; i < _pendingStart.size(); ++i) waiting.push_back(_pendingStart[i]);
+    _pendingStart = std::move(waiting);
+}
+
+void SceneRegistry::RunFixedUpdate() { RunHook(&Component::FixedUpdate); }
+void SceneRegistry::RunUpdate() { RunHook(&Component::Update); }
+void SceneRegistry::RunLateUpdate() { RunHook(&Component::LateUpdate); }
+
+void SceneRegistry::TearDown(Component& c)
+{
+    if (c._destroyHandled) return;
+    c._destroyHandled = true;
+    c._destroyed = true;
+    if (c._gameObject == nullptr || c._gameObject->_isTemplate) return;
+    if (c._enabledCalled)
+    {
+        c._enabledCalled = false;
+        Call(c, &Component::OnDisable);
+    }
+    if (c._awoken) Call(c, &Component::OnDestroy);
+}
+
+void SceneRegistry::TearDownTree(GameObject& go)
+{
+    if (go._transform->_destroyHandled) return;
+    go._transform->_destroyHandled = true;
+    MarkTree(go);
+    for (std::size_t i = 1; i < go._components.size(); ++i) TearDown(*go._components[i]);
+    const std::vector<Transform*> children = go._transform->_children;
+    for (Transform* child : children) TearDownTree(*child->gameObject());
+}
+
+void SceneRegistry::ProcessDestroys()
+{
+    if (!_delayed.empty())
+    {
+        const double now = Time::timeAsDouble();
+        std::vector<Object*> due;
+        std::vector<Delayed> later;
+        for (Delayed& d : _delayed)
+        {
+            if (*d.life == nullptr || (*d.life)->IsDestroyed()) continue;
+            // Tolerance: a delay is reached in the frame whose accumulated time rounds to it.
+            if (d.due <= now + 1e-9)
+                due.push_back(const_cast<Object*>(*d.life));
+            else
+                later.push_back(std::move(d));
+        }
+        _delayed = std::move(later);
+        for (Object* o : due) Destroy(o, 0.0f);
+    }
+    if (_destroyQueue.empty()) return;
+
+    int rounds = 0;
+    while (!_destroyQueue.empty())
+    {
+        if (++rounds > MaxDestroyRounds)
+        {
+            Debug::LogError("Destroy: OnDestroy hooks keep destroying objects; freeing the rest without hooks");
+            for (Object* o : _destroyQueue)
+                if (auto* go = dynamic_cast<GameObject*>(o)) MarkTree(*go);
+            _destroyQueue.clear();
+            break;
+        }
+        std::vector<Object*> queue;
+        queue.swap(_destroyQueue);
+        for (Object* o : queue)
+        {
+            if (auto* go = dynamic_cast<GameObject*>(o))
+                TearDownTree(*go);
+            else
+                TearDown(static_cast<Component&>(*o));
+        }
+    }
+
+    // Free: everything marked now goes. Living objects drop destroyed components and children first.
+    std::vector<std::unique_ptr<Component>> deadComponents;
+    for (auto& owned : _objects)
+    {
+        GameObject* go = owned.get();
+        if (go->_destroyed) continue;
+        auto& components = go->_components;
+        for (std::size_t i = 1; i < components.size();)
+        {
+            if (components[i]->_destroyed)
+            {
+                deadComponents.push_back(std::move(components[i]));
+                components.erase(components.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+            else
+            {
+                ++i;
+            }
+        }
+        auto& children = go->_transform->_children;
+        children.erase(std::remove_if(children.begin(), children.end(),
+                                      [](Transform* t) { return t->gameObject()->_destroyed; }),
+                       children.end());
+    }
+    auto isDead = [](Component* c) { return c->_destroyed; };
+    _behaviours.erase(std::remove_if(_behaviours.begin(), _behaviours.end(), isDead), _behaviours.end());
+    _pendingStart.erase(std::remove_if(_pendingStart.begin(), _pendingStart.end(), isDead), _pendingStart.end());
+    std::vector<std::unique_ptr<GameObject>> deadObjects;
+    auto keep = std::stable_partition(_objects.begin(), _objects.end(),
+                                      [](const std::unique_ptr<GameObject>& go) { return !go->_destroyed; });
+    for (auto it = keep; it != _objects.end(); ++it) deadObjects.push_back(std::move(*it));
+    _objects.erase(keep, _objects.end());
+    deadComponents.clear();
+    deadObjects.clear();
+}
+
+void SceneRegistry::DestroyAll()
+{
+    std::vector<GameObject*> roots;
+    for (auto& owned : _objects)
+        if (owned->_transform->_parent == nullptr && !owned->_destroyed) roots.push_back(owned.get());
+    for (GameObject* go : roots)
+    {
+        MarkTree(*go);
+        _destroyQueue.push_back(go);
+    }
+    _delayed.clear();
+    ProcessDestroys();
+    Clear();
+}
+
+void SceneRegistry::Clear()
+{
+    _behaviours.clear();
+    _pendingStart.clear();
+    _destroyQueue.clear();
+    _delayed.clear();
+    std::vector<std::unique_ptr<GameObject>> objects;
+    objects.swap(_objects);
+    objects.clear();
+}
+}  // namespace Engine

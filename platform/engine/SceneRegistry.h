@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+
+namespace Engine
+{
+/// Engine-internal: owns every GameObject (scene objects and templates), runs the components' hooks for
+/// the Runtime and carries out deferred destruction. Not for game code.
+class SceneRegistry
+{
+public:
+    static SceneRegistry& Instance();
+
+    GameObject* Create(std::string name, Transform* parent, bool isTemplate);
+    GameObject* Instantiate(const GameObject& original, Transform* parent);
+    Component* Attach(GameObject& owner, std::unique_ptr<Component> component);
+
+    void Destroy(Object* object, float delaySeconds);
+    void DontDestroyOnLoad(GameObject* gameObject);
+    void LoadEmpty();
+
+    /// Runs Awake / OnEnable (becameActive) or OnDisable for the part of go's subtree whose activity changed.
+    void Propagate(GameObject& go, bool becameActive, bool isRoot = true);
+    void SetComponentEnabled(Component& component, bool enabled);
+
+    void RunStart();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    /// End of frame: delayed destroys that are due, then every marked object (hooks, detach, free).
+    void ProcessDestroys();
+
+    /// Destroys every object now with their hooks (shutdown); templates are freed without hooks.
+    void DestroyAll();
+    /// Frees every object without running any hook (a fresh Runtime starts from nothing).
+    void Clear();
+
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
+
+private:
+    struct Delayed
+    {
+        std::shared_ptr<const Object*> life;
+        double due;
+    };
+
+    void Mark(Object& object);
+    void MarkTree(GameObject& go);
+    void TearDown(Component& component);
+    void TearDownTree(GameObject& go);
+    void RunHook(void (Component::*hook)());
+
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<Component*> _behaviours;    // scene components other than transforms, in order added
+    std::vector<Component*> _pendingStart;  // added, not yet started
+    std::vector<Object*> _destroyQueue;     // marked, hooks not yet run
+    std::vector<Delayed> _delayed;
+};
+}  // namespace Engine

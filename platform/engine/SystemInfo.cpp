@@ -1,0 +1,136 @@
+#include "engine/SystemInfo.h"
+
+#include <sys/utsname.h>
+
+#include <cctype>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+
+namespace Engine
+{
+namespace
+{
+std::string g_deviceId;
+std::filesystem::path g_deviceIdDirectory;
+
+std::string Trim(std::string s)
+{
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
+    std::size_t start = 0;
+    while (start < s.size() && std::isspace(static_cast<unsigned char>(s[start]))) ++start;
+    return s.substr(start);
+}
+
+bool IsUuid(const std::string& s)
+{
+    if (s.size() != 36) return false;
+    for (std::size_t i = 0; i < s.size(); ++i)
+    {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? s[i] != '-' : !std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
+    }
+    return true;
+}
+
+// Version 4 (random) UUID from the system's entropy source.
+std::string NewUuid()
+{
+    std::random_device device;
+    unsigned char bytes[16];
+    for (int i = 0; i < 16; i += 4)
+    {
+        const unsigned int r = device();
+        for (int k = 0; k < 4; ++k) bytes[i + k] = static_cast<unsigned char>(r >> (8 * k));
+    }
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
+    std::string out;
+    for (int i = 0; i < 16; ++i)
+    {
+        if (i == 4 || i == 6 || i == 8 || i == 10) out += '-';
+        out += fmt::format("{:02x}", bytes[i]);
+    }
+    return out;
+}
+
+std::string ReadFile(const std::filesystem::path& path, bool& exists)
+{
+    std::ifstream in(path);
+    exists = static_cast<bool>(in);
+    std::ostringstream text;
+    if (exists) text << in.rdbuf();
+    return text.str();
+}
+
+// Written beside the target and renamed over it, so a crash never leaves half an id.
+bool WriteAtomically(const std::filesystem::path& path, const std::string& text)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    const std::filesystem::path temp = path.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        if (!(out << text << '\n')) return false;
+    }
+    std::filesystem::rename(temp, path, ec);
+    return !ec;
+}
+}  // namespace
+
+const std::string& SystemInfo::deviceUniqueIdentifier()
+{
+    const std::filesystem::path directory = Application::DataPath();
+    if (!g_deviceId.empty() && directory == g_deviceIdDirectory) return g_deviceId;
+    const std::filesystem::path file = directory / "device-id";
+    bool exists = false;
+    const std::string stored = Trim(ReadFile(file, exists));
+    g_deviceIdDirectory = directory;
+    if (exists && IsUuid(stored))
+    {
+        g_deviceId = stored;
+        return g_deviceId;
+    }
+    if (exists)
+        Debug::LogError(fmt::format("SystemInfo: {}: expected a UUID, found \"{}\"; replacing it with a new id",
+                                    file.string(), stored.substr(0, 64)));
+    g_deviceId = NewUuid();
+    if (!WriteAtomically(file, g_deviceId))
+        Debug::LogError(fmt::format("SystemInfo: {}: cannot write the device id; it lasts for this run only",
+                                    file.string()));
+    return g_deviceId;
+}
+
+const std::string& SystemInfo::deviceModel()
+{
+    static const std::string model = []
+    {
+        bool exists = false;
+        std::string name = Trim(ReadFile("/sys/class/dmi/id/product_name", exists));
+        return name.empty() ? std::string("PC") : name;
+    }();
+    return model;
+}
+
+const std::string& SystemInfo::operatingSystem()
+{
+    static const std::string os = []
+    {
+        utsname info{};
+        if (uname(&info) != 0) return std::string("Linux");
+        return fmt::format("{} {} {}", info.sysname, info.release, info.machine);
+    }();
+    return os;
+}
+
+void SystemInfo::ResetCache()
+{
+    g_deviceId.clear();
+    g_deviceIdDirectory.clear();
+}
+}  // namespace Engine

@@ -1,0 +1,286 @@
+#include "engine/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/SceneRegistry.h"
+
+namespace Engine
+{
+namespace
+{
+// Every change takes a fresh stamp, so the largest stamp up a chain grows whenever any link changes.
+std::uint64_t g_lastStamp = 0;
+
+constexpr double Pi = 3.14159265358979323846;
+
+// Exact for multiples of 90 degrees, so right-angle turns do not leave 1e-8 crumbs in positions.
+void SinCos(float degrees, float& s, float& c)
+{
+    const double wrapped = std::fmod(static_cast<double>(degrees), 360.0);
+    const double d = wrapped < 0.0 ? wrapped + 360.0 : wrapped;
+    if (d == 0.0) { s = 0.0f; c = 1.0f; return; }
+    if (d == 90.0) { s = 1.0f; c = 0.0f; return; }
+    if (d == 180.0) { s = 0.0f; c = -1.0f; return; }
+    if (d == 270.0) { s = -1.0f; c = 0.0f; return; }
+    const double r = d * Pi / 180.0;
+    s = static_cast<float>(std::sin(r));
+    c = static_cast<float>(std::cos(r));
+}
+
+float Wrap360(float degrees)
+{
+    float w = std::fmod(degrees, 360.0f);
+    if (w < 0.0f) w += 360.0f;
+    return w >= 360.0f ? 0.0f : w;
+}
+
+float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+}  // namespace
+
+void Transform::Touch() { _version = ++g_lastStamp; }
+
+void Transform::SetLocalPosition(Vector3 position)
+{
+    _localPosition = position;
+    Touch();
+}
+
+void Transform::SetLocalRotation(float degrees)
+{
+    _localRotation = degrees;
+    Touch();
+}
+
+void Transform::SetLocalScale(Vector3 scale)
+{
+    _localScale = scale;
+    Touch();
+}
+
+Vector3 Transform::localEulerAngles() const { return {0.0f, 0.0f, Wrap360(_localRotation)}; }
+
+Transform::Matrix Transform::localToWorld() const
+{
+    float s, c;
+    SinCos(_localRotation, s, c);
+    Matrix local;
+    local.a = c * _localScale.x;
+    local.b = s * _localScale.x;
+    local.c = -s * _localScale.y;
+    local.d = c * _localScale.y;
+    local.tx = _localPosition.x;
+    local.ty = _localPosition.y;
+    local.z = _localPosition.z;
+    local.zScale = _localScale.z;
+    if (_parent == nullptr) return local;
+    const Matrix p = _parent->localToWorld();
+    Matrix m;
+    m.a = p.a * local.a + p.c * local.b;
+    m.b = p.b * local.a + p.d * local.b;
+    m.c = p.a * local.c + p.c * local.d;
+    m.d = p.b * local.c + p.d * local.d;
+    m.tx = p.a * local.tx + p.c * local.ty + p.tx;
+    m.ty = p.b * local.tx + p.d * local.ty + p.ty;
+    m.z = p.z + p.zScale * local.z;
+    m.zScale = p.zScale * local.zScale;
+    return m;
+}
+
+Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+
+void Transform::SetPosition(Vector3 worldPosition)
+{
+    _localPosition = _parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
+    Touch();
+}
+
+float Transform::rotation() const { return _parent ? _parent->rotation() + _localRotation : _localRotation; }
+
+void Transform::SetRotation(float worldDegrees)
+{
+    _localRotation = _parent ? worldDegrees - _parent->rotation() : worldDegrees;
+    Touch();
+}
+
+Vector3 Transform::eulerAngles() const { return {0.0f, 0.0f, Wrap360(rotation())}; }
+
+Vector3 Transform::lossyScale() const
+{
+    if (_parent == nullptr) return _localScale;
+    return Vector3::Scale(_parent->lossyScale(), _localScale);
+}
+
+Vector3 Transform::TransformPoint(Vector3 p) const
+{
+    const Matrix m = localToWorld();
+    return {m.a * p.x + m.c * p.y + m.tx, m.b * p.x + m.d * p.y + m.ty, m.z + m.zScale * p.z};
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 w) const
+{
+    const Matrix m = localToWorld();
+    const float det = m.a * m.d - m.b * m.c;
+    if (std::fabs(det) < 1e-12f) return {};
+    const float dx = w.x - m.tx;
+    const float dy = w.y - m.ty;
+    return {(m.d * dx - m.c * dy) / det, (-m.b * dx + m.a * dy) / det, SafeDivide(w.z - m.z, m.zScale)};
+}
+
+Vector3 Transform::TransformDirection(Vector3 v) const
+{
+    float s, c;
+    SinCos(rotation(), s, c);
+    return {c * v.x - s * v.y, s * v.x + c * v.y, v.z};
+}
+
+Vector3 Transform::InverseTransformDirection(Vector3 v) const
+{
+    float s, c;
+    SinCos(-rotation(), s, c);
+    return {c * v.x - s * v.y, s * v.x + c * v.y, v.z};
+}
+
+Vector3 Transform::TransformVector(Vector3 v) const
+{
+    const Matrix m = localToWorld();
+    return {m.a * v.x + m.c * v.y, m.b * v.x + m.d * v.y, m.zScale * v.z};
+}
+
+Vector3 Transform::right() const { return TransformDirection({1.0f, 0.0f, 0.0f}); }
+Vector3 Transform::up() const { return TransformDirection({0.0f, 1.0f, 0.0f}); }
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays)
+{
+    if (parent == _parent) return;
+    GameObject* go = gameObject();
+    if (parent != nullptr)
+    {
+        if (parent->gameObject()->isTemplate() != go->isTemplate())
+            throw std::invalid_argument("Transform::SetParent: a template and a scene object cannot be parented");
+        for (const Transform* t = parent; t != nullptr; t = t->_parent)
+            if (t == this)
+                throw std::invalid_argument("Transform::SetParent: the parent is this transform or one below it");
+    }
+    const bool wasActive = go->activeInHierarchy();
+    const Vector3 worldPosition = position();
+    const float worldRotation = rotation();
+    const Vector3 worldScale = lossyScale();
+
+    if (_parent != nullptr)
+    {
+        auto& siblings = _parent->_children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    _parent = parent;
+    if (parent != nullptr) parent->_children.push_back(this);
+
+    if (worldPositionStays)
+    {
+        if (parent != nullptr)
+        {
+            _localPosition = parent->InverseTransformPoint(worldPosition);
+            _localRotation = worldRotation - parent->rotation();
+            const Vector3 ps = parent->lossyScale();
+            _localScale = {SafeDivide(worldScale.x, ps.x), SafeDivide(worldScale.y, ps.y),
+                           SafeDivide(worldScale.z, ps.z)};
+        }
+        else
+        {
+            _localPosition = worldPosition;
+            _localRotation = worldRotation;
+            _localScale = worldScale;
+        }
+    }
+    Touch();
+
+    if (go->isTemplate() || !go->_registered) return;
+    SceneRegistry& registry = SceneRegistry::Instance();
+    if (parent != nullptr && parent->gameObject()->IsDestroyed() && !go->IsDestroyed())
+    {
+        registry.Destroy(go, 0.0f);
+        return;
+    }
+    const bool nowActive = go->activeInHierarchy();
+    if (nowActive != wasActive && !go->IsDestroyed()) registry.Propagate(*go, nowActive);
+}
+
+Transform* Transform::root()
+{
+    Transform* t = this;
+    while (t->_parent != nullptr) t = t->_parent;
+    return t;
+}
+
+Transform* Transform::GetChild(int index) const
+{
+    if (index < 0 || index >= childCount()) throw std::out_of_range("Transform::GetChild: index out of range");
+    return _children[static_cast<std::size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const
+{
+    if (_parent == nullptr) return 0;
+    const auto& siblings = _parent->_children;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetAsFirstSibling()
+{
+    if (_parent == nullptr) return;
+    auto& siblings = _parent->_children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    siblings.insert(siblings.begin(), this);
+}
+
+void Transform::SetAsLastSibling()
+{
+    if (_parent == nullptr) return;
+    auto& siblings = _parent->_children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    siblings.push_back(this);
+}
+
+Transform* Transform::Find(std::string_view path) const
+{
+    const Transform* current = this;
+    while (!path.empty())
+    {
+        const std::size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (const Transform* child : current->_children)
+        {
+            if (child->gameObject()->name() == name && !child->gameObject()->IsDestroyed())
+            {
+                next = child;
+                break;
+            }
+        }
+        if (next == nullptr) return nullptr;
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return current == this ? nullptr : const_cast<Transform*>(current);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const
+{
+    for (const Transform* t = this; t != nullptr; t = t->_parent)
+        if (t == ancestor) return true;
+    return false;
+}
+
+std::uint64_t Transform::worldVersion() const
+{
+    std::uint64_t version = _version;
+    for (const Transform* t = _parent; t != nullptr; t = t->_parent) version = std::max(version, t->_version);
+    return version;
+}
+
+std::unique_ptr<Component> Transform::Clone() const
+{
+    throw std::logic_error("Transform::Clone: a Transform is copied with its GameObject by Object::Instantiate");
+}
+}  // namespace Engine
