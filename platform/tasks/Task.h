@@ -48,8 +48,8 @@ public:
 /// An asynchronous operation written as a coroutine. It starts at once and runs synchronously until its
 /// first suspension, so code before the first co_await has run when the call returns.
 ///
-/// Move-only. `co_await task` gives the result (moved out) or rethrows the failure; on a finished task it
-/// continues at once. Only one coroutine may await a pending task.
+/// Move-only. `co_await task` gives the result or rethrows the failure; on a finished task it continues at
+/// once. Only one coroutine may await a pending task.
 ///
 /// Dropping a pending Task does not stop the coroutine: it runs on as if forgotten and frees itself when it
 /// finishes. A failure nobody awaited (forgotten, or dropped) goes to the unobserved-failure handler once.
@@ -99,12 +99,20 @@ public:
 
     /// The outcome of a finished task without awaiting it: the result, or the failure rethrown.
     /// Throws std::logic_error while the task is pending.
-    decltype(auto) GetResult()
+    decltype(auto) GetResult() &
     {
         if (!IsCompleted()) throw std::logic_error("Task.GetResult: the task has not completed");
-        return Outcome();
+        return Outcome<false>();
+    }
+    decltype(auto) GetResult() &&
+    {
+        if (!IsCompleted()) throw std::logic_error("Task.GetResult: the task has not completed");
+        return Outcome<true>();
     }
 
+    /// Awaiting a named task copies a copyable result, so it can be awaited again; awaiting a temporary
+    /// (or std::move(task)) moves it out.
+    template <bool MoveResult>
     struct Awaiter
     {
         Task& task;
@@ -125,11 +133,11 @@ public:
             }
         }
 
-        decltype(auto) await_resume() { return task.Outcome(); }
+        decltype(auto) await_resume() { return task.template Outcome<MoveResult>(); }
     };
 
-    Awaiter operator co_await() & noexcept { return Awaiter{*this}; }
-    Awaiter operator co_await() && noexcept { return Awaiter{*this}; }
+    Awaiter<false> operator co_await() & noexcept { return Awaiter<false>{*this}; }
+    Awaiter<true> operator co_await() && noexcept { return Awaiter<true>{*this}; }
 
 private:
     void Release() noexcept
@@ -137,13 +145,21 @@ private:
         if (_promise != nullptr) Detail::Abandon(*std::exchange(_promise, nullptr));
     }
 
+    template <bool MoveResult>
     std::conditional_t<std::is_void_v<T>, void, T> Outcome()
     {
         if (_promise == nullptr)
             throw OperationCanceledException("The task was destroyed before it completed.");
         _promise->observed = true;
         if (_promise->exception) std::rethrow_exception(_promise->exception);
-        if constexpr (!std::is_void_v<T>) return std::move(*static_cast<promise_type*>(_promise)->result);
+        if constexpr (!std::is_void_v<T>)
+        {
+            auto& result = *static_cast<promise_type*>(_promise)->result;
+            if constexpr (MoveResult || !std::is_copy_constructible_v<T>)
+                return std::move(result);
+            else
+                return result;
+        }
     }
 
     Detail::PromiseBase* _promise = nullptr;

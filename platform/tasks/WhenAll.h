@@ -40,7 +40,7 @@ Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks)
     {
         try
         {
-            slots[i].emplace(co_await tasks[i]);
+            slots[i].emplace(co_await std::move(tasks[i]));
         }
         catch (...)
         {

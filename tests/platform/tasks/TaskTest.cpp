@@ -83,10 +83,11 @@ TEST_F(TaskTest, AwaitingACompletedTaskContinuesAtOnce)
     auto done = FromResult(std::string("ready"));
     ASSERT_TRUE(done.IsCompleted());
     std::string got;
-    auto body = [&]() -> Task<void> { got = co_await done; };
+    auto body = [&]() -> Task<void> { got = co_await done + "," + co_await done; };
     auto outer = body();
     EXPECT_TRUE(outer.IsCompleted());
-    EXPECT_EQ(got, "ready");
+    EXPECT_EQ(got, "ready,ready") << "a named task keeps its result for a second await";
+    EXPECT_EQ(std::move(done).GetResult(), "ready");
     EXPECT_EQ(Nothing().GetResult(), std::nullopt);
     EXPECT_EQ(Text().GetResult(), "text");
 }
