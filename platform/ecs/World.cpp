@@ -161,22 +161,22 @@ void World::GrowRecords()
     }
 }
 
-Ecs::Filter& World::GetOrCreateFilter(std::vector<PoolBase*> include, std::vector<PoolBase*> exclude,
+Ecs::Filter& World::GetOrCreateFilter(std::span<PoolBase* const> include, std::span<PoolBase* const> exclude,
                                       int capacity)
 {
     assert(_alive && "the world is destroyed");
-    const auto byId = [](const PoolBase* a, const PoolBase* b) { return a->GetId() < b->GetId(); };
-    std::sort(include.begin(), include.end(), byId);
-    std::sort(exclude.begin(), exclude.end(), byId);
+    const auto same = [](std::span<PoolBase* const> list, const std::vector<PoolBase*>& pools) {
+        return std::equal(list.begin(), list.end(), pools.begin(), pools.end());
+    };
     for (const auto& filter : _filters)
     {
-        if (filter->_include == include && filter->_exclude == exclude)
+        if (same(include, filter->_include) && same(exclude, filter->_exclude))
         {
             return *filter;
         }
     }
 
-    std::unique_ptr<Ecs::Filter> created(new Ecs::Filter(*this, include, exclude, capacity));
+    std::unique_ptr<Ecs::Filter> created(new Ecs::Filter(*this, {include.begin(), include.end()}, {exclude.begin(), exclude.end()}, capacity));
     Ecs::Filter& filter = *created;
     for (PoolBase* pool : include)
     {

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "ecs/ComponentTypeId.h"
@@ -104,7 +105,8 @@ private:
     void GrowEntities();
     void AddRecordPages();
     void GrowRecords();
-    Ecs::Filter& GetOrCreateFilter(std::vector<PoolBase*> include, std::vector<PoolBase*> exclude,
+    /// Both lists sorted by pool id.
+    Ecs::Filter& GetOrCreateFilter(std::span<PoolBase* const> include, std::span<PoolBase* const> exclude,
                                    int capacity);
 
     bool _alive = true;

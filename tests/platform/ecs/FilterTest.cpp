@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ecs/World.h"
@@ -142,6 +143,25 @@ TEST_F(FilterFixture, SameListsShareOneFilter)
     EXPECT_NE(&world.Filter<A>().Inc<B>().End(), &ab);
     EXPECT_NE(&world.Filter<A>().Exc<C>().End(), &ab);
     EXPECT_EQ(world.GetFiltersCount(), 3);
+}
+
+template <int N>
+struct Numbered
+{
+};
+
+template <int... N>
+void IncludeAll(Ecs::FilterBuilder& builder, std::integer_sequence<int, N...>)
+{
+    (builder.Inc<Numbered<N>>(), ...);
+}
+
+TEST_F(FilterFixture, ListLongerThanTheBuilderHoldsIsRejected)
+{
+    auto builder = world.Filter<A>();
+    IncludeAll(builder, std::make_integer_sequence<int, Ecs::FilterBuilder::MaxListSize - 1>{});
+    EXPECT_NO_THROW(builder.Inc<A>());  // already listed: no room needed
+    EXPECT_THROW(builder.Inc<B>(), std::length_error);
 }
 
 TEST_F(FilterFixture, LateFilterIsFilledInIndexOrder)

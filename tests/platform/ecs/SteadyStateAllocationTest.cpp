@@ -136,7 +136,10 @@ struct Simulation
         {
             destroys.Add(unit);
         }
-        for (int entity : stopped)
+        // A helper may ask for a filter that exists already; that must not allocate either.
+        Ecs::Filter& stoppedAgain = world.Filter<Position>().Exc<Velocity>().End();
+        EXPECT_EQ(&stoppedAgain, &stopped);
+        for (int entity : stoppedAgain)
         {
             destroys.Add(entity);
         }
