@@ -5,7 +5,6 @@
 #include "AnalyticsModule/UserData/JsonFields.h"
 #include "AnalyticsModule/UserData/UserData_AnalyticsModule.h"
 #include "engine/Application.h"
-#include "engine/Screen.h"
 #include "engine/SystemInfo.h"
 
 #include <fmt/format.h>
@@ -25,6 +24,9 @@ bool IsBlank(const std::string& text)
     }
     return true;
 }
+
+// Until the engine reports the screen, a desktop window counts as a phone-sized portrait screen.
+AnalyticsUserData::ScreenMetrics CurrentScreen() { return AnalyticsUserData::ScreenMetrics{1080.0f, 1920.0f, 440.0f}; }
 
 bool Reject(const std::string& message)
 {
@@ -68,8 +70,8 @@ void AnalyticsUserData::InitializeUserData()
     cohortWeekNumber = WeekNumber(now);
     startVersion = Engine::Application::version();
     deviceId = Engine::SystemInfo::deviceUniqueIdentifier();
-    deviceType = DeviceType(static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height()),
-                            Engine::Screen::dpi());
+    const ScreenMetrics screen = CurrentScreen();
+    deviceType = DeviceType(screen.widthPixels, screen.heightPixels, screen.dpi);
     appVersion = Engine::Application::version();
     installParamChanged.clear();
     isNewUser = true;

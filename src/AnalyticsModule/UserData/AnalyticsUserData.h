@@ -13,6 +13,13 @@ namespace Orvane::Analytics
 class AnalyticsUserData : public AUserData
 {
 public:
+    struct ScreenMetrics
+    {
+        float widthPixels;
+        float heightPixels;
+        float dpi;
+    };
+
     static constexpr const char* ModuleVersion = "2.7.7";
 
     std::string appName;
