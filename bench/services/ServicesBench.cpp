@@ -29,8 +29,14 @@ void* operator new(std::size_t size)
     }
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace
@@ -100,7 +106,8 @@ void BM_ContextGet(benchmark::State& state)
     ServiceLocatorContext context;
     services.Each([&](auto* s) { context.Set(s); });
     ServiceLocatorContext* volatile hidden = &context;  // keep the lookups from being folded away
-    const auto work = [&] {
+    const auto work = [&]
+    {
         ServiceLocatorContext& c = *hidden;
         benchmark::DoNotOptimize(LookUpAll([&c]<class T>() { return c.Get<T>(); }));
     };
@@ -119,7 +126,8 @@ void BM_ContextGetThroughAbstractContext(benchmark::State& state)
     ServiceLocatorContext context;
     services.Each([&](auto* s) { context.Set(s); });
     AbstractContext* volatile hidden = &context;
-    const auto work = [&] {
+    const auto work = [&]
+    {
         const AbstractContext& c = *hidden;
         benchmark::DoNotOptimize(LookUpAll([&c]<class T>() { return c.Get<T>(); }));
     };
@@ -138,10 +146,11 @@ void BM_UnorderedMapByTypeIndex(benchmark::State& state)
     std::unordered_map<std::type_index, void*> map;
     services.Each([&](auto* s) { map[std::type_index(typeid(*s))] = s; });
     std::unordered_map<std::type_index, void*>* volatile hidden = &map;
-    const auto work = [&] {
+    const auto work = [&]
+    {
         auto& m = *hidden;
-        benchmark::DoNotOptimize(
-            LookUpAll([&m]<class T>() { return static_cast<T*>(m.find(std::type_index(typeid(T)))->second); }));
+        benchmark::DoNotOptimize(LookUpAll(
+            [&m]<class T>() { return static_cast<T*>(m.find(std::type_index(typeid(T)))->second); }));
     };
     ExpectNoAllocations(state, work);
     for (auto _ : state)
@@ -167,7 +176,8 @@ void BM_TimerTick100(benchmark::State& state)
     }
     for (int i = 0; i < 10; ++i)
     {
-        timers.AddTimer(TimerInfo(true, 0.1f, 1e9f, [&calls](float) { ++calls; }, nullptr));
+        timers.AddTimer(TimerInfo(
+            true, 0.1f, 1e9f, [&calls](float) { ++calls; }, nullptr));
     }
     for (int i = 0; i < 30; ++i)
     {

@@ -20,5 +20,8 @@ ContextId ContextData::GetNextId()
     return static_cast<ContextId>(s_nextId++);
 }
 
-std::uint32_t ContextData::IdCount() noexcept { return s_nextId; }
+std::uint32_t ContextData::IdCount() noexcept
+{
+    return s_nextId;
+}
 }  // namespace Quillfen::ServiceContext

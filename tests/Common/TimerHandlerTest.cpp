@@ -67,7 +67,8 @@ class TimerHandlerTest : public ::testing::Test, public TimerRig
 TEST_F(TimerHandlerTest, IdsCountFromZeroPerRequestAndRestartOnInitialize)
 {
     EXPECT_EQ(timers.AddTimer(TimerInfo(false, 0.0f, 1.0f, nullptr, nullptr)), TimerId(0));
-    EXPECT_EQ(timers.AddTimer(TimerInfo(true, 0.5f, 1.0f, nullptr, nullptr)), TimerId(1));  // two entries, one id
+    EXPECT_EQ(timers.AddTimer(TimerInfo(true, 0.5f, 1.0f, nullptr, nullptr)),
+              TimerId(1));  // two entries, one id
     EXPECT_EQ(timers.AddTimer(TimerInfo::Periodic(0.5f, nullptr)), TimerId(2));
     EXPECT_EQ(timers.FiniteTimerCount(), 2u);
     EXPECT_EQ(timers.PeriodicTimerCount(), 2u);
@@ -137,10 +138,13 @@ TEST_F(TimerHandlerTest, FiringAndRemovalTicks)
 TEST_F(TimerHandlerTest, RemovalTakesEffectAtTheStartOfTheNextTick)
 {
     const TimerId early = timers.AddTimer(TimerInfo(false, 0.0f, 0.5f, nullptr, End("early")));
-    const TimerId self = timers.AddTimer(TimerInfo(false, 0.0f, 0.5f, nullptr, [&] {
-        End("self")();
-        timers.RemoveTimer(self);  // on top of its own removal: no effect
-    }));
+    const TimerId self =
+        timers.AddTimer(TimerInfo(false, 0.0f, 0.5f, nullptr,
+                                  [&]
+                                  {
+                                      End("self")();
+                                      timers.RemoveTimer(self);  // on top of its own removal: no effect
+                                  }));
     timers.AddTimer(TimerInfo(false, 0.0f, 0.5f, nullptr, End("late")));
     // Due on ticks 2 and 4: on tick 3 its time left is exactly zero.
     timers.AddTimer(TimerInfo::Periodic(0.3f, Periodic("kept")));
@@ -153,8 +157,8 @@ TEST_F(TimerHandlerTest, RemovalTakesEffectAtTheStartOfTheNextTick)
     Tick(0.3f);
     Tick(0.3f);
 
-    EXPECT_EQ(calls, (std::vector<Call>{{2, "self", -1.0f}, {2, "late", -1.0f}, {2, "kept", 0.25f},
-                                        {4, "kept", 0.3f}}));
+    EXPECT_EQ(calls, (std::vector<Call>{
+                         {2, "self", -1.0f}, {2, "late", -1.0f}, {2, "kept", 0.25f}, {4, "kept", 0.3f}}));
     EXPECT_EQ(timers.FiniteTimerCount(), 0u);
     EXPECT_EQ(timers.PeriodicTimerCount(), 1u);
 }
@@ -162,26 +166,32 @@ TEST_F(TimerHandlerTest, RemovalTakesEffectAtTheStartOfTheNextTick)
 TEST_F(TimerHandlerTest, CallbacksAddAndRemoveTimersDuringATick)
 {
     TimerId victim;
-    timers.AddTimer(TimerInfo(false, 0.0f, 0.1f, nullptr, [&] {
-        End("first")();
-        // Enough new timers to move the lists while this callback runs.
-        for (int i = 0; i < 20; ++i)
+    timers.AddTimer(TimerInfo(
+        false, 0.0f, 0.1f, nullptr,
+        [&]
         {
-            timers.AddTimer(TimerInfo(false, 0.0f, 0.0f, nullptr, End("added finite")));
-        }
-        // The periodic pass has not started yet, so this one is already due in this tick.
-        timers.AddTimer(TimerInfo::Periodic(0.0f, Periodic("added periodic")));
-        timers.RemoveTimer(victim);  // removal waits for the next tick: the victim still fires now
-    }));
+            End("first")();
+            // Enough new timers to move the lists while this callback runs.
+            for (int i = 0; i < 20; ++i)
+            {
+                timers.AddTimer(TimerInfo(false, 0.0f, 0.0f, nullptr, End("added finite")));
+            }
+            // The periodic pass has not started yet, so this one is already due in this tick.
+            timers.AddTimer(TimerInfo::Periodic(0.0f, Periodic("added periodic")));
+            timers.RemoveTimer(victim);  // removal waits for the next tick: the victim still fires now
+        }));
     victim = timers.AddTimer(TimerInfo(false, 0.0f, 0.1f, nullptr, End("victim")));
-    timers.AddTimer(TimerInfo::Periodic(0.1f, [&](float overshoot) {
-        Periodic("periodic")(overshoot);
-        timers.AddTimer(TimerInfo::Periodic(0.0f, Periodic("added by periodic")));
-    }));
+    timers.AddTimer(TimerInfo::Periodic(0.1f,
+                                        [&](float overshoot)
+                                        {
+                                            Periodic("periodic")(overshoot);
+                                            timers.AddTimer(
+                                                TimerInfo::Periodic(0.0f, Periodic("added by periodic")));
+                                        }));
 
     Tick(0.2f);
-    std::vector<Call> expected{{1, "first", -1.0f}, {1, "victim", -1.0f}, {1, "periodic", 0.1f},
-                               {1, "added periodic", 0.2f}};
+    std::vector<Call> expected{
+        {1, "first", -1.0f}, {1, "victim", -1.0f}, {1, "periodic", 0.1f}, {1, "added periodic", 0.2f}};
     ASSERT_EQ(calls, expected);
 
     calls.clear();

@@ -34,10 +34,14 @@ constexpr std::string_view TriggerName(Trigger trigger)
 {
     switch (trigger)
     {
-        case Trigger::ToA: return "ToA";
-        case Trigger::ToB: return "ToB";
-        case Trigger::ToC: return "ToC";
-        case Trigger::ToMissing: return "ToMissing";
+        case Trigger::ToA:
+            return "ToA";
+        case Trigger::ToB:
+            return "ToB";
+        case Trigger::ToC:
+            return "ToC";
+        case Trigger::ToMissing:
+            return "ToMissing";
     }
     return {};
 }
@@ -70,7 +74,8 @@ struct Journal
 class RecordingState : public StateBase
 {
 public:
-    RecordingState(Journal& journal, std::string name) : _journal(journal), _name(std::move(name)), _serial(++journal.created)
+    RecordingState(Journal& journal, std::string name)
+        : _journal(journal), _name(std::move(name)), _serial(++journal.created)
     {
         // Two entries, so disposal order is visible: newest ("second") first.
         Disposables().Push([this] { _journal.log.push_back(_name + ".dispose first"); });
@@ -167,7 +172,8 @@ struct Scene
     template <class TState>
     auto Make()
     {
-        return [this] {
+        return [this]
+        {
             journal.log.push_back(std::string("new ") + StateType::Of<TState>().Name());
             return std::make_unique<TState>(journal);
         };

@@ -39,18 +39,27 @@ TEST_F(StateMachineFixture, FullTransitionWithTwoHooksRunsEveryStepInOrderEachAw
     fire.GetResult();
 
     EXPECT_EQ(journal.log, (Strings{
-                               "H1.OnBeforeExit(StateA>StateB) begin", "H1.OnBeforeExit(StateA>StateB)",
-                               "H2.OnBeforeExit(StateA>StateB) begin", "H2.OnBeforeExit(StateA>StateB)",
+                               "H1.OnBeforeExit(StateA>StateB) begin",
+                               "H1.OnBeforeExit(StateA>StateB)",
+                               "H2.OnBeforeExit(StateA>StateB) begin",
+                               "H2.OnBeforeExit(StateA>StateB)",
                                "A.OnExit",
-                               "H1.OnAfterExit(StateA>StateB) begin", "H1.OnAfterExit(StateA>StateB)",
-                               "H2.OnAfterExit(StateA>StateB) begin", "H2.OnAfterExit(StateA>StateB)",
-                               "A.dispose second", "A.dispose first",
+                               "H1.OnAfterExit(StateA>StateB) begin",
+                               "H1.OnAfterExit(StateA>StateB)",
+                               "H2.OnAfterExit(StateA>StateB) begin",
+                               "H2.OnAfterExit(StateA>StateB)",
+                               "A.dispose second",
+                               "A.dispose first",
                                "new StateB",
-                               "H1.OnBeforeEnter(StateB) begin", "H1.OnBeforeEnter(StateB)",
-                               "H2.OnBeforeEnter(StateB) begin", "H2.OnBeforeEnter(StateB)",
+                               "H1.OnBeforeEnter(StateB) begin",
+                               "H1.OnBeforeEnter(StateB)",
+                               "H2.OnBeforeEnter(StateB) begin",
+                               "H2.OnBeforeEnter(StateB)",
                                "B.OnEnter",
-                               "H1.OnAfterEnter(StateB) begin", "H1.OnAfterEnter(StateB)",
-                               "H2.OnAfterEnter(StateB) begin", "H2.OnAfterEnter(StateB)",
+                               "H1.OnAfterEnter(StateB) begin",
+                               "H1.OnAfterEnter(StateB)",
+                               "H2.OnAfterEnter(StateB) begin",
+                               "H2.OnAfterEnter(StateB)",
                                "B.Run",
                            }));
     EXPECT_TRUE(machine.CurrentStateType() == StateType::Of<StateB>());
@@ -63,7 +72,10 @@ TEST_F(StateMachineFixture, MachineReportsTheNewStateFromItsFactoryOnward)
         StateMachine<Trigger>& machine;
         std::vector<StateType> seen;
         explicit Probe(StateMachine<Trigger>& m) : machine(m) {}
-        Tasks::Task<void> OnBeforeEnter(HookEnterPayload, Tasks::CancellationToken) override { return Look(); }
+        Tasks::Task<void> OnBeforeEnter(HookEnterPayload, Tasks::CancellationToken) override
+        {
+            return Look();
+        }
         Tasks::Task<void> OnAfterEnter(HookEnterPayload, Tasks::CancellationToken) override { return Look(); }
         Tasks::Task<void> OnBeforeExit(HookExitPayload, Tasks::CancellationToken) override { return Look(); }
         Tasks::Task<void> OnAfterExit(HookExitPayload, Tasks::CancellationToken) override { return Look(); }
@@ -99,38 +111,44 @@ TEST_F(StateMachineFixture, ErrorsRaisedAtTheCallCarryTheirFixedMessages)
     static RecordingHook* hook = nullptr;
     const Row rows[] = {
         {"start twice",
-         [](Scene& f) {
+         [](Scene& f)
+         {
              f.machine.Start({}).GetResult();
              f.machine.Start({}).Forget();
          },
          Kind::Lifecycle, "'StateMachine' is already started."},
         {"start again after a failed start",
-         [](Scene& f) {
+         [](Scene& f)
+         {
              f.journal.failAt = "A.OnEnter";
              EXPECT_TRUE(f.machine.Start({}).IsFaulted());
              f.machine.Start({}).Forget();
          },
          Kind::Lifecycle, "'StateMachine' is already started."},
-        {"fire before start", [](Scene& f) { f.machine.Fire(Trigger::ToB, {}).Forget(); },
-         Kind::Lifecycle, "State Machine 'StateMachine' is not initialized. Use 'Start' method"},
+        {"fire before start", [](Scene& f) { f.machine.Fire(Trigger::ToB, {}).Forget(); }, Kind::Lifecycle,
+         "State Machine 'StateMachine' is not initialized. Use 'Start' method"},
         {"fire after dispose",
-         [](Scene& f) {
+         [](Scene& f)
+         {
              f.machine.Start({}).GetResult();
              f.machine.Dispose();
              f.machine.Fire(Trigger::ToB, {}).Forget();
          },
          Kind::Lifecycle, "State Machine 'StateMachine' is not initialized. Use 'Start' method"},
         {"trigger configured elsewhere only",
-         [](Scene& f) {
+         [](Scene& f)
+         {
              f.machine.Start({}).GetResult();
              f.machine.Fire(Trigger::ToC, {}).Forget();
          },
          Kind::Argument, "State 'StateA' is not configured for 'Trigger.ToC' trigger."},
         {"trigger allowed twice on one state",
-         [](Scene& f) { f.machine.CreateConfiguration<StateB>(nullptr).AllowTransition<StateB>(Trigger::ToC); },
+         [](Scene& f)
+         { f.machine.CreateConfiguration<StateB>(nullptr).AllowTransition<StateB>(Trigger::ToC); },
          Kind::Argument, "State 'StateB' is already configured for 'Trigger.ToC' trigger."},
         {"hook added twice",
-         [](Scene& f) {
+         [](Scene& f)
+         {
              f.machine.AddHook(*hook);
              f.machine.AddHook(*hook);
          },
@@ -156,8 +174,12 @@ TEST_F(StateMachineFixture, ErrorsRaisedAtTheCallCarryTheirFixedMessages)
                 case Kind::Lifecycle:
                     EXPECT_NE(dynamic_cast<const RuntimeStateMachineException*>(&e), nullptr);
                     break;
-                case Kind::Argument: EXPECT_NE(dynamic_cast<const std::invalid_argument*>(&e), nullptr); break;
-                case Kind::Operation: EXPECT_TRUE(typeid(e) == typeid(std::logic_error)); break;
+                case Kind::Argument:
+                    EXPECT_NE(dynamic_cast<const std::invalid_argument*>(&e), nullptr);
+                    break;
+                case Kind::Operation:
+                    EXPECT_TRUE(typeid(e) == typeid(std::logic_error));
+                    break;
             }
         }
     }
@@ -212,10 +234,12 @@ TEST_F(StateMachineFixture, FailedTransitionStopsAtTheFailingStepAndRollsNothing
         ASSERT_TRUE(fire.IsFaulted());
         EXPECT_THROW(fire.GetResult(), std::runtime_error);
         EXPECT_EQ(f.journal.log.back(), row.failAt);
-        const auto count = [&](const std::string& s) { return std::count(f.journal.log.begin(), f.journal.log.end(), s); };
+        const auto count = [&](const std::string& s)
+        { return std::count(f.journal.log.begin(), f.journal.log.end(), s); };
         EXPECT_EQ(count("A.dispose first"), row.aDisposed ? 1 : 0);
         EXPECT_EQ(count("new StateB"), row.bIsCurrent ? 1 : 0);
-        EXPECT_TRUE(f.machine.CurrentStateType() == (row.bIsCurrent ? StateType::Of<StateB>() : StateType::Of<StateA>()));
+        EXPECT_TRUE(f.machine.CurrentStateType() ==
+                    (row.bIsCurrent ? StateType::Of<StateB>() : StateType::Of<StateA>()));
     }
 }
 
@@ -237,10 +261,12 @@ TEST_F(StateMachineFixture, TargetWithoutConfigurationFailsAfterLeavingTheCurren
 TEST_F(StateMachineFixture, ReenteringMakesANewObjectAndTheFirstFactoryWins)
 {
     // A second factory for an already configured state is ignored.
-    machine.CreateConfiguration<StateA>([this] {
-        journal.log.push_back("wrong factory");
-        return std::make_unique<StateA>(journal);
-    });
+    machine.CreateConfiguration<StateA>(
+        [this]
+        {
+            journal.log.push_back("wrong factory");
+            return std::make_unique<StateA>(journal);
+        });
     machine.Start({}).GetResult();
     const int first = static_cast<RecordingState*>(machine.CurrentState())->Serial();
     machine.Fire(Trigger::ToB, {}).GetResult();

@@ -13,7 +13,8 @@ TEST(TypeNamesTest, ShortNameDropsNamespacesEnclosingClassesAndTemplateArguments
     const std::pair<const char*, const char*> rows[] = {
         {"MainMenuState", "MainMenuState"},
         {"Feature::MainMenu::States::MainMenuState", "MainMenuState"},
-        {"Quillfen::RuntimeStateMachine::API::StateMachine<Feature::Main::RootStateMachineTrigger>", "StateMachine"},
+        {"Quillfen::RuntimeStateMachine::API::StateMachine<Feature::Main::RootStateMachineTrigger>",
+         "StateMachine"},
         {"a::Map<x::Y, z::W<q::R>>", "Map"},
         {"(anonymous namespace)::LocalState", "LocalState"},
         {"a::Outer::Inner", "Inner"},

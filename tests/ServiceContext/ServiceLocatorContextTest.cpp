@@ -36,20 +36,32 @@ template <int Tag, std::size_t... I>
 constexpr auto MakeRegistrars(std::index_sequence<I...>)
 {
     using Fn = void (*)(ServiceLocatorContext&, int);
-    return std::array<Fn, sizeof...(I)>{[](ServiceLocatorContext& c, int value) {
-        auto service = std::make_shared<Key<Tag * 1000 + static_cast<int>(I)>>();
-        service->value = value;
-        c.Set(std::move(service));
-    }...};
+    return std::array<Fn, sizeof...(I)>{[](ServiceLocatorContext& c, int value)
+                                        {
+                                            auto service =
+                                                std::make_shared<Key<Tag * 1000 + static_cast<int>(I)>>();
+                                            service->value = value;
+                                            c.Set(std::move(service));
+                                        }...};
 }
 
 TEST(ServiceLocatorContextTest, IdsAreDenseInOrderOfFirstUseAndSharedByContexts)
 {
-    struct A {};
-    struct B {};
-    struct C {};
-    struct D {};
-    struct OnlyLookedUp {};
+    struct A
+    {
+    };
+    struct B
+    {
+    };
+    struct C
+    {
+    };
+    struct D
+    {
+    };
+    struct OnlyLookedUp
+    {
+    };
 
     ServiceLocatorContext first;
     A a;
@@ -137,8 +149,8 @@ TEST(ServiceLocatorContextTest, DirectArrayGrowsToThePowerOfTwoAboveTheId)
 
 TEST(ServiceLocatorContextTest, HighestPowerOfTwo)
 {
-    const std::pair<unsigned, unsigned> rows[] = {{1, 1}, {2, 2}, {3, 4}, {64, 64}, {65, 128},
-                                                  {101, 128}, {129, 256}, {65536, 65536}};
+    const std::pair<unsigned, unsigned> rows[] = {{1, 1},    {2, 2},     {3, 4},     {64, 64},
+                                                  {65, 128}, {101, 128}, {129, 256}, {65536, 65536}};
     for (auto [value, expected] : rows)
     {
         EXPECT_EQ(ServiceLocatorContext::GetHighestPowerOfTwo(value), expected) << value;
@@ -147,7 +159,9 @@ TEST(ServiceLocatorContextTest, HighestPowerOfTwo)
 
 TEST(ServiceLocatorContextTest, RegisteringTwiceRepointsTheKeyAndKeepsTheOldContainer)
 {
-    struct Twice {};
+    struct Twice
+    {
+    };
     ServiceLocatorContext context;
     auto first = std::make_shared<Twice>();
     auto second = std::make_shared<Twice>();
@@ -163,7 +177,9 @@ TEST(ServiceLocatorContextTest, RegisteringTwiceRepointsTheKeyAndKeepsTheOldCont
 
 TEST(ServiceLocatorContextTest, LookupThroughAbstractContextAndSharedOwnership)
 {
-    struct Owned {};
+    struct Owned
+    {
+    };
     ServiceLocatorContext context;
     auto owned = std::make_shared<Owned>();
     Owned* raw = owned.get();

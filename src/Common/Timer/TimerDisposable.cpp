@@ -4,5 +4,8 @@
 
 namespace Common::Timer
 {
-void TimerDisposable::Dispose() { _timerHandler->RemoveTimer(_timerId); }
+void TimerDisposable::Dispose()
+{
+    _timerHandler->RemoveTimer(_timerId);
+}
 }  // namespace Common::Timer

@@ -38,7 +38,10 @@ private:
 };
 }  // namespace
 
-TimerHandler::~TimerHandler() { Dispose(); }
+TimerHandler::~TimerHandler()
+{
+    Dispose();
+}
 
 void TimerHandler::Initialize()
 {
@@ -71,7 +74,8 @@ Data::TimerId TimerHandler::AddTimer(const Data::TimerInfo& info)
     // std::function's inline storage. Appending from inside a tick is safe: the passes index the lists.
     if (info.WithPeriodicUpdate)
     {
-        _periodicTimers.push_back(Data::PeriodicTimerEntry{id, info.Period, info.PeriodicCallback, info.Period});
+        _periodicTimers.push_back(
+            Data::PeriodicTimerEntry{id, info.Period, info.PeriodicCallback, info.Period});
     }
     if (info.DurationType == Data::TimerDurationType::Infinite)
     {
@@ -81,7 +85,10 @@ Data::TimerId TimerHandler::AddTimer(const Data::TimerInfo& info)
     return id;
 }
 
-void TimerHandler::RemoveTimer(Data::TimerId id) { _timersToRemove.push_back(id); }
+void TimerHandler::RemoveTimer(Data::TimerId id)
+{
+    _timersToRemove.push_back(id);
+}
 
 void TimerHandler::Dispose()
 {

@@ -15,8 +15,10 @@ class IStateMachineHook
 public:
     virtual ~IStateMachineHook() = default;
 
-    virtual Tasks::Task<void> OnBeforeEnter(Data::HookEnterPayload payload, Tasks::CancellationToken token) = 0;
-    virtual Tasks::Task<void> OnAfterEnter(Data::HookEnterPayload payload, Tasks::CancellationToken token) = 0;
+    virtual Tasks::Task<void> OnBeforeEnter(Data::HookEnterPayload payload,
+                                            Tasks::CancellationToken token) = 0;
+    virtual Tasks::Task<void> OnAfterEnter(Data::HookEnterPayload payload,
+                                           Tasks::CancellationToken token) = 0;
     virtual Tasks::Task<void> OnBeforeExit(Data::HookExitPayload payload, Tasks::CancellationToken token) = 0;
     virtual Tasks::Task<void> OnAfterExit(Data::HookExitPayload payload, Tasks::CancellationToken token) = 0;
 };

@@ -6,8 +6,8 @@
 #include <concepts>
 #include <memory>
 #include <stdexcept>
-#include <typeinfo>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -118,8 +118,8 @@ public:
         {
             if (factory == nullptr)
             {
-                throw std::invalid_argument(fmt::format("State '{}' needs a factory.",
-                                                        Data::StateType::Of<TState>().Name()));
+                throw std::invalid_argument(
+                    fmt::format("State '{}' needs a factory.", Data::StateType::Of<TState>().Name()));
             }
             it = configurations.emplace(key, StateConfiguration(std::move(factory))).first;
         }
@@ -128,8 +128,7 @@ public:
 
     /// Same, with a DelegateStateFactory over `create`.
     template <StateClass TState, class F>
-        requires std::invocable<F&>
-    StateConfiguration& CreateConfiguration(F&& create)
+    requires std::invocable<F&> StateConfiguration& CreateConfiguration(F&& create)
     {
         return CreateConfiguration<TState>(
             std::make_unique<Factory::DelegateStateFactory>(std::forward<F>(create)));
@@ -145,8 +144,7 @@ public:
     }
 
     template <StateClass TState, class F>
-        requires std::invocable<F&>
-    StateConfiguration& ConfigureInitialState(F&& create)
+    requires std::invocable<F&> StateConfiguration& ConfigureInitialState(F&& create)
     {
         return ConfigureInitialState<TState>(
             std::make_unique<Factory::DelegateStateFactory>(std::forward<F>(create)));
@@ -254,7 +252,8 @@ private:
         if (!it->second.TryGetTargetStateType(trigger, target))
         {
             throw std::invalid_argument(fmt::format("State '{}' is not configured for '{}' trigger.",
-                                                    info.CurrentStateType.Name(), TriggerDisplayName(trigger)));
+                                                    info.CurrentStateType.Name(),
+                                                    TriggerDisplayName(trigger)));
         }
         return target;
     }

@@ -14,8 +14,11 @@ namespace Detail
 {
 // Found by argument-dependent lookup in the trigger enumeration's own namespace.
 template <class TTrigger>
-concept HasTriggerName = requires(TTrigger trigger) {
-    { TriggerName(trigger) } -> std::convertible_to<std::string_view>;
+concept HasTriggerName = requires(TTrigger trigger)
+{
+    {
+        TriggerName(trigger)
+        } -> std::convertible_to<std::string_view>;
 };
 }  // namespace Detail
 
@@ -42,7 +45,8 @@ std::string TriggerDisplayName(TTrigger trigger)
     }
     if (valueName.empty())
     {
-        valueName = std::to_string(static_cast<long long>(static_cast<std::underlying_type_t<TTrigger>>(trigger)));
+        valueName =
+            std::to_string(static_cast<long long>(static_cast<std::underlying_type_t<TTrigger>>(trigger)));
     }
     return Data::TypeNames::Short(typeid(TTrigger)) + "." + valueName;
 }

@@ -7,7 +7,8 @@ namespace Quillfen::RuntimeStateMachine::Data
 /// What a hook is told about a state being left: the state left and the one entered next.
 struct HookExitPayload
 {
-    HookExitPayload(StateType currentType, StateType targetType) : CurrentType(currentType), TargetType(targetType)
+    HookExitPayload(StateType currentType, StateType targetType)
+        : CurrentType(currentType), TargetType(targetType)
     {
     }
 

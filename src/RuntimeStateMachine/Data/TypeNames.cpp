@@ -10,12 +10,15 @@ namespace Quillfen::RuntimeStateMachine::Data
 std::string TypeNames::Qualified(const std::type_info& type)
 {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 
-std::string TypeNames::Short(const std::type_info& type) { return ShortOf(Qualified(type)); }
+std::string TypeNames::Short(const std::type_info& type)
+{
+    return ShortOf(Qualified(type));
+}
 
 std::string TypeNames::ShortOf(const std::string& qualified)
 {

@@ -11,15 +11,16 @@ namespace Common::Timer::Data
 /// be empty, in which case that part runs without calling anything.
 ///
 ///     TimerInfo popupDelay(false, 0.0f, 1.0f, nullptr, [this] { ShowEndPopup(); });       // once, after 1 s
-///     TimerInfo pulse = TimerInfo::Periodic(0.5f, [](float overshoot) { Blink(); });       // every 0.5 s, forever
+///     TimerInfo pulse = TimerInfo::Periodic(0.5f, [](float overshoot) { Blink(); });       // every 0.5 s,
+///     forever
 struct TimerInfo
 {
     TimerInfo() = default;
 
     /// A finite request: EndCallback after `timeRange`; with `withPeriodicUpdate` also
     /// PeriodicCallback every `period` until then.
-    TimerInfo(bool withPeriodicUpdate, float period, float timeRange, std::function<void(float)> periodicCallback,
-              std::function<void()> endCallback)
+    TimerInfo(bool withPeriodicUpdate, float period, float timeRange,
+              std::function<void(float)> periodicCallback, std::function<void()> endCallback)
         : DurationType(TimerDurationType::Finite),
           WithPeriodicUpdate(withPeriodicUpdate),
           Period(period),

@@ -10,7 +10,8 @@ namespace Quillfen::RuntimeStateMachine::API::Factory
 {
 /// A factory over a function:
 ///
-///     std::make_unique<DelegateStateFactory>([this] { return std::make_unique<MainMenuState>(_context, *this); })
+///     std::make_unique<DelegateStateFactory>([this] { return std::make_unique<MainMenuState>(_context,
+///     *this); })
 class DelegateStateFactory final : public BaseStateFactory
 {
 public:

@@ -2,7 +2,7 @@
 
 namespace Quillfen::RuntimeStateMachine::API::States
 {
-void DisposableStack::DisposeAll() const
+void DisposableStack::DisposeAll()
 {
     for (auto it = _entries.rbegin(); it != _entries.rend(); ++it)
     {

@@ -11,7 +11,10 @@ namespace Quillfen::RuntimeStateMachine::API::States
 {
 /// Anything with a Dispose() member: screens, asset providers, controllers, cancellation sources.
 template <class T>
-concept Disposable = requires(T& t) { t.Dispose(); };
+concept Disposable = requires(T& t)
+{
+    t.Dispose();
+};
 
 /// Things to release when their owner is torn down, released newest first.
 ///
@@ -46,7 +49,7 @@ public:
 
     /// Disposes every entry from the most recently pushed to the first. If one throws, the older
     /// entries are not disposed and the exception propagates. The entries are kept.
-    void DisposeAll() const;
+    void DisposeAll();
 
     /// Drops every entry without disposing it, releasing the objects the stack shared.
     void Clear() noexcept { _entries.clear(); }

@@ -34,7 +34,7 @@ public:
     virtual Tasks::Task<void> OnExit(Tasks::CancellationToken token) = 0;
 
     /// Disposes Disposables() newest first. Not overridable: release through the stack.
-    void Dispose() const { _disposables.DisposeAll(); }
+    void Dispose() { _disposables.DisposeAll(); }
 
 protected:
     DisposableStack& Disposables() noexcept { return _disposables; }
