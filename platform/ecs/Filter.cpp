@@ -7,26 +7,6 @@
 
 namespace Ecs
 {
-Filter::Enumerator::Enumerator(Filter& filter)
-    : _filter(&filter), _entities(filter._dense.data()), _count(static_cast<int>(filter._dense.size()))
-{
-    ++filter._lockCount;
-}
-
-Filter::Enumerator::Enumerator(Enumerator&& other) noexcept
-    : _filter(other._filter), _entities(other._entities), _index(other._index), _count(other._count)
-{
-    other._filter = nullptr;
-}
-
-Filter::Enumerator::~Enumerator()
-{
-    if (_filter != nullptr)
-    {
-        _filter->Unlock();
-    }
-}
-
 Filter::Filter(World& world, std::vector<PoolBase*> include, std::vector<PoolBase*> exclude, int capacity)
     : _world(&world), _include(std::move(include)), _exclude(std::move(exclude))
 {
@@ -96,13 +76,8 @@ void Filter::ApplyLeave(int entity)
     _sparse[static_cast<std::size_t>(entity)] = InvalidIndex;
 }
 
-void Filter::Unlock()
+void Filter::ApplyPending()
 {
-    assert(_lockCount > 0);
-    if (--_lockCount > 0)
-    {
-        return;
-    }
     // Replayed in the order they happened: an entity deleted and its index reused inside the loop
     // leaves and joins again, ending up in the last slot like any newcomer.
     for (const PendingChange& change : _pending)

@@ -28,12 +28,28 @@ public:
     class Enumerator
     {
     public:
-        explicit Enumerator(Filter& filter);
-        Enumerator(Enumerator&& other) noexcept;
+        explicit Enumerator(Filter& filter)
+            : _filter(&filter),
+              _entities(filter._dense.data()),
+              _count(static_cast<int>(filter._dense.size()))
+        {
+            ++filter._lockCount;
+        }
+        Enumerator(Enumerator&& other) noexcept
+            : _filter(other._filter), _entities(other._entities), _index(other._index), _count(other._count)
+        {
+            other._filter = nullptr;
+        }
         Enumerator(const Enumerator&) = delete;
         Enumerator& operator=(const Enumerator&) = delete;
         Enumerator& operator=(Enumerator&&) = delete;
-        ~Enumerator();
+        ~Enumerator()
+        {
+            if (_filter != nullptr)
+            {
+                _filter->Unlock();
+            }
+        }
 
         int operator*() const { return _entities[_index]; }
         Enumerator& operator++()
@@ -84,7 +100,14 @@ private:
     void Leave(int entity);
     void ApplyJoin(int entity);
     void ApplyLeave(int entity);
-    void Unlock();
+    void Unlock()
+    {
+        if (--_lockCount == 0 && !_pending.empty())
+        {
+            ApplyPending();
+        }
+    }
+    void ApplyPending();
 
     World* _world;
     std::vector<PoolBase*> _include;

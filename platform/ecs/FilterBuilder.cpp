@@ -24,7 +24,8 @@ void FilterBuilder::List::Insert(PoolBase* pool)
         throw std::length_error("Ecs::FilterBuilder: a filter list names at most 16 components");
     }
     auto* end = pools.begin() + count;
-    auto* at = std::find_if(pools.begin(), end, [&](const PoolBase* p) { return p->GetId() > pool->GetId(); });
+    auto* at =
+        std::find_if(pools.begin(), end, [&](const PoolBase* p) { return p->GetId() > pool->GetId(); });
     std::move_backward(at, end, end + 1);
     *at = pool;
     ++count;
@@ -46,6 +47,7 @@ FilterBuilder& FilterBuilder::Exclude(PoolBase& pool)
 
 Filter& FilterBuilder::End(int capacity)
 {
-    return _world->GetOrCreateFilter(_include.View(), _exclude.View(), capacity > 0 ? capacity : DefaultCapacity);
+    return _world->GetOrCreateFilter(_include.View(), _exclude.View(),
+                                     capacity > 0 ? capacity : DefaultCapacity);
 }
 }  // namespace Ecs

@@ -6,7 +6,10 @@ namespace Ecs
 {
 namespace
 {
-int OrDefault(int hint, int fallback) { return hint > 0 ? hint : fallback; }
+int OrDefault(int hint, int fallback)
+{
+    return hint > 0 ? hint : fallback;
+}
 }  // namespace
 
 World::World(const WorldConfig& config)
@@ -155,8 +158,9 @@ void World::GrowRecords()
     AddRecordPages();
     for (int entity = 0; entity < _entitiesCount; ++entity)
     {
-        const std::int16_t* from = oldPages[static_cast<std::size_t>(entity / RecordsPerPage)].get() +
-                                   static_cast<std::size_t>(entity % RecordsPerPage) * static_cast<std::size_t>(oldSize);
+        const std::int16_t* from =
+            oldPages[static_cast<std::size_t>(entity / RecordsPerPage)].get() +
+            static_cast<std::size_t>(entity % RecordsPerPage) * static_cast<std::size_t>(oldSize);
         std::copy_n(from, 1 + std::max<int>(from[0], 0), Record(entity));
     }
 }
@@ -165,9 +169,8 @@ Ecs::Filter& World::GetOrCreateFilter(std::span<PoolBase* const> include, std::s
                                       int capacity)
 {
     assert(_alive && "the world is destroyed");
-    const auto same = [](std::span<PoolBase* const> list, const std::vector<PoolBase*>& pools) {
-        return std::equal(list.begin(), list.end(), pools.begin(), pools.end());
-    };
+    const auto same = [](std::span<PoolBase* const> list, const std::vector<PoolBase*>& pools)
+    { return std::equal(list.begin(), list.end(), pools.begin(), pools.end()); };
     for (const auto& filter : _filters)
     {
         if (same(include, filter->_include) && same(exclude, filter->_exclude))
@@ -176,7 +179,8 @@ Ecs::Filter& World::GetOrCreateFilter(std::span<PoolBase* const> include, std::s
         }
     }
 
-    std::unique_ptr<Ecs::Filter> created(new Ecs::Filter(*this, {include.begin(), include.end()}, {exclude.begin(), exclude.end()}, capacity));
+    std::unique_ptr<Ecs::Filter> created(
+        new Ecs::Filter(*this, {include.begin(), include.end()}, {exclude.begin(), exclude.end()}, capacity));
     Ecs::Filter& filter = *created;
     for (PoolBase* pool : include)
     {

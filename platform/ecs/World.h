@@ -33,7 +33,8 @@ public:
     void DelEntity(int entity);
     bool IsEntityAlive(int entity) const
     {
-        return static_cast<unsigned>(entity) < static_cast<unsigned>(_entitiesCount) && Record(entity)[0] >= 0;
+        return static_cast<unsigned>(entity) < static_cast<unsigned>(_entitiesCount) &&
+               Record(entity)[0] >= 0;
     }
     int GetComponentsCount(int entity) const
     {

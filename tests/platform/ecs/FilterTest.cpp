@@ -64,7 +64,8 @@ TEST_P(FilterMatch, MembershipFollowsIncludeAndExcludeLists)
     for (bool filtersFirst : {true, false})
     {
         Ecs::World local;
-        auto build = [&](Ecs::World& w) {
+        auto build = [&](Ecs::World& w)
+        {
             return std::vector<Ecs::Filter*>{&w.Filter<A>().End(), &w.Filter<A>().Inc<B>().End(),
                                              &w.Filter<A>().Exc<C>().End(),
                                              &w.Filter<A>().Exc<B>().Exc<C>().End()};
@@ -211,38 +212,40 @@ TEST_P(FilterDefer, ChangesInsideALoopApplyWhenItEnds)
 
 INSTANTIATE_TEST_SUITE_P(
     Filter, FilterDefer,
-    testing::Values(
-        DeferCase{"joining_entity_is_not_seen",
-                  [](FilterFixture& f, Ecs::World&) { static_cast<FilterDefer&>(f).Make(true, false, false); },
-                  {0, 1, 2, 3},
-                  {0, 1, 2, 3, 4}},
-        DeferCase{"leaving_entity_is_still_visited",
-                  [](FilterFixture& f, Ecs::World&) { static_cast<FilterDefer&>(f).as.Del(2); },
-                  {0, 1, 2, 3},
-                  {0, 1, 3}},
-        DeferCase{"excluded_component_added_leaves_after",
-                  [](FilterFixture& f, Ecs::World&) { static_cast<FilterDefer&>(f).cs.Add(1); },
-                  {0, 1, 2, 3},
-                  {0, 3, 2}},
-        DeferCase{"deleted_entity_still_visited",
-                  [](FilterFixture&, Ecs::World& world) { world.DelEntity(0); },
-                  {0, 1, 2, 3},
-                  {3, 1, 2}},
-        DeferCase{"deleted_index_reused_moves_to_the_end",
-                  [](FilterFixture& f, Ecs::World& world) {
-                      world.DelEntity(1);
-                      EXPECT_EQ(static_cast<FilterDefer&>(f).Make(true, false, false), 1);
-                  },
-                  {0, 1, 2, 3},
-                  {0, 3, 2, 1}},
-        DeferCase{"leave_and_rejoin_inside_the_loop",
-                  [](FilterFixture& f, Ecs::World&) {
-                      auto& self = static_cast<FilterDefer&>(f);
-                      self.cs.Add(0);
-                      self.cs.Del(0);
-                  },
-                  {0, 1, 2, 3},
-                  {3, 1, 2, 0}}),
+    testing::Values(DeferCase{"joining_entity_is_not_seen",
+                              [](FilterFixture& f, Ecs::World&)
+                              { static_cast<FilterDefer&>(f).Make(true, false, false); },
+                              {0, 1, 2, 3},
+                              {0, 1, 2, 3, 4}},
+                    DeferCase{"leaving_entity_is_still_visited",
+                              [](FilterFixture& f, Ecs::World&) { static_cast<FilterDefer&>(f).as.Del(2); },
+                              {0, 1, 2, 3},
+                              {0, 1, 3}},
+                    DeferCase{"excluded_component_added_leaves_after",
+                              [](FilterFixture& f, Ecs::World&) { static_cast<FilterDefer&>(f).cs.Add(1); },
+                              {0, 1, 2, 3},
+                              {0, 3, 2}},
+                    DeferCase{"deleted_entity_still_visited",
+                              [](FilterFixture&, Ecs::World& world) { world.DelEntity(0); },
+                              {0, 1, 2, 3},
+                              {3, 1, 2}},
+                    DeferCase{"deleted_index_reused_moves_to_the_end",
+                              [](FilterFixture& f, Ecs::World& world)
+                              {
+                                  world.DelEntity(1);
+                                  EXPECT_EQ(static_cast<FilterDefer&>(f).Make(true, false, false), 1);
+                              },
+                              {0, 1, 2, 3},
+                              {0, 3, 2, 1}},
+                    DeferCase{"leave_and_rejoin_inside_the_loop",
+                              [](FilterFixture& f, Ecs::World&)
+                              {
+                                  auto& self = static_cast<FilterDefer&>(f);
+                                  self.cs.Add(0);
+                                  self.cs.Del(0);
+                              },
+                              {0, 1, 2, 3},
+                              {3, 1, 2, 0}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(FilterFixture, ChangesApplyWhenALoopIsLeftByBreakOrException)

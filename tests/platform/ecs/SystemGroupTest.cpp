@@ -46,7 +46,9 @@ TEST(SystemGroup, CallsSystemsInTheOrderTheyWereAdded)
     systems.AddWorld(level, "Level");
     auto first = std::make_unique<LoggingSystem>("a", log);
     LoggingSystem* firstSystem = first.get();
-    systems.Add(std::move(first)).Add(std::make_unique<EmptySystem>()).Add(std::make_unique<LoggingSystem>("b", log));
+    systems.Add(std::move(first))
+        .Add(std::make_unique<EmptySystem>())
+        .Add(std::make_unique<LoggingSystem>("b", log));
     ASSERT_EQ(systems.Count(), 3u);
 
     systems.Init();
