@@ -102,12 +102,12 @@ public:
     decltype(auto) GetResult() &
     {
         if (!IsCompleted()) throw std::logic_error("Task.GetResult: the task has not completed");
-        return Outcome<false>();
+        return Outcome<false>(_promise);
     }
     decltype(auto) GetResult() &&
     {
         if (!IsCompleted()) throw std::logic_error("Task.GetResult: the task has not completed");
-        return Outcome<true>();
+        return Outcome<true>(_promise);
     }
 
     /// Awaiting a named task copies a copyable result, so it can be awaited again; awaiting a temporary
@@ -116,6 +116,7 @@ public:
     struct Awaiter
     {
         Task& task;
+        Detail::PromiseBase* suspendedOn = nullptr;
 
         bool await_ready() const noexcept { return task.IsCompleted(); }
 
@@ -131,9 +132,23 @@ public:
                 promise->parent = &awaiting.promise();
                 awaiting.promise().child = promise;
             }
+            suspendedOn = promise;
         }
 
-        decltype(auto) await_resume() { return task.template Outcome<MoveResult>(); }
+        decltype(auto) await_resume()
+        {
+            if (suspendedOn != nullptr && suspendedOn->detached)
+            {
+                // The Task was dropped while we waited on it: nobody else will free the finished frame.
+                struct FreeFrame
+                {
+                    Detail::PromiseBase* promise;
+                    ~FreeFrame() { Detail::ReleaseFinished(*promise); }
+                } freeFrame{suspendedOn};
+                return Outcome<true>(suspendedOn);
+            }
+            return Outcome<MoveResult>(task._promise);
+        }
     };
 
     Awaiter<false> operator co_await() & noexcept { return Awaiter<false>{*this}; }
@@ -146,15 +161,15 @@ private:
     }
 
     template <bool MoveResult>
-    std::conditional_t<std::is_void_v<T>, void, T> Outcome()
+    static std::conditional_t<std::is_void_v<T>, void, T> Outcome(Detail::PromiseBase* promise)
     {
-        if (_promise == nullptr)
+        if (promise == nullptr)
             throw OperationCanceledException("The task was destroyed before it completed.");
-        _promise->observed = true;
-        if (_promise->exception) std::rethrow_exception(_promise->exception);
+        promise->observed = true;
+        if (promise->exception) std::rethrow_exception(promise->exception);
         if constexpr (!std::is_void_v<T>)
         {
-            auto& result = *static_cast<promise_type*>(_promise)->result;
+            auto& result = *static_cast<promise_type*>(promise)->result;
             if constexpr (MoveResult || !std::is_copy_constructible_v<T>)
                 return std::move(result);
             else

@@ -181,6 +181,20 @@ TEST_F(TaskTest, DroppedPendingTaskRunsOnAndFreesItsFrameWhenItFinishes)
     EXPECT_EQ(Alive::count, 0);
 }
 
+TEST_F(TaskTest, AnAwaiterStillGetsTheOutcomeWhenTheAwaitedTaskIsDroppedMeanwhile)
+{
+    TaskCompletionSource<std::string> source;
+    std::optional<Task<std::string>> held = source.GetTask();
+    std::string got;
+    auto body = [&]() -> Task<void> { got = co_await *held; };
+    auto outer = body();
+    held.reset();
+    source.SetResult("late");
+    EXPECT_TRUE(outer.IsCompleted());
+    EXPECT_EQ(got, "late");
+    EXPECT_TRUE(unobserved.empty());
+}
+
 TEST_F(TaskTest, ASecondAwaiterOfAPendingTaskIsRejected)
 {
     TaskCompletionSource<void> source;
