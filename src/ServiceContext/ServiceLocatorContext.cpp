@@ -29,7 +29,7 @@ std::uint32_t ServiceLocatorContext::GetHighestPowerOfTwo(std::uint32_t value) n
     return value + 1;
 }
 
-const ServiceContainer* ServiceLocatorContext::FindContainer(ContextId id) const noexcept
+const ServiceContainer* ServiceLocatorContext::GetContainer(ContextId id) const
 {
     if (id >= _directArray.size() || _directArray[id] == 0)
     {

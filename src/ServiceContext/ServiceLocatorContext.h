@@ -53,25 +53,12 @@ public:
         Append(ContextEntity<T>::Id(), ServiceContainer{static_cast<void*>(instance), nullptr});
     }
 
-    /// The object registered under T, or nullptr when nothing is (also after Dispose).
+    /// The object registered under T, or nullptr when nothing is (also after Dispose). Same result
+    /// as AbstractContext::Get without the virtual call.
     template <class T>
     T* Get() const
     {
         return static_cast<T*>(Find(ContextEntity<T>::Id()));
-    }
-
-    /// Like Get, but shares ownership, for callers that must keep the service beyond the
-    /// context's life. For an object registered without ownership the result points at it but
-    /// owns nothing.
-    template <class T>
-    std::shared_ptr<T> GetShared() const
-    {
-        const ServiceContainer* container = FindContainer(ContextEntity<T>::Id());
-        if (container == nullptr)
-        {
-            return nullptr;
-        }
-        return std::shared_ptr<T>(container->Owner, static_cast<T*>(container->Instance));
     }
 
     /// Marks the end of composition. Registration and lookup behave the same afterwards.
@@ -92,7 +79,7 @@ public:
     static std::uint32_t GetHighestPowerOfTwo(std::uint32_t value) noexcept;
 
 protected:
-    void* GetInstance(ContextId id) const override { return Find(id); }
+    const ServiceContainer* GetContainer(ContextId id) const override;
 
 private:
     void* Find(ContextId id) const noexcept
@@ -105,7 +92,6 @@ private:
         return slot == 0 ? nullptr : _denseArray[slot - 1].Instance;
     }
 
-    const ServiceContainer* FindContainer(ContextId id) const noexcept;
     void Append(ContextId id, ServiceContainer container);
 
     bool _isComposed = false;

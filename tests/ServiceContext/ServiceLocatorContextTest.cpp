@@ -190,7 +190,7 @@ TEST(ServiceLocatorContextTest, LookupThroughAbstractContextAndSharedOwnership)
     const AbstractContext& abstract = context;
     EXPECT_EQ(abstract.Get<Owned>(), raw);
 
-    std::shared_ptr<Owned> kept = context.GetShared<Owned>();
+    std::shared_ptr<Owned> kept = abstract.GetShared<Owned>();
     EXPECT_EQ(kept.get(), raw);
     context.Dispose();
     EXPECT_EQ(kept.use_count(), 1);  // the context let go; the caller's share keeps it alive
