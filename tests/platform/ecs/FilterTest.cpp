@@ -29,7 +29,7 @@ std::vector<int> Members(Ecs::Filter& filter)
 // A small world: the pools and the filters the cases use.
 class FilterFixture : public testing::Test
 {
-protected:
+public:
     int Make(bool a, bool b, bool c)
     {
         const int entity = world.NewEntity();
@@ -52,7 +52,7 @@ struct MatchCase
     bool inA, inAB, inANotC, inANotBNotC;
 };
 
-class FilterMatch : public FilterFixture, public testing::WithParamInterface<MatchCase>
+class FilterMatch : public testing::TestWithParam<MatchCase>
 {
 };
 
@@ -179,18 +179,13 @@ TEST_F(FilterFixture, LateFilterIsFilledInIndexOrder)
 struct DeferCase
 {
     const char* name;
-    void (*change)(FilterFixture& f, Ecs::World& world);
+    void (*change)(FilterFixture& f);
     std::vector<int> seen;
     std::vector<int> after;
 };
 
 class FilterDefer : public FilterFixture, public testing::WithParamInterface<DeferCase>
 {
-public:
-    using FilterFixture::as;
-    using FilterFixture::bs;
-    using FilterFixture::cs;
-    using FilterFixture::Make;
 };
 
 TEST_P(FilterDefer, ChangesInsideALoopApplyWhenItEnds)
@@ -201,7 +196,7 @@ TEST_P(FilterDefer, ChangesInsideALoopApplyWhenItEnds)
     std::vector<int> seen;
     for (int entity : filter)
     {
-        if (seen.empty()) GetParam().change(*this, world);
+        if (seen.empty()) GetParam().change(*this);
         seen.push_back(entity);
         ASSERT_LE(seen.size(), 10u);
     }
@@ -210,43 +205,40 @@ TEST_P(FilterDefer, ChangesInsideALoopApplyWhenItEnds)
     EXPECT_EQ(Members(filter), GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Filter, FilterDefer,
-    testing::Values(DeferCase{"joining_entity_is_not_seen",
-                              [](FilterFixture& f, Ecs::World&)
-                              { static_cast<FilterDefer&>(f).Make(true, false, false); },
-                              {0, 1, 2, 3},
-                              {0, 1, 2, 3, 4}},
-                    DeferCase{"leaving_entity_is_still_visited",
-                              [](FilterFixture& f, Ecs::World&) { static_cast<FilterDefer&>(f).as.Del(2); },
-                              {0, 1, 2, 3},
-                              {0, 1, 3}},
-                    DeferCase{"excluded_component_added_leaves_after",
-                              [](FilterFixture& f, Ecs::World&) { static_cast<FilterDefer&>(f).cs.Add(1); },
-                              {0, 1, 2, 3},
-                              {0, 3, 2}},
-                    DeferCase{"deleted_entity_still_visited",
-                              [](FilterFixture&, Ecs::World& world) { world.DelEntity(0); },
-                              {0, 1, 2, 3},
-                              {3, 1, 2}},
-                    DeferCase{"deleted_index_reused_moves_to_the_end",
-                              [](FilterFixture& f, Ecs::World& world)
-                              {
-                                  world.DelEntity(1);
-                                  EXPECT_EQ(static_cast<FilterDefer&>(f).Make(true, false, false), 1);
-                              },
-                              {0, 1, 2, 3},
-                              {0, 3, 2, 1}},
-                    DeferCase{"leave_and_rejoin_inside_the_loop",
-                              [](FilterFixture& f, Ecs::World&)
-                              {
-                                  auto& self = static_cast<FilterDefer&>(f);
-                                  self.cs.Add(0);
-                                  self.cs.Del(0);
-                              },
-                              {0, 1, 2, 3},
-                              {3, 1, 2, 0}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Filter, FilterDefer,
+                         testing::Values(DeferCase{"joining_entity_is_not_seen",
+                                                   [](FilterFixture& f) { f.Make(true, false, false); },
+                                                   {0, 1, 2, 3},
+                                                   {0, 1, 2, 3, 4}},
+                                         DeferCase{"leaving_entity_is_still_visited",
+                                                   [](FilterFixture& f) { f.as.Del(2); },
+                                                   {0, 1, 2, 3},
+                                                   {0, 1, 3}},
+                                         DeferCase{"excluded_component_added_leaves_after",
+                                                   [](FilterFixture& f) { f.cs.Add(1); },
+                                                   {0, 1, 2, 3},
+                                                   {0, 3, 2}},
+                                         DeferCase{"deleted_entity_still_visited",
+                                                   [](FilterFixture& f) { f.world.DelEntity(0); },
+                                                   {0, 1, 2, 3},
+                                                   {3, 1, 2}},
+                                         DeferCase{"deleted_index_reused_moves_to_the_end",
+                                                   [](FilterFixture& f)
+                                                   {
+                                                       f.world.DelEntity(1);
+                                                       EXPECT_EQ(f.Make(true, false, false), 1);
+                                                   },
+                                                   {0, 1, 2, 3},
+                                                   {0, 3, 2, 1}},
+                                         DeferCase{"leave_and_rejoin_inside_the_loop",
+                                                   [](FilterFixture& f)
+                                                   {
+                                                       f.cs.Add(0);
+                                                       f.cs.Del(0);
+                                                   },
+                                                   {0, 1, 2, 3},
+                                                   {3, 1, 2, 0}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(FilterFixture, ChangesApplyWhenALoopIsLeftByBreakOrException)
 {
