@@ -6,7 +6,7 @@ namespace Engine
 {
 FileLogSink::FileLogSink(const std::filesystem::path& path) : _stream(path, std::ios::app)
 {
-    if (!_stream) throw DataError(path.string(), "", "a log file that can be opened for appending");
+    if (!_stream) throw DataError(path.string(), "", "expected a log file that can be opened for appending");
     Debug::AddSink(this);
 }
 

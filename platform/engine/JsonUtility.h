@@ -114,7 +114,7 @@ void ReadInteger(const nlohmann::ordered_json& j, I& out, const std::string& sou
 {
     using Limits = std::numeric_limits<I>;
     const std::string expected =
-        "an integer in [" + std::to_string(Limits::min()) + ", " + std::to_string(Limits::max()) + "]";
+        "expected an integer in [" + std::to_string(Limits::min()) + ", " + std::to_string(Limits::max()) + "]";
     if (j.is_number_unsigned())
     {
         const auto v = j.get<std::uint64_t>();
@@ -142,7 +142,7 @@ void Read(const nlohmann::ordered_json& j, M& out, const std::string& source, co
 {
     if constexpr (std::is_same_v<M, bool>)
     {
-        if (!j.is_boolean()) throw DataError(source, path, "a boolean (true or false)");
+        if (!j.is_boolean()) throw DataError(source, path, "expected a boolean (true or false)");
         out = j.get<bool>();
     }
     else if constexpr (std::is_enum_v<M>)
@@ -155,7 +155,7 @@ void Read(const nlohmann::ordered_json& j, M& out, const std::string& source, co
         ReadInteger(j, out, source, path);
     else if constexpr (std::is_floating_point_v<M>)
     {
-        if (!j.is_number()) throw DataError(source, path, "a number");
+        if (!j.is_number()) throw DataError(source, path, "expected a number");
         out = static_cast<M>(j.get<double>());
     }
     else if constexpr (std::is_same_v<M, std::string>)
@@ -164,13 +164,13 @@ void Read(const nlohmann::ordered_json& j, M& out, const std::string& source, co
         if (j.is_null())
             out.clear();
         else if (!j.is_string())
-            throw DataError(source, path, "a string");
+            throw DataError(source, path, "expected a string");
         else
             out = j.get<std::string>();
     }
     else if constexpr (IsVector<M>::value)
     {
-        if (!j.is_array()) throw DataError(source, path, "an array");
+        if (!j.is_array()) throw DataError(source, path, "expected an array");
         M result;
         result.resize(j.size());
         for (std::size_t i = 0; i < j.size(); ++i)
@@ -179,7 +179,7 @@ void Read(const nlohmann::ordered_json& j, M& out, const std::string& source, co
     }
     else if constexpr (Record<M>)
     {
-        if (!j.is_object()) throw DataError(source, path, "an object");
+        if (!j.is_object()) throw DataError(source, path, "expected an object");
         std::apply(
             [&](const auto&... field)
             {
@@ -232,7 +232,7 @@ public:
                                        const std::string& source = "JSON text")
     {
         static_assert(JsonDetail::Record<T>, "declare the type with KK_JSON_RECORD");
-        if (!value.is_object()) throw DataError(source, "", "a JSON object");
+        if (!value.is_object()) throw DataError(source, "", "expected a JSON object");
         JsonDetail::Read(value, record, source, "");
     }
 
@@ -254,7 +254,7 @@ public:
         }
         catch (const nlohmann::ordered_json::parse_error& e)
         {
-            throw DataError(source, "", "valid JSON (parse error at byte " + std::to_string(e.byte) + ")");
+            throw DataError(source, "", "expected valid JSON (parse error at byte " + std::to_string(e.byte) + ")");
         }
     }
 };

@@ -66,7 +66,7 @@ bool LoadRows(sqlite3* db)
             if (v >= INT_MIN && v <= INT_MAX)
                 g_store.values[key] = static_cast<int>(v);
             else
-                expected = "an int value in 32-bit range";
+                expected = "expected an int value in 32-bit range";
         }
         else if (kind == FloatKind && (type == SQLITE_FLOAT || type == SQLITE_INTEGER))
         {
@@ -79,7 +79,7 @@ bool LoadRows(sqlite3* db)
         }
         else
         {
-            expected = "kind 0 with an integer, 1 with a number or 2 with text";
+            expected = "expected kind 0 with an integer, 1 with a number or 2 with text";
         }
         if (!expected.empty())
             Debug::LogError(std::string("PlayerPrefs: ") +

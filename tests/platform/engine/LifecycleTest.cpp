@@ -1,0 +1,320 @@
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/ObjectRef.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "support/HeadlessTest.h"
+
+namespace
+{
+std::vector<std::string> g_events;
+
+// Records "<object>.<hook>" for every hook it gets.
+class Probe : public Engine::Component
+{
+public:
+    int updates = 0;
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override
+    {
+        ++updates;
+        Note("Update");
+    }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* hook) { g_events.push_back(gameObject()->name() + "." + hook); }
+};
+
+// Points at another object of its tree, so copies must be re-pointed.
+class Link : public Engine::Component
+{
+public:
+    Engine::GameObject* target = nullptr;
+    void RemapReferences(const Engine::ObjectRemap& remap) override { target = remap.Map(target); }
+};
+
+class NotCopyable : public Engine::Component
+{
+public:
+    NotCopyable() = default;
+    NotCopyable(const NotCopyable&) = delete;
+};
+
+class LifecycleTest : public HeadlessTest
+{
+protected:
+    void SetUp() override
+    {
+        g_events.clear();
+        HeadlessTest::SetUp();
+    }
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(LifecycleTest, HooksRunAtCreationFirstFrameAndEndOfFrame)
+{
+    auto* go = Engine::GameObject::Create("a");
+    auto* probe = go->AddComponent<Probe>();
+    EXPECT_EQ(g_events, (Events{"a.Awake", "a.OnEnable"}));
+
+    RunFrames(1);
+    EXPECT_EQ(g_events, (Events{"a.Awake", "a.OnEnable", "a.Start", "a.Update"}));
+
+    g_events.clear();
+    Engine::Object::Destroy(go);
+    EXPECT_TRUE(go->IsDestroyed());
+    EXPECT_TRUE(g_events.empty()) << "destruction waits for the end of the frame";
+    RunFrames(1);
+    // Destroyed objects are no longer updated in the frame they were destroyed in.
+    EXPECT_EQ(g_events, (Events{"a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(probe->updates, 1);
+    EXPECT_EQ(Engine::Scene::objectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWaitForActivation)
+{
+    auto* go = Engine::GameObject::Create("a");
+    go->SetActive(false);
+    go->AddComponent<Probe>();
+    RunFrames(2);
+    EXPECT_TRUE(g_events.empty());
+
+    go->SetActive(true);
+    RunFrames(1);
+    go->SetActive(false);
+    EXPECT_EQ(g_events, (Events{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtreeButNotInactiveChildren)
+{
+    auto* parent = Engine::GameObject::Create("p");
+    auto* child = Engine::GameObject::Create("c", parent->transform());
+    auto* off = Engine::GameObject::Create("off", parent->transform());
+    child->AddComponent<Probe>();
+    off->SetActive(false);
+    off->AddComponent<Probe>();
+    g_events.clear();
+
+    parent->SetActive(false);
+    EXPECT_EQ(g_events, (Events{"c.OnDisable"}));
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+
+    g_events.clear();
+    parent->SetActive(true);
+    EXPECT_EQ(g_events, (Events{"c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyingAParentDestroysItsChildren)
+{
+    auto* parent = Engine::GameObject::Create("p");
+    auto* child = Engine::GameObject::Create("c", parent->transform());
+    child->AddComponent<Probe>();
+    Engine::ObjectRef<Engine::GameObject> childRef(child);
+    Engine::Object::Destroy(parent);
+    EXPECT_TRUE(child->IsDestroyed());
+    EXPECT_FALSE(childRef);
+    RunFrames(1);
+    EXPECT_EQ(g_events, (Events{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnDestroy"}));
+    EXPECT_EQ(Engine::Scene::objectCount(), 0u);
+    EXPECT_EQ(childRef.Get(), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyingAChildDetachesItFromItsParent)
+{
+    auto* parent = Engine::GameObject::Create("p");
+    auto* child = Engine::GameObject::Create("c", parent->transform());
+    Engine::Object::Destroy(child);
+    RunFrames(1);
+    EXPECT_EQ(parent->transform()->childCount(), 0);
+    EXPECT_FALSE(parent->IsDestroyed());
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentRemovesOnlyIt)
+{
+    auto* go = Engine::GameObject::Create("a");
+    auto* probe = go->AddComponent<Probe>();
+    Engine::Object::Destroy(probe);
+    EXPECT_EQ(go->GetComponent<Probe>(), nullptr);
+    RunFrames(1);
+    EXPECT_EQ(go->components().size(), 1u);
+    EXPECT_EQ(g_events.back(), "a.OnDestroy");
+}
+
+TEST_F(LifecycleTest, DelayedDestroyHappensAtTheEndOfTheFrameThatReachesTheDelay)
+{
+    _frameDelta = 0.1f;
+    auto* go = Engine::GameObject::Create("a");
+    go->AddComponent<Probe>();
+    Engine::ObjectRef<Engine::GameObject> ref(go);
+    Engine::Object::Destroy(go, 0.25f);
+    RunFrames(2);  // t = 0.2
+    EXPECT_TRUE(ref);
+    EXPECT_FALSE(go->IsDestroyed());
+    RunFrames(1);  // t = 0.3
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(g_events.back(), "a.OnDestroy");
+}
+
+TEST_F(LifecycleTest, ShorterDelayBringsDestructionForward)
+{
+    _frameDelta = 0.1f;
+    auto* go = Engine::GameObject::Create("a");
+    Engine::ObjectRef<Engine::GameObject> ref(go);
+    Engine::Object::Destroy(go, 5.0f);
+    Engine::Object::Destroy(go, 0.1f);
+    RunFrames(1);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, ObjectsDestroyedFromOnDestroyGoInTheSameFrame)
+{
+    struct Chain : Engine::Component
+    {
+        Engine::GameObject* next = nullptr;
+        void OnDestroy() override { Engine::Object::Destroy(next); }
+    };
+    auto* a = Engine::GameObject::Create("a");
+    auto* b = Engine::GameObject::Create("b");
+    a->AddComponent<Chain>()->next = b;
+    Engine::Object::Destroy(a);
+    RunFrames(1);
+    EXPECT_EQ(Engine::Scene::objectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, LoadEmptyKeepsOnlyObjectsMarkedToSurvive)
+{
+    auto* kept = Engine::GameObject::Create("kept");
+    auto* keptChild = Engine::GameObject::Create("keptChild", kept->transform());
+    auto* gone = Engine::GameObject::Create("gone");
+    Engine::GameObject::Create("goneChild", gone->transform());
+    Engine::Object::DontDestroyOnLoad(kept);
+
+    Engine::Scene::LoadEmpty();
+    RunFrames(1);
+    EXPECT_EQ(Engine::Scene::AllObjects(), (std::vector<Engine::GameObject*>{kept, keptChild}));
+    EXPECT_EQ(Engine::Scene::Find("gone"), nullptr);
+    EXPECT_EQ(Engine::Scene::Find("kept/keptChild"), keptChild);
+}
+
+TEST_F(LifecycleTest, StartRunsBeforeTheFirstUpdateOfComponentsAddedDuringAFrame)
+{
+    struct Spawner : Engine::Component
+    {
+        bool spawned = false;
+        void Update() override
+        {
+            if (spawned) return;
+            spawned = true;
+            Engine::GameObject::Create("late")->AddComponent<Probe>();
+        }
+    };
+    Engine::GameObject::Create("spawner")->AddComponent<Spawner>();
+    RunFrames(1);
+    EXPECT_EQ(g_events, (Events{"late.Awake", "late.OnEnable"}));
+    RunFrames(1);
+    EXPECT_EQ(g_events, (Events{"late.Awake", "late.OnEnable", "late.Start", "late.Update"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentsStartWhenFirstEnabled)
+{
+    auto* probe = Engine::GameObject::Create("a")->AddComponent<Probe>();
+    probe->SetEnabled(false);
+    RunFrames(2);
+    EXPECT_EQ(probe->updates, 0);
+    probe->SetEnabled(true);
+    RunFrames(1);
+    EXPECT_EQ(g_events, (Events{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start", "a.Update"}));
+}
+
+TEST_F(LifecycleTest, InstantiateCopiesTheTreeAndWakesItBeforeReturning)
+{
+    auto* original = Engine::GameObject::CreateTemplate("enemy");
+    original->SetTag("Enemy");
+    original->transform()->SetLocalPosition({1.0f, 2.0f, 0.0f});
+    auto* body = Engine::GameObject::CreateTemplate("body", original->transform());
+    body->AddComponent<Probe>();
+    original->AddComponent<Probe>();
+    original->AddComponent<Link>()->target = body;
+    RunFrames(1);
+    EXPECT_TRUE(g_events.empty()) << "templates get no hooks";
+
+    auto* parent = Engine::GameObject::Create("level");
+    parent->transform()->SetPosition({10.0f, 0.0f, 0.0f});
+    Engine::GameObject* copy = Engine::Object::Instantiate(*original, parent->transform());
+    EXPECT_EQ(g_events, (Events{"enemy.Awake", "enemy.OnEnable", "body.Awake", "body.OnEnable"}));
+    EXPECT_EQ(copy->tag(), "Enemy");
+    EXPECT_EQ(copy->transform()->parent(), parent->transform());
+    EXPECT_EQ(copy->transform()->position(), Engine::Vector3(11.0f, 2.0f, 0.0f));
+    Engine::GameObject* copiedBody = copy->transform()->Find("body")->gameObject();
+    EXPECT_NE(copiedBody, body);
+    EXPECT_EQ(copy->GetComponent<Link>()->target, copiedBody);
+    EXPECT_EQ(copy->GetComponentsInChildren<Probe>().size(), 2u);
+    EXPECT_EQ(Engine::Scene::Find("body"), copiedBody) << "templates are not in the scene";
+}
+
+TEST_F(LifecycleTest, InstantiateOfAnUncopyableComponentFailsWithoutLeavingObjects)
+{
+    auto* original = Engine::GameObject::CreateTemplate("broken");
+    Engine::GameObject::CreateTemplate("child", original->transform())->AddComponent<NotCopyable>();
+    EXPECT_THROW(Engine::Object::Instantiate(*original), std::logic_error);
+    EXPECT_EQ(Engine::Scene::objectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, AHookThatThrowsIsLoggedAndOthersStillRun)
+{
+    struct Faulty : Engine::Component
+    {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    Engine::GameObject::Create("f")->AddComponent<Faulty>();
+    auto* probe = Engine::GameObject::Create("a")->AddComponent<Probe>();
+    RunFrames(2);
+    EXPECT_EQ(probe->updates, 2);
+    EXPECT_EQ(log().Count(Engine::LogLevel::Exception), 2u);
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Exception, "std::runtime_error: boom"));
+}
+
+TEST_F(LifecycleTest, ComponentLookupsFollowTheHierarchy)
+{
+    auto* root = Engine::GameObject::Create("root");
+    auto* mid = Engine::GameObject::Create("mid", root->transform());
+    auto* leaf = Engine::GameObject::Create("leaf", mid->transform());
+    auto* hidden = Engine::GameObject::Create("hidden", root->transform());
+    auto* leafProbe = leaf->AddComponent<Probe>();
+    auto* rootLink = root->AddComponent<Link>();
+    hidden->AddComponent<Probe>();
+    hidden->SetActive(false);
+
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(), leafProbe);
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>().size(), 1u);
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>(true).size(), 2u);
+    EXPECT_EQ(leaf->GetComponentInParent<Link>(), rootLink);
+    EXPECT_EQ(leafProbe->GetComponentInParent<Probe>(), leafProbe);
+    EXPECT_EQ(mid->GetComponent<Probe>(), nullptr);
+}
+
+TEST_F(LifecycleTest, TransformsRejectCyclesAndCannotBeDestroyed)
+{
+    auto* a = Engine::GameObject::Create("a");
+    auto* b = Engine::GameObject::Create("b", a->transform());
+    EXPECT_THROW(a->transform()->SetParent(b->transform()), std::invalid_argument);
+    EXPECT_THROW(a->transform()->SetParent(a->transform()), std::invalid_argument);
+    Engine::Object::Destroy(a->transform());
+    RunFrames(1);
+    EXPECT_FALSE(a->IsDestroyed());
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "cannot be destroyed alone"));
+}
+}  // namespace
