@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cassert>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -65,6 +66,10 @@ public:
         _dense.pop_back();
         EndDel(entity);
     }
+
+    /// Every component of the pool in storage order, for queries that visit all of them without a filter
+    /// (summing modifiers). Valid until the next Add or Del on the pool.
+    std::span<const T> GetComponents() const { return _dense; }
 
 private:
     std::vector<T> _dense;

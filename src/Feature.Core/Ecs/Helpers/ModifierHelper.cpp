@@ -10,14 +10,10 @@ namespace Feature::Core
 {
 float ModifierHelper::GetTotal(Ecs::World& world, ModifierType modifierType, UnitType unitType, int unitIndex)
 {
-    // The world hands out one shared filter per component set, so this finds the existing one after the
-    // first query.
-    auto& modifierFilter = world.Filter<Modifier>().End();
-    auto& modifierPool = world.GetPool<Modifier>();
+    // Every Modifier counts, so the pool's dense storage is walked directly: no filter to find per query.
     int32_t sum = 0;
-    for (const int entity : modifierFilter.GetEntities())
+    for (const Modifier& modifier : world.GetPool<Modifier>().GetComponents())
     {
-        const Modifier& modifier = modifierPool.Get(entity);
         if (modifier.Type == modifierType && (unitType == UnitType::Any || unitType == modifier.UnitType) &&
             (unitIndex == EcsWorldConstants::InvalidIndex || unitIndex == modifier.UnitIndex))
         {
