@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Common/Timer/TimerDisposable.h"
+#include "engine/Runtime.h"
+#include "engine/Time.h"
 #include "tasks/PlayerLoop.h"
 
 namespace
@@ -262,5 +264,33 @@ TEST_F(TimerHandlerTest, TimerDisposableStopsItsTimer)
     disposable.Dispose();
     Tick(0.2f);
     EXPECT_EQ(calls, (std::vector<Call>{{1, "other", 0.1f}}));
+}
+
+// The loop inside the real frame loop: it ticks once per frame with the scaled frame delta.
+TEST(TimerHandlerInRuntimeTest, TicksWithTheScaledFrameDelta)
+{
+    struct Row
+    {
+        float timeScale;
+        int firingFrame;  // 1.0 s timer on 0.25 s frames
+    };
+    for (const Row row : {Row{1.0f, 5}, Row{0.5f, 9}, Row{2.0f, 3}})
+    {
+        SCOPED_TRACE(row.timeScale);
+        Engine::Runtime runtime;
+        Engine::Time::SetTimeScale(row.timeScale);
+        TimerHandler timers;
+        timers.Initialize();
+        int firedOn = 0;
+        timers.AddTimer(TimerInfo(false, 0.0f, 1.0f, nullptr,
+                                  [&] { firedOn = static_cast<int>(Engine::Time::frameCount()); }));
+        timers.Run();  // first tick before any frame: no time has passed
+        for (int frame = 0; frame < 12 && firedOn == 0; ++frame)
+        {
+            runtime.Frame(0.25f);
+        }
+        EXPECT_EQ(firedOn, row.firingFrame);
+        timers.Dispose();
+    }
 }
 }  // namespace
