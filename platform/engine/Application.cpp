@@ -75,8 +75,14 @@ const std::string& Application::version()
     return v;
 }
 
-int Application::targetFrameRate() { return Time::targetFrameRate(); }
-void Application::SetTargetFrameRate(int framesPerSecond) { Time::SetTargetFrameRate(framesPerSecond); }
+int Application::targetFrameRate()
+{
+    return Time::targetFrameRate();
+}
+void Application::SetTargetFrameRate(int framesPerSecond)
+{
+    Time::SetTargetFrameRate(framesPerSecond);
+}
 
 std::filesystem::path Application::DataPath()
 {
@@ -98,18 +104,34 @@ std::filesystem::path Application::DataPath()
     return std::filesystem::path(home) / ".local" / "share" / "knapsack-knight";
 }
 
-void Application::SetDataPath(const std::filesystem::path& directory) { g_app.dataPath = directory; }
+void Application::SetDataPath(const std::filesystem::path& directory)
+{
+    g_app.dataPath = directory;
+}
 
-void Application::Quit() { g_app.quitRequested = true; }
-bool Application::isQuitRequested() { return g_app.quitRequested; }
-bool Application::isHeadless() { return g_app.headless; }
-void Application::SetHeadless(bool headless) { g_app.headless = headless; }
+void Application::Quit()
+{
+    g_app.quitRequested = true;
+}
+bool Application::isQuitRequested()
+{
+    return g_app.quitRequested;
+}
+bool Application::isHeadless()
+{
+    return g_app.headless;
+}
+void Application::SetHeadless(bool headless)
+{
+    g_app.headless = headless;
+}
 
 bool Application::OpenURL(std::string_view url)
 {
     if (!HasScheme(url))
     {
-        Debug::LogError(fmt::format("Application.OpenURL: \"{}\" is not an address with a scheme; not opened", url));
+        Debug::LogError(
+            fmt::format("Application.OpenURL: \"{}\" is not an address with a scheme; not opened", url));
         return false;
     }
     g_app.openedUrls.emplace_back(url);
@@ -123,16 +145,22 @@ bool Application::OpenURL(std::string_view url)
     const int rc = posix_spawnp(&pid, program, nullptr, nullptr, argv, environ);
     if (rc != 0)
     {
-        Debug::LogError(fmt::format("Application.OpenURL: cannot start xdg-open for \"{}\": {}", url,
-                                    std::strerror(rc)));
+        Debug::LogError(
+            fmt::format("Application.OpenURL: cannot start xdg-open for \"{}\": {}", url, std::strerror(rc)));
         return false;
     }
     g_app.openers.push_back(pid);
     return true;
 }
 
-const std::vector<std::string>& Application::openedURLs() { return g_app.openedUrls; }
-void Application::ClearOpenedURLs() { g_app.openedUrls.clear(); }
+const std::vector<std::string>& Application::openedURLs()
+{
+    return g_app.openedUrls;
+}
+void Application::ClearOpenedURLs()
+{
+    g_app.openedUrls.clear();
+}
 
 void Application::ResetState()
 {

@@ -44,8 +44,10 @@ void Clock::AdvanceWithEngineTime(bool enabled)
     if (enabled == g_clock.advancing) return;
     if (enabled)
     {
-        if (!g_clock.fixed) g_clock.start = FixedStart();
-        else g_clock.start = UtcNow();
+        if (!g_clock.fixed)
+            g_clock.start = FixedStart();
+        else
+            g_clock.start = UtcNow();
         g_clock.fixed = true;
         g_clock.engineTimeAtStart = Time::timeAsDouble();
         g_clock.advancing = true;
@@ -58,7 +60,10 @@ void Clock::AdvanceWithEngineTime(bool enabled)
     }
 }
 
-void Clock::Reset() { g_clock = ClockState{}; }
+void Clock::Reset()
+{
+    g_clock = ClockState{};
+}
 
 long long Clock::UtcNowUnixMilliseconds()
 {

@@ -25,26 +25,40 @@ std::string TypeName(const Component& component)
 }
 }  // namespace
 
-Component::Component(const Component& other) : Object(other), _cloner(other._cloner), _enabled(other._enabled) {}
+Component::Component(const Component& other) : Object(other), _cloner(other._cloner), _enabled(other._enabled)
+{
+}
 
-Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
+Transform* Component::transform() const
+{
+    return _gameObject ? _gameObject->transform() : nullptr;
+}
 
-void Component::SetEnabled(bool enabled) { SceneRegistry::Instance().SetComponentEnabled(*this, enabled); }
+void Component::SetEnabled(bool enabled)
+{
+    SceneRegistry::Instance().SetComponentEnabled(*this, enabled);
+}
 
 bool Component::isActiveAndEnabled() const
 {
     return _enabled && _gameObject != nullptr && _gameObject->activeInHierarchy() && !IsDestroyed();
 }
 
-const std::string& Component::tag() const { return _gameObject ? _gameObject->tag() : g_noTag; }
+const std::string& Component::tag() const
+{
+    return _gameObject ? _gameObject->tag() : g_noTag;
+}
 
-bool Component::CompareTag(std::string_view tag) const { return _gameObject && _gameObject->CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const
+{
+    return _gameObject && _gameObject->CompareTag(tag);
+}
 
 std::unique_ptr<Component> Component::Clone() const
 {
     if (_cloner == nullptr)
-        throw std::logic_error(TypeName(*this) +
-                               " cannot be cloned: it is not copyable and does not override Component::Clone");
+        throw std::logic_error(
+            TypeName(*this) + " cannot be cloned: it is not copyable and does not override Component::Clone");
     return _cloner(*this);
 }
 }  // namespace Engine

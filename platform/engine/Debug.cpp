@@ -31,7 +31,8 @@ LogState& State()
 std::string Demangle(const char* mangled)
 {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(mangled);
 }
 
@@ -45,18 +46,34 @@ const char* ToString(LogLevel level)
 {
     switch (level)
     {
-        case LogLevel::Info: return "Info";
-        case LogLevel::Warning: return "Warning";
-        case LogLevel::Error: return "Error";
-        case LogLevel::Exception: return "Exception";
+        case LogLevel::Info:
+            return "Info";
+        case LogLevel::Warning:
+            return "Warning";
+        case LogLevel::Error:
+            return "Error";
+        case LogLevel::Exception:
+            return "Exception";
     }
     return "Unknown";
 }
 
-void Debug::Log(std::string_view message) { Write(LogLevel::Info, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message); }
-void Debug::LogException(const std::exception& exception) { Write(LogLevel::Exception, Describe(exception)); }
+void Debug::Log(std::string_view message)
+{
+    Write(LogLevel::Info, message);
+}
+void Debug::LogWarning(std::string_view message)
+{
+    Write(LogLevel::Warning, message);
+}
+void Debug::LogError(std::string_view message)
+{
+    Write(LogLevel::Error, message);
+}
+void Debug::LogException(const std::exception& exception)
+{
+    Write(LogLevel::Exception, Describe(exception));
+}
 
 void Debug::LogException(std::exception_ptr exception)
 {
@@ -82,13 +99,15 @@ void Debug::Write(LogLevel level, std::string_view message)
     if (level < state.minimum) return;
     if (state.stderrEnabled)
     {
-        std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(message.size()), message.data());
+        std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(message.size()),
+                     message.data());
     }
     // A sink may remove itself (or others) while writing: walk a copy.
     const std::vector<ILogSink*> sinks = state.sinks;
     for (ILogSink* sink : sinks)
     {
-        if (std::find(state.sinks.begin(), state.sinks.end(), sink) != state.sinks.end()) sink->Write(level, message);
+        if (std::find(state.sinks.begin(), state.sinks.end(), sink) != state.sinks.end())
+            sink->Write(level, message);
     }
 }
 
@@ -97,7 +116,8 @@ void Debug::AddSink(ILogSink* sink)
     if (sink == nullptr) return;
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    if (std::find(state.sinks.begin(), state.sinks.end(), sink) == state.sinks.end()) state.sinks.push_back(sink);
+    if (std::find(state.sinks.begin(), state.sinks.end(), sink) == state.sinks.end())
+        state.sinks.push_back(sink);
 }
 
 void Debug::RemoveSink(ILogSink* sink)

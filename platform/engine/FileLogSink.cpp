@@ -10,7 +10,10 @@ FileLogSink::FileLogSink(const std::filesystem::path& path) : _stream(path, std:
     Debug::AddSink(this);
 }
 
-FileLogSink::~FileLogSink() { Debug::RemoveSink(this); }
+FileLogSink::~FileLogSink()
+{
+    Debug::RemoveSink(this);
+}
 
 void FileLogSink::Write(LogLevel level, std::string_view text)
 {

@@ -55,9 +55,15 @@ Component* GameObject::Attach(std::unique_ptr<Component> component)
     return SceneRegistry::Instance().Attach(*this, std::move(component));
 }
 
-int GameObject::ChildCount() const { return _transform->childCount(); }
+int GameObject::ChildCount() const
+{
+    return _transform->childCount();
+}
 
-GameObject* GameObject::ChildObject(int index) const { return _transform->GetChild(index)->gameObject(); }
+GameObject* GameObject::ChildObject(int index) const
+{
+    return _transform->GetChild(index)->gameObject();
+}
 
 GameObject* GameObject::ParentObject() const
 {

@@ -67,7 +67,8 @@ public:
     T* AddComponent(std::unique_ptr<T> component)
     {
         static_assert(std::is_base_of_v<Component, T>, "T must derive from Engine::Component");
-        if (component && !component->_cloner && !std::is_abstract_v<T>) component->template UseCopyCloner<T>();
+        if (component && !component->_cloner && !std::is_abstract_v<T>)
+            component->template UseCopyCloner<T>();
         return static_cast<T*>(Attach(std::move(component)));
     }
 

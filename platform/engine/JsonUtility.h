@@ -37,22 +37,31 @@ struct JsonField
 #define KK_JSON_EXPAND2(...) KK_JSON_EXPAND1(KK_JSON_EXPAND1(KK_JSON_EXPAND1(KK_JSON_EXPAND1(__VA_ARGS__))))
 #define KK_JSON_EXPAND1(...) __VA_ARGS__
 #define KK_JSON_FOR_EACH(Type, ...) __VA_OPT__(KK_JSON_EXPAND(KK_JSON_FOR_EACH_HELPER(Type, __VA_ARGS__)))
-#define KK_JSON_FOR_EACH_HELPER(Type, field, ...) \
-    ::Engine::JsonField<Type, decltype(Type::field)>{#field, &Type::field} \
-    __VA_OPT__(, KK_JSON_FOR_EACH_AGAIN KK_JSON_PARENS(Type, __VA_ARGS__))
+#define KK_JSON_FOR_EACH_HELPER(Type, field, ...)     \
+    ::Engine::JsonField<Type, decltype(Type::field)>{ \
+        #field, &Type::field} __VA_OPT__(, KK_JSON_FOR_EACH_AGAIN KK_JSON_PARENS(Type, __VA_ARGS__))
 #define KK_JSON_FOR_EACH_AGAIN() KK_JSON_FOR_EACH_HELPER
 
-#define KK_JSON_RECORD(Type, ...) \
-    [[maybe_unused]] inline auto KkJsonFields(const Type*) { return std::make_tuple(KK_JSON_FOR_EACH(Type, __VA_ARGS__)); }
-#define KK_JSON_RECORD_FRIEND(Type, ...) \
-    friend auto KkJsonFields(const Type*) { return std::make_tuple(KK_JSON_FOR_EACH(Type, __VA_ARGS__)); }
+#define KK_JSON_RECORD(Type, ...)                                    \
+    [[maybe_unused]] inline auto KkJsonFields(const Type*)           \
+    {                                                                \
+        return std::make_tuple(KK_JSON_FOR_EACH(Type, __VA_ARGS__)); \
+    }
+#define KK_JSON_RECORD_FRIEND(Type, ...)                             \
+    friend auto KkJsonFields(const Type*)                            \
+    {                                                                \
+        return std::make_tuple(KK_JSON_FOR_EACH(Type, __VA_ARGS__)); \
+    }
 
 namespace Engine
 {
 namespace JsonDetail
 {
 template <class T>
-concept Record = requires(const T* p) { KkJsonFields(p); };
+concept Record = requires(const T* p)
+{
+    KkJsonFields(p);
+};
 
 template <class T>
 struct IsVector : std::false_type
@@ -113,8 +122,8 @@ template <class I>
 void ReadInteger(const nlohmann::ordered_json& j, I& out, const std::string& source, const std::string& path)
 {
     using Limits = std::numeric_limits<I>;
-    const std::string expected =
-        "expected an integer in [" + std::to_string(Limits::min()) + ", " + std::to_string(Limits::max()) + "]";
+    const std::string expected = "expected an integer in [" + std::to_string(Limits::min()) + ", " +
+                                 std::to_string(Limits::max()) + "]";
     if (j.is_number_unsigned())
     {
         const auto v = j.get<std::uint64_t>();
@@ -254,7 +263,8 @@ public:
         }
         catch (const nlohmann::ordered_json::parse_error& e)
         {
-            throw DataError(source, "", "expected valid JSON (parse error at byte " + std::to_string(e.byte) + ")");
+            throw DataError(source, "",
+                            "expected valid JSON (parse error at byte " + std::to_string(e.byte) + ")");
         }
     }
 };

@@ -47,5 +47,8 @@ bool LogCapture::Contains(LogLevel level, std::string_view fragment) const
     return false;
 }
 
-void LogCapture::Write(LogLevel level, std::string_view text) { _entries.push_back({level, std::string(text)}); }
+void LogCapture::Write(LogLevel level, std::string_view text)
+{
+    _entries.push_back({level, std::string(text)});
+}
 }  // namespace Engine

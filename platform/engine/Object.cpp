@@ -25,9 +25,15 @@ const std::shared_ptr<const Object*>& Object::LifeHandle() const
     return _life;
 }
 
-void Object::Destroy(Object* object, float delaySeconds) { SceneRegistry::Instance().Destroy(object, delaySeconds); }
+void Object::Destroy(Object* object, float delaySeconds)
+{
+    SceneRegistry::Instance().Destroy(object, delaySeconds);
+}
 
-void Object::DontDestroyOnLoad(GameObject* gameObject) { SceneRegistry::Instance().DontDestroyOnLoad(gameObject); }
+void Object::DontDestroyOnLoad(GameObject* gameObject)
+{
+    SceneRegistry::Instance().DontDestroyOnLoad(gameObject);
+}
 
 GameObject* Object::Instantiate(const GameObject& original, Transform* parent)
 {

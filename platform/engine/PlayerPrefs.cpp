@@ -38,7 +38,10 @@ Store g_store;
 // A writer holding the file longer than this (milliseconds) makes Save fail instead of hanging the frame.
 constexpr int BusyTimeoutMs = 250;
 
-bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Exec(sqlite3* db, const char* sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 void LogStoreError(const std::string& what, sqlite3* db)
 {
@@ -49,7 +52,8 @@ void LogStoreError(const std::string& what, sqlite3* db)
 bool LoadRows(sqlite3* db)
 {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr) != SQLITE_OK) return false;
+    if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr) != SQLITE_OK)
+        return false;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
     {
@@ -82,8 +86,9 @@ bool LoadRows(sqlite3* db)
             expected = "expected kind 0 with an integer, 1 with a number or 2 with text";
         }
         if (!expected.empty())
-            Debug::LogError(std::string("PlayerPrefs: ") +
-                            DataError(g_store.file.string(), "prefs[\"" + key + "\"]", expected + "; skipped").what());
+            Debug::LogError(
+                std::string("PlayerPrefs: ") +
+                DataError(g_store.file.string(), "prefs[\"" + key + "\"]", expected + "; skipped").what());
     }
     sqlite3_finalize(stmt);
     return rc == SQLITE_DONE;
@@ -122,7 +127,8 @@ bool PlayerPrefs::Open(const std::filesystem::path& directory)
         return false;
     }
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(g_store.file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc =
+        sqlite3_open_v2(g_store.file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // WAL: a commit is one append, and a reader never sees half of a Save. synchronous=FULL syncs the log
     // on every commit, so a Save that returned true survives power loss too, not only a killed process;
     // saves are rare, the extra fsync is cheap.
@@ -152,8 +158,14 @@ void PlayerPrefs::Close()
     g_store.dirty = false;
 }
 
-bool PlayerPrefs::isOpen() { return g_store.db != nullptr; }
-std::filesystem::path PlayerPrefs::filePath() { return g_store.file; }
+bool PlayerPrefs::isOpen()
+{
+    return g_store.db != nullptr;
+}
+std::filesystem::path PlayerPrefs::filePath()
+{
+    return g_store.file;
+}
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue)
 {
@@ -161,7 +173,10 @@ int PlayerPrefs::GetInt(std::string_view key, int defaultValue)
     return v ? *v : defaultValue;
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) { Set(key, value); }
+void PlayerPrefs::SetInt(std::string_view key, int value)
+{
+    Set(key, value);
+}
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue)
 {
@@ -169,7 +184,10 @@ float PlayerPrefs::GetFloat(std::string_view key, float defaultValue)
     return v ? *v : defaultValue;
 }
 
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value)
+{
+    Set(key, value);
+}
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue)
 {
@@ -177,9 +195,15 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
     return v ? *v : std::string(defaultValue);
 }
 
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value)
+{
+    Set(key, std::string(value));
+}
 
-bool PlayerPrefs::HasKey(std::string_view key) { return g_store.values.find(key) != g_store.values.end(); }
+bool PlayerPrefs::HasKey(std::string_view key)
+{
+    return g_store.values.find(key) != g_store.values.end();
+}
 
 void PlayerPrefs::DeleteKey(std::string_view key)
 {

@@ -28,10 +28,16 @@ Random::State& Generator()
     return state;
 }
 
-std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t Rotl(std::uint32_t x, int k)
+{
+    return (x << k) | (x >> (32 - k));
+}
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { Generator() = Seeded(seed); }
+void Random::InitState(std::uint32_t seed)
+{
+    Generator() = Seeded(seed);
+}
 
 std::uint32_t Random::NextUInt()
 {
@@ -77,7 +83,10 @@ int Random::Range(int a, int b)
     return static_cast<int>(static_cast<std::int64_t>(a) + static_cast<std::int64_t>(r % span));
 }
 
-Random::State Random::state() { return Generator(); }
+Random::State Random::state()
+{
+    return Generator();
+}
 void Random::SetState(const State& state)
 {
     Generator() = (state[0] | state[1] | state[2] | state[3]) == 0 ? Seeded(0) : state;

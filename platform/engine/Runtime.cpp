@@ -52,7 +52,10 @@ Runtime::~Runtime()
     g_current = nullptr;
 }
 
-Runtime* Runtime::Current() { return g_current; }
+Runtime* Runtime::Current()
+{
+    return g_current;
+}
 
 void Runtime::ResetGlobals()
 {
@@ -72,7 +75,8 @@ void Runtime::AddSubsystem(ISubsystem* subsystem, SubsystemOrder order)
         if (e.subsystem == subsystem) return;
     const int rank = static_cast<int>(order);
     // Stable: after every entry of the same or a lower order.
-    auto at = std::find_if(_subsystems.begin(), _subsystems.end(), [rank](const Entry& e) { return e.order > rank; });
+    auto at = std::find_if(_subsystems.begin(), _subsystems.end(),
+                           [rank](const Entry& e) { return e.order > rank; });
     _subsystems.insert(at, Entry{subsystem, rank});
 }
 
@@ -83,9 +87,15 @@ void Runtime::RemoveSubsystem(ISubsystem* subsystem)
                       _subsystems.end());
 }
 
-void Runtime::SetRenderEnabled(bool enabled) { _renderEnabled = enabled; }
+void Runtime::SetRenderEnabled(bool enabled)
+{
+    _renderEnabled = enabled;
+}
 
-bool Runtime::quitRequested() const { return Application::isQuitRequested(); }
+bool Runtime::quitRequested() const
+{
+    return Application::isQuitRequested();
+}
 
 void Runtime::Frame(float deltaSeconds)
 {

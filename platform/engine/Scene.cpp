@@ -7,7 +7,10 @@ namespace Engine
 {
 namespace
 {
-bool Live(const GameObject& go) { return !go.isTemplate() && !go.IsDestroyed(); }
+bool Live(const GameObject& go)
+{
+    return !go.isTemplate() && !go.IsDestroyed();
+}
 }  // namespace
 
 GameObject* Scene::Find(std::string_view name)
@@ -41,7 +44,8 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag)
 {
     std::vector<GameObject*> result;
     for (const auto& owned : SceneRegistry::Instance().objects())
-        if (Live(*owned) && owned->CompareTag(tag) && owned->activeInHierarchy()) result.push_back(owned.get());
+        if (Live(*owned) && owned->CompareTag(tag) && owned->activeInHierarchy())
+            result.push_back(owned.get());
     return result;
 }
 
@@ -68,5 +72,8 @@ std::size_t Scene::objectCount()
     return count;
 }
 
-void Scene::LoadEmpty() { SceneRegistry::Instance().LoadEmpty(); }
+void Scene::LoadEmpty()
+{
+    SceneRegistry::Instance().LoadEmpty();
+}
 }  // namespace Engine

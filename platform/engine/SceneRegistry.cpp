@@ -39,8 +39,9 @@ SceneRegistry& SceneRegistry::Instance()
 GameObject* SceneRegistry::Create(std::string name, Transform* parent, bool isTemplate)
 {
     if (parent != nullptr && parent->gameObject()->isTemplate() != isTemplate)
-        throw std::invalid_argument(isTemplate ? "CreateTemplate: the parent is a scene object, not a template"
-                                               : "Create: the parent is a template, not a scene object");
+        throw std::invalid_argument(isTemplate
+                                        ? "CreateTemplate: the parent is a scene object, not a template"
+                                        : "Create: the parent is a template, not a scene object");
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name), isTemplate));
     GameObject* go = owned.get();
     go->_registered = true;
@@ -86,8 +87,8 @@ GameObject* SceneRegistry::Instantiate(const GameObject& original, Transform* pa
             if (sourceComponent->IsDestroyed()) continue;
             std::unique_ptr<Component> copy = sourceComponent->Clone();
             if (!copy)
-                throw std::logic_error(fmt::format("Instantiate: a component of \"{}\" returned no clone",
-                                                   source.name()));
+                throw std::logic_error(
+                    fmt::format("Instantiate: a component of \"{}\" returned no clone", source.name()));
             copy->_gameObject = go;
             remap.Add(sourceComponent, copy.get());
             copies.emplace_back(sourceComponent, copy.get());
@@ -207,7 +208,8 @@ void SceneRegistry::SetComponentEnabled(Component& c, bool enabled)
     if (c._enabled == enabled) return;
     c._enabled = enabled;
     GameObject* go = c._gameObject;
-    if (go == nullptr || go->_isTemplate || !go->_registered || c._destroyed || !go->activeInHierarchy()) return;
+    if (go == nullptr || go->_isTemplate || !go->_registered || c._destroyed || !go->activeInHierarchy())
+        return;
     if (enabled)
     {
         if (!c._awoken)
@@ -246,9 +248,10 @@ void SceneRegistry::Destroy(Object* object, float delaySeconds)
     if (object == nullptr || object->_destroyed) return;
     if (auto* t = dynamic_cast<Transform*>(object))
     {
-        Debug::LogError(fmt::format("Destroy: the Transform of \"{}\" cannot be destroyed alone; destroy its "
-                                    "GameObject instead",
-                                    t->gameObject()->name()));
+        Debug::LogError(
+            fmt::format("Destroy: the Transform of \"{}\" cannot be destroyed alone; destroy its "
+                        "GameObject instead",
+                        t->gameObject()->name()));
         return;
     }
     if (delaySeconds > 0.0f)
@@ -272,8 +275,8 @@ void SceneRegistry::DontDestroyOnLoad(GameObject* go)
     if (go == nullptr) return;
     if (go->_transform->_parent != nullptr)
     {
-        Debug::LogWarning(fmt::format("DontDestroyOnLoad: \"{}\" is not a root object; keeping its root instead",
-                                      go->name()));
+        Debug::LogWarning(fmt::format(
+            "DontDestroyOnLoad: \"{}\" is not a root object; keeping its root instead", go->name()));
         go = go->_transform->root()->gameObject();
     }
     go->_keptOnLoad = true;
@@ -326,9 +329,18 @@ void SceneRegistry::RunStart()
     _pendingStart = std::move(waiting);
 }
 
-void SceneRegistry::RunFixedUpdate() { RunHook(&Component::FixedUpdate); }
-void SceneRegistry::RunUpdate() { RunHook(&Component::Update); }
-void SceneRegistry::RunLateUpdate() { RunHook(&Component::LateUpdate); }
+void SceneRegistry::RunFixedUpdate()
+{
+    RunHook(&Component::FixedUpdate);
+}
+void SceneRegistry::RunUpdate()
+{
+    RunHook(&Component::Update);
+}
+void SceneRegistry::RunLateUpdate()
+{
+    RunHook(&Component::LateUpdate);
+}
 
 void SceneRegistry::TearDown(Component& c)
 {
@@ -380,7 +392,8 @@ void SceneRegistry::ProcessDestroys()
     {
         if (++rounds > MaxDestroyRounds)
         {
-            Debug::LogError("Destroy: OnDestroy hooks keep destroying objects; freeing the rest without hooks");
+            Debug::LogError(
+                "Destroy: OnDestroy hooks keep destroying objects; freeing the rest without hooks");
             for (Object* o : _destroyQueue)
                 if (auto* go = dynamic_cast<GameObject*>(o)) MarkTree(*go);
             _destroyQueue.clear();
@@ -423,7 +436,8 @@ void SceneRegistry::ProcessDestroys()
     }
     auto isDead = [](Component* c) { return c->_destroyed; };
     _behaviours.erase(std::remove_if(_behaviours.begin(), _behaviours.end(), isDead), _behaviours.end());
-    _pendingStart.erase(std::remove_if(_pendingStart.begin(), _pendingStart.end(), isDead), _pendingStart.end());
+    _pendingStart.erase(std::remove_if(_pendingStart.begin(), _pendingStart.end(), isDead),
+                        _pendingStart.end());
     std::vector<std::unique_ptr<GameObject>> deadObjects;
     auto keep = std::stable_partition(_objects.begin(), _objects.end(),
                                       [](const std::unique_ptr<GameObject>& go) { return !go->_destroyed; });

@@ -97,8 +97,9 @@ const std::string& SystemInfo::deviceUniqueIdentifier()
         return g_deviceId;
     }
     if (exists)
-        Debug::LogError(fmt::format("SystemInfo: {}: expected a UUID, found \"{}\"; replacing it with a new id",
-                                    file.string(), stored.substr(0, 64)));
+        Debug::LogError(
+            fmt::format("SystemInfo: {}: expected a UUID, found \"{}\"; replacing it with a new id",
+                        file.string(), stored.substr(0, 64)));
     g_deviceId = NewUuid();
     if (!WriteAtomically(file, g_deviceId))
         Debug::LogError(fmt::format("SystemInfo: {}: cannot write the device id; it lasts for this run only",

@@ -20,10 +20,30 @@ void SinCos(float degrees, float& s, float& c)
 {
     const double wrapped = std::fmod(static_cast<double>(degrees), 360.0);
     const double d = wrapped < 0.0 ? wrapped + 360.0 : wrapped;
-    if (d == 0.0) { s = 0.0f; c = 1.0f; return; }
-    if (d == 90.0) { s = 1.0f; c = 0.0f; return; }
-    if (d == 180.0) { s = 0.0f; c = -1.0f; return; }
-    if (d == 270.0) { s = -1.0f; c = 0.0f; return; }
+    if (d == 0.0)
+    {
+        s = 0.0f;
+        c = 1.0f;
+        return;
+    }
+    if (d == 90.0)
+    {
+        s = 1.0f;
+        c = 0.0f;
+        return;
+    }
+    if (d == 180.0)
+    {
+        s = 0.0f;
+        c = -1.0f;
+        return;
+    }
+    if (d == 270.0)
+    {
+        s = -1.0f;
+        c = 0.0f;
+        return;
+    }
     const double r = d * Pi / 180.0;
     s = static_cast<float>(std::sin(r));
     c = static_cast<float>(std::cos(r));
@@ -36,10 +56,16 @@ float Wrap360(float degrees)
     return w >= 360.0f ? 0.0f : w;
 }
 
-float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+float SafeDivide(float a, float b)
+{
+    return b == 0.0f ? 0.0f : a / b;
+}
 }  // namespace
 
-void Transform::Touch() { _version = ++g_lastStamp; }
+void Transform::Touch()
+{
+    _version = ++g_lastStamp;
+}
 
 void Transform::SetLocalPosition(Vector3 position)
 {
@@ -59,7 +85,10 @@ void Transform::SetLocalScale(Vector3 scale)
     Touch();
 }
 
-Vector3 Transform::localEulerAngles() const { return {0.0f, 0.0f, Wrap360(_localRotation)}; }
+Vector3 Transform::localEulerAngles() const
+{
+    return {0.0f, 0.0f, Wrap360(_localRotation)};
+}
 
 Transform::Matrix Transform::localToWorld() const
 {
@@ -88,7 +117,10 @@ Transform::Matrix Transform::localToWorld() const
     return m;
 }
 
-Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+Vector3 Transform::position() const
+{
+    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
 
 void Transform::SetPosition(Vector3 worldPosition)
 {
@@ -96,7 +128,10 @@ void Transform::SetPosition(Vector3 worldPosition)
     Touch();
 }
 
-float Transform::rotation() const { return _parent ? _parent->rotation() + _localRotation : _localRotation; }
+float Transform::rotation() const
+{
+    return _parent ? _parent->rotation() + _localRotation : _localRotation;
+}
 
 void Transform::SetRotation(float worldDegrees)
 {
@@ -104,7 +139,10 @@ void Transform::SetRotation(float worldDegrees)
     Touch();
 }
 
-Vector3 Transform::eulerAngles() const { return {0.0f, 0.0f, Wrap360(rotation())}; }
+Vector3 Transform::eulerAngles() const
+{
+    return {0.0f, 0.0f, Wrap360(rotation())};
+}
 
 Vector3 Transform::lossyScale() const
 {
@@ -148,8 +186,14 @@ Vector3 Transform::TransformVector(Vector3 v) const
     return {m.a * v.x + m.c * v.y, m.b * v.x + m.d * v.y, m.zScale * v.z};
 }
 
-Vector3 Transform::right() const { return TransformDirection({1.0f, 0.0f, 0.0f}); }
-Vector3 Transform::up() const { return TransformDirection({0.0f, 1.0f, 0.0f}); }
+Vector3 Transform::right() const
+{
+    return TransformDirection({1.0f, 0.0f, 0.0f});
+}
+Vector3 Transform::up() const
+{
+    return TransformDirection({0.0f, 1.0f, 0.0f});
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays)
 {
@@ -158,10 +202,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     if (parent != nullptr)
     {
         if (parent->gameObject()->isTemplate() != go->isTemplate())
-            throw std::invalid_argument("Transform::SetParent: a template and a scene object cannot be parented");
+            throw std::invalid_argument(
+                "Transform::SetParent: a template and a scene object cannot be parented");
         for (const Transform* t = parent; t != nullptr; t = t->_parent)
             if (t == this)
-                throw std::invalid_argument("Transform::SetParent: the parent is this transform or one below it");
+                throw std::invalid_argument(
+                    "Transform::SetParent: the parent is this transform or one below it");
     }
     const bool wasActive = go->activeInHierarchy();
     const Vector3 worldPosition = position();
@@ -215,7 +261,8 @@ Transform* Transform::root()
 
 Transform* Transform::GetChild(int index) const
 {
-    if (index < 0 || index >= childCount()) throw std::out_of_range("Transform::GetChild: index out of range");
+    if (index < 0 || index >= childCount())
+        throw std::out_of_range("Transform::GetChild: index out of range");
     return _children[static_cast<std::size_t>(index)];
 }
 
@@ -281,6 +328,7 @@ std::uint64_t Transform::worldVersion() const
 
 std::unique_ptr<Component> Transform::Clone() const
 {
-    throw std::logic_error("Transform::Clone: a Transform is copied with its GameObject by Object::Instantiate");
+    throw std::logic_error(
+        "Transform::Clone: a Transform is copied with its GameObject by Object::Instantiate");
 }
 }  // namespace Engine

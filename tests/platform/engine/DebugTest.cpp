@@ -52,7 +52,8 @@ TEST(LogCaptureTest, MinimumLevelDropsLowerLines)
 
 TEST(FileLogSinkTest, AppendsOneLinePerMessage)
 {
-    const auto path = std::filesystem::temp_directory_path() / ("kk-log-" + std::to_string(getpid()) + ".txt");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("kk-log-" + std::to_string(getpid()) + ".txt");
     std::filesystem::remove(path);
     {
         Engine::LogCapture quiet(true);
@@ -73,11 +74,13 @@ TEST(EventTest, HandlersAddedOrRemovedDuringARaise)
     Engine::Event<int> event;
     std::vector<std::string> calls;
     Engine::Event<int>::HandlerId second = 0;
-    event.Add([&](int v) {
-        calls.push_back("first " + std::to_string(v));
-        event.Remove(second);
-        event.Add([&](int) { calls.push_back("added"); });
-    });
+    event.Add(
+        [&](int v)
+        {
+            calls.push_back("first " + std::to_string(v));
+            event.Remove(second);
+            event.Add([&](int) { calls.push_back("added"); });
+        });
     second = event.Add([&](int) { calls.push_back("second"); });
     event.Invoke(1);
     EXPECT_EQ(calls, std::vector<std::string>{"first 1"});
@@ -137,7 +140,10 @@ TEST_F(ApplicationTest, DataPathFollowsTheOverrideThenXdg)
     setenv("XDG_DATA_HOME", "relative", 1);  // ignored: must be absolute
     EXPECT_EQ(Engine::Application::DataPath().filename(), "knapsack-knight");
     EXPECT_NE(Engine::Application::DataPath(), std::filesystem::path("relative/knapsack-knight"));
-    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+    if (old)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
     Engine::Application::SetDataPath("/tmp/elsewhere");
     EXPECT_EQ(Engine::Application::DataPath(), std::filesystem::path("/tmp/elsewhere"));
 }
@@ -163,10 +169,12 @@ TEST_F(ApplicationTest, ClockMovesWithEngineTimeFromAFixedStart)
 
 TEST_F(ApplicationTest, ForgottenTaskFailuresReachTheLog)
 {
-    []() -> Tasks::Task<void> {
+    []() -> Tasks::Task<void>
+    {
         co_await Tasks::Yield();
         throw std::runtime_error("lost");
-    }().Forget();
+    }()
+                .Forget();
     RunFrames(1);
     EXPECT_TRUE(log().Contains(LogLevel::Exception, "lost"));
 }

@@ -79,18 +79,44 @@ TEST_F(FrameLoopTest, OneFrameRunsThePhasesInOrder)
     WaitFor(Tasks::PlayerLoopTiming::Update, "task.Update").Forget();
     WaitFor(Tasks::PlayerLoopTiming::LateUpdate, "task.LateUpdate").Forget();
     float tweened = 0.0f;
-    Tweening::To([&](float v) { tweened = v; g_trace.push_back("tween"); }, 0.0f, 1.0f, 1.0f);
+    Tweening::To(
+        [&](float v)
+        {
+            tweened = v;
+            g_trace.push_back("tween");
+        },
+        0.0f, 1.0f, 1.0f);
     g_trace.clear();  // the tween sets its start value at once
 
     RunFrames(1);
 
     const std::vector<std::string> expected = {
-        "physics.BeginFrame", "other.BeginFrame", "animation.BeginFrame",
-        "task.FixedUpdate", "physics.FixedStep", "other.FixedStep", "animation.FixedStep",
-        "Start", "task.Update", "Update", "physics.Update", "other.Update", "animation.Update", "tween",
-        "LateUpdate", "task.LateUpdate", "physics.LateUpdate", "other.LateUpdate", "animation.LateUpdate",
-        "physics.Render", "other.Render", "animation.Render",
-        "OnDestroy", "physics.EndFrame", "other.EndFrame", "animation.EndFrame",
+        "physics.BeginFrame",
+        "other.BeginFrame",
+        "animation.BeginFrame",
+        "task.FixedUpdate",
+        "physics.FixedStep",
+        "other.FixedStep",
+        "animation.FixedStep",
+        "Start",
+        "task.Update",
+        "Update",
+        "physics.Update",
+        "other.Update",
+        "animation.Update",
+        "tween",
+        "LateUpdate",
+        "task.LateUpdate",
+        "physics.LateUpdate",
+        "other.LateUpdate",
+        "animation.LateUpdate",
+        "physics.Render",
+        "other.Render",
+        "animation.Render",
+        "OnDestroy",
+        "physics.EndFrame",
+        "other.EndFrame",
+        "animation.EndFrame",
     };
     // FixedUpdate of a component comes only after its Start, so it is absent from this first frame.
     EXPECT_EQ(g_trace, expected);
@@ -165,7 +191,8 @@ std::vector<float> SimulatedRun()
         {
             transform()->Translate({Engine::Random::Range(-1.0f, 1.0f) * Engine::Time::deltaTime(),
                                     Engine::Random::Range(-1.0f, 1.0f) * Engine::Time::deltaTime(), 0.0f});
-            if (Engine::Random::Range(0, 10) == 0) Engine::GameObject::Create("spawn")->AddComponent<Wanderer>();
+            if (Engine::Random::Range(0, 10) == 0)
+                Engine::GameObject::Create("spawn")->AddComponent<Wanderer>();
         }
     };
     std::vector<float> positions;

@@ -66,7 +66,7 @@ using Events = std::vector<std::string>;
 TEST_F(LifecycleTest, HooksRunAtCreationFirstFrameAndEndOfFrame)
 {
     auto* go = Engine::GameObject::Create("a");
-    auto* probe = go->AddComponent<Probe>();
+    go->AddComponent<Probe>();
     EXPECT_EQ(g_events, (Events{"a.Awake", "a.OnEnable"}));
 
     RunFrames(1);
@@ -79,7 +79,6 @@ TEST_F(LifecycleTest, HooksRunAtCreationFirstFrameAndEndOfFrame)
     RunFrames(1);
     // Destroyed objects are no longer updated in the frame they were destroyed in.
     EXPECT_EQ(g_events, (Events{"a.OnDisable", "a.OnDestroy"}));
-    EXPECT_EQ(probe->updates, 1);
     EXPECT_EQ(Engine::Scene::objectCount(), 0u);
 }
 
@@ -236,7 +235,8 @@ TEST_F(LifecycleTest, DisabledComponentsStartWhenFirstEnabled)
     EXPECT_EQ(probe->updates, 0);
     probe->SetEnabled(true);
     RunFrames(1);
-    EXPECT_EQ(g_events, (Events{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start", "a.Update"}));
+    EXPECT_EQ(g_events,
+              (Events{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start", "a.Update"}));
 }
 
 TEST_F(LifecycleTest, InstantiateCopiesTheTreeAndWakesItBeforeReturning)

@@ -55,12 +55,14 @@ protected:
 
 TEST_F(PlayerPrefsTest, SavedValuesSurviveAKilledProcess)
 {
-    InChild(Death::Kill, [] {
-        PlayerPrefs::SetInt("best", 42);
-        PlayerPrefs::SetFloat("volume", 0.25f);
-        PlayerPrefs::SetString("name", "Ivo");
-        PlayerPrefs::Save();
-    });
+    InChild(Death::Kill,
+            []
+            {
+                PlayerPrefs::SetInt("best", 42);
+                PlayerPrefs::SetFloat("volume", 0.25f);
+                PlayerPrefs::SetString("name", "Ivo");
+                PlayerPrefs::Save();
+            });
     EXPECT_EQ(PlayerPrefs::GetInt("best"), 42);
     EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.25f);
     EXPECT_EQ(PlayerPrefs::GetString("name"), "Ivo");
@@ -68,12 +70,14 @@ TEST_F(PlayerPrefsTest, SavedValuesSurviveAKilledProcess)
 
 TEST_F(PlayerPrefsTest, ValuesOnlySetAreLostWithTheProcess)
 {
-    InChild(Death::Kill, [] {
-        PlayerPrefs::SetInt("saved", 1);
-        PlayerPrefs::Save();
-        PlayerPrefs::SetInt("unsaved", 2);
-        PlayerPrefs::DeleteKey("saved");
-    });
+    InChild(Death::Kill,
+            []
+            {
+                PlayerPrefs::SetInt("saved", 1);
+                PlayerPrefs::Save();
+                PlayerPrefs::SetInt("unsaved", 2);
+                PlayerPrefs::DeleteKey("saved");
+            });
     EXPECT_EQ(PlayerPrefs::GetInt("saved"), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("unsaved"));
 
@@ -173,8 +177,9 @@ TEST_F(PlayerPrefsTest, FailedSaveKeepsTheViewForALaterSave)
 TEST_F(PlayerPrefsTest, BadRowsAreSkippedWithAnError)
 {
     PlayerPrefs::Close();
-    RawExec("INSERT INTO prefs(key, kind, value) VALUES('good', 0, 5), ('wrong', 0, 'text'), "
-            "('unknown', 7, 1), ('huge', 0, 9999999999)");
+    RawExec(
+        "INSERT INTO prefs(key, kind, value) VALUES('good', 0, 5), ('wrong', 0, 'text'), "
+        "('unknown', 7, 1), ('huge', 0, 9999999999)");
     ASSERT_TRUE(PlayerPrefs::Open(dataDirectory()));
     EXPECT_EQ(PlayerPrefs::GetInt("good"), 5);
     EXPECT_FALSE(PlayerPrefs::HasKey("wrong"));

@@ -52,7 +52,8 @@ struct DegenerateCase
 
 TEST(RandomTest, EmptyIntegerRangeReturnsTheLowerArgument)
 {
-    for (const DegenerateCase c : {DegenerateCase{3, 3, 3}, DegenerateCase{5, 1, 5}, DegenerateCase{-2, -9, -2}})
+    for (const DegenerateCase c :
+         {DegenerateCase{3, 3, 3}, DegenerateCase{5, 1, 5}, DegenerateCase{-2, -9, -2}})
         EXPECT_EQ(Engine::Random::Range(c.a, c.b), c.expected) << c.a << ", " << c.b;
     EXPECT_EQ(Engine::Random::Range(4, 5), 4);
 }
