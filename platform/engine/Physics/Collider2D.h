@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ObjectRef.h"
 #include "engine/Physics/Bounds2D.h"
 #include "engine/Physics/ColliderShapes.h"
 #include "engine/Vector2.h"
@@ -73,8 +75,8 @@ private:
 
     struct ListenerCache
     {
-        std::vector<Component*> components;
-        std::vector<IContactListener2D*> listeners;
+        // Weak handles: a listener may be destroyed between two deliveries.
+        std::vector<std::pair<ObjectRef<Component>, IContactListener2D*>> listeners;
         std::size_t ownCount = static_cast<std::size_t>(-1);
         std::size_t bodyCount = static_cast<std::size_t>(-1);
         const GameObject* bodyObject = nullptr;

@@ -5,11 +5,11 @@
 #include <limits>
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/ISubsystem.h"
 #include "engine/ObjectRef.h"
+#include "engine/Physics/ColliderShapes.h"
 #include "engine/Physics/RaycastHit2D.h"
 #include "engine/Vector2.h"
 
@@ -132,12 +132,15 @@ private:
     void AttachCollider(Collider2D& collider, Rigidbody2D* owner);
     void DetachCollider(Collider2D& collider);
     void DestroyFixtures(Collider2D& collider);
-    void BuildFixtures(Collider2D& collider, b2Body& body, const struct ColliderMapping& mapping);
+    void BuildFixtures(Collider2D& collider, b2Body& body, const ColliderShapes::Mapping& mapping);
     void ApplyMass(Rigidbody2D& body);
     void WriteBack();
     void DeliverContacts();
     void Dispatch(int kind, Collider2D& self, Collider2D& other, bool trigger);
-    bool HasListeners(const Collider2D& collider) const;
+    static bool HasListeners(const Collider2D& collider);
+    static void RefreshListeners(const Collider2D& collider);
+    Rigidbody2D* FindOwner(const Collider2D& collider) const;
+    void WakeAround(b2Body& body);
 
     Collider2D* PointQuery(Vector2 point, int layerMask);
     RaycastHit2D RayQuery(Vector2 origin, Vector2 direction, float distance, int layerMask);
@@ -155,6 +158,7 @@ private:
     std::map<std::uint64_t, ContactPair> _pairs;
     std::uint32_t _nextColliderId = 1;
     std::uint64_t _deliveries = 0;
+    ColliderShapes _scratchShapes;
     bool _stepping = false;
 };
 }  // namespace Engine

@@ -104,7 +104,6 @@ private:
     friend class Physics2D;
     friend class Collider2D;
 
-    void ApplySettings();
 
     RigidbodyType2D _bodyType = RigidbodyType2D::Dynamic;
     bool _simulated = true;

@@ -1,0 +1,803 @@
+#include "engine/Physics/Physics2D.h"
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Physics/Collider2D.h"
+#include "engine/Physics/IContactListener2D.h"
+#include "engine/Physics/Rigidbody2D.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+
+namespace Engine
+{
+namespace
+{
+constexpr float Pi = 3.14159265358979323846f;
+constexpr float DegreesToRadians = Pi / 180.0f;
+constexpr float RadiansToDegrees = 180.0f / Pi;
+// A transform-derived shape placement that moved less than this (world units) keeps its fixtures.
+constexpr float MappingTolerance = 1e-5f;
+// Half size of the box searched around a point query, world units.
+constexpr float PointSlop = 1e-4f;
+
+enum ContactKind
+{
+    Enter = 0,
+    Stay = 1,
+    Exit = 2,
+};
+
+Collider2D* ColliderOf(b2Fixture* fixture)
+{
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+bool Finite(float v) { return std::isfinite(v); }
+
+// The lazily made world of the live Runtime (when the Runtime does not keep one itself).
+struct OwnedWorld
+{
+    std::unique_ptr<Physics2D> world;
+    bool orphaned = false;  // its Runtime shut down
+};
+
+OwnedWorld& Owned()
+{
+    static OwnedWorld owned;
+    return owned;
+}
+
+std::uint64_t PairKey(std::uint32_t a, std::uint32_t b)
+{
+    return a < b ? (static_cast<std::uint64_t>(a) << 32) | b : (static_cast<std::uint64_t>(b) << 32) | a;
+}
+
+bool Close(const ColliderShapes::Mapping& l, const ColliderShapes::Mapping& r)
+{
+    return std::fabs(l.a - r.a) <= MappingTolerance && std::fabs(l.b - r.b) <= MappingTolerance &&
+           std::fabs(l.c - r.c) <= MappingTolerance && std::fabs(l.d - r.d) <= MappingTolerance &&
+           std::fabs(l.tx - r.tx) <= MappingTolerance && std::fabs(l.ty - r.ty) <= MappingTolerance;
+}
+
+void CheckLayer(int layer)
+{
+    if (layer < 0 || layer >= Physics2D::LayerCount)
+        throw std::out_of_range("Physics2D: layer " + std::to_string(layer) + " is outside 0..31");
+}
+}  // namespace
+
+// Box2D reports contacts from inside its step; they are only written down here and handled after the step.
+class Physics2D::ContactRecorder final : public b2ContactListener
+{
+public:
+    explicit ContactRecorder(Physics2D& world) : _world(world) {}
+
+    void BeginContact(b2Contact* contact) override { Record(ContactPhase::Begin, contact); }
+    void EndContact(b2Contact* contact) override { Record(ContactPhase::End, contact); }
+
+private:
+    void Record(ContactPhase phase, b2Contact* contact)
+    {
+        Collider2D* a = ColliderOf(contact->GetFixtureA());
+        Collider2D* b = ColliderOf(contact->GetFixtureB());
+        const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+        _world._events.push_back({phase, a->_id, b->_id, ObjectRef<Collider2D>(a), ObjectRef<Collider2D>(b), trigger});
+    }
+
+    Physics2D& _world;
+};
+
+// The layer collision matrix; 32 layers do not fit Box2D's 16 category bits, so pairs are decided here.
+class Physics2D::LayerFilter final : public b2ContactFilter
+{
+public:
+    explicit LayerFilter(const std::array<std::uint32_t, LayerCount>& masks) : _masks(masks) {}
+
+    bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override
+    {
+        const int layerA = ColliderOf(fixtureA)->_layer;
+        const int layerB = ColliderOf(fixtureB)->_layer;
+        if (((_masks[layerA] >> layerB) & 1u) == 0) return false;
+        return b2ContactFilter::ShouldCollide(fixtureA, fixtureB);
+    }
+
+private:
+    const std::array<std::uint32_t, LayerCount>& _masks;
+};
+
+Physics2D*& Physics2D::CurrentSlot()
+{
+    static Physics2D* current = nullptr;
+    return current;
+}
+
+Physics2D::Physics2D(Runtime* runtime)
+    : _runtime(runtime),
+      _world(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
+      _recorder(std::make_unique<ContactRecorder>(*this)),
+      _filter(std::make_unique<LayerFilter>(_collisionMasks))
+{
+    _collisionMasks.fill(~0u);
+    _world->SetAllowSleeping(true);
+    _world->SetContactListener(_recorder.get());
+    _world->SetContactFilter(_filter.get());
+
+    // A world made on purpose replaces one made on demand.
+    OwnedWorld& owned = Owned();
+    if (CurrentSlot() != nullptr && CurrentSlot() == owned.world.get()) owned.world.reset();
+    if (CurrentSlot() == nullptr) CurrentSlot() = this;
+    if (_runtime != nullptr) _runtime->AddSubsystem(this, SubsystemOrder::Physics);
+}
+
+Physics2D::~Physics2D()
+{
+    if (_runtime != nullptr) _runtime->RemoveSubsystem(this);
+    if (CurrentSlot() == this) CurrentSlot() = nullptr;
+    // Components outlive the world here: leave them inert, without pointers into it.
+    for (Rigidbody2D* body : _bodies)
+    {
+        body->_body = nullptr;
+        body->_world = nullptr;
+        body->_colliders.clear();
+    }
+    for (Collider2D* collider : _colliders)
+    {
+        collider->_world = nullptr;
+        collider->_fixtures.clear();
+        collider->_ownBody = nullptr;
+        collider->_rigidbody = nullptr;
+    }
+    _world->SetContactListener(nullptr);
+    _world.reset();
+}
+
+Physics2D* Physics2D::Current()
+{
+    Runtime* runtime = Runtime::Current();
+    OwnedWorld& owned = Owned();
+    Physics2D* current = CurrentSlot();
+    if (current != nullptr && current == owned.world.get() && (owned.orphaned || current->_runtime != runtime))
+    {
+        owned.world.reset();
+        current = nullptr;
+    }
+    if (current != nullptr || runtime == nullptr) return current;
+
+    owned.world = std::make_unique<Physics2D>(runtime);
+    owned.orphaned = false;
+    Physics2D* made = owned.world.get();
+    Application::quitting.Add(
+        [made]
+        {
+            // The Runtime is going: stop stepping with it; the world itself goes on the next Current() call,
+            // after the scene's bodies have left it.
+            OwnedWorld& o = Owned();
+            if (o.world.get() != made) return;
+            if (made->_runtime != nullptr) made->_runtime->RemoveSubsystem(made);
+            made->_runtime = nullptr;
+            o.orphaned = true;
+        });
+    return made;
+}
+
+Vector2 Physics2D::gravity()
+{
+    Physics2D* world = Current();
+    if (world == nullptr) return {0.0f, -9.81f};
+    const b2Vec2 g = world->_world->GetGravity();
+    return {g.x, g.y};
+}
+
+void Physics2D::SetGravity(Vector2 gravity)
+{
+    if (Physics2D* world = Current()) world->_world->SetGravity(b2Vec2(gravity.x, gravity.y));
+}
+
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore)
+{
+    CheckLayer(layerA);
+    CheckLayer(layerB);
+    Physics2D* world = Current();
+    if (world == nullptr) return;
+    const std::uint32_t bitA = 1u << layerA;
+    const std::uint32_t bitB = 1u << layerB;
+    if (ignore)
+    {
+        world->_collisionMasks[layerA] &= ~bitB;
+        world->_collisionMasks[layerB] &= ~bitA;
+    }
+    else
+    {
+        world->_collisionMasks[layerA] |= bitB;
+        world->_collisionMasks[layerB] |= bitA;
+    }
+    // Existing contacts of those layers are checked again at the next step.
+    for (Collider2D* collider : world->_colliders)
+        if (collider->_layer == layerA || collider->_layer == layerB)
+            for (b2Fixture* fixture : collider->_fixtures) fixture->Refilter();
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB)
+{
+    CheckLayer(layerA);
+    CheckLayer(layerB);
+    Physics2D* world = Current();
+    return world != nullptr && ((world->_collisionMasks[layerA] >> layerB) & 1u) == 0;
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask)
+{
+    Physics2D* world = Current();
+    return world != nullptr ? world->RayQuery(origin, direction, distance, layerMask) : RaycastHit2D{};
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask)
+{
+    Physics2D* world = Current();
+    return world != nullptr ? world->PointQuery(point, layerMask) : nullptr;
+}
+
+void Physics2D::SyncTransforms()
+{
+    if (Physics2D* world = Current()) world->Sync();
+}
+
+void Physics2D::FixedStep(float fixedDeltaSeconds) { Step(fixedDeltaSeconds); }
+
+void Physics2D::Step(float deltaSeconds)
+{
+    if (_stepping) return;
+    Sync();
+    _stepping = true;
+    _world->Step(deltaSeconds > 0.0f ? deltaSeconds : 0.0f, VelocityIterations, PositionIterations);
+    _stepping = false;
+    WriteBack();
+    DeliverContacts();
+}
+
+int Physics2D::bodyCount() const { return _world->GetBodyCount(); }
+
+int Physics2D::awakeBodyCount() const
+{
+    int awake = 0;
+    for (const b2Body* body = _world->GetBodyList(); body != nullptr; body = body->GetNext())
+        if (body->GetType() != b2_staticBody && body->IsAwake() && body->IsEnabled()) ++awake;
+    return awake;
+}
+
+// ---- registration -------------------------------------------------------------------------------------
+
+void Physics2D::Register(Rigidbody2D& body)
+{
+    Transform* transform = body.transform();
+    const Vector3 position = transform->position();
+    const float degrees = transform->rotation();
+
+    b2BodyDef def;
+    def.type = body._bodyType == RigidbodyType2D::Dynamic     ? b2_dynamicBody
+               : body._bodyType == RigidbodyType2D::Kinematic ? b2_kinematicBody
+                                                              : b2_staticBody;
+    if (Finite(position.x) && Finite(position.y)) def.position.Set(position.x, position.y);
+    if (Finite(degrees)) def.angle = degrees * DegreesToRadians;
+    def.linearVelocity.Set(body._velocity.x, body._velocity.y);
+    def.angularVelocity = body._angularVelocityRadians;
+    def.linearDamping = body._drag;
+    def.angularDamping = body._angularDrag;
+    def.gravityScale = body._gravityScale;
+    def.fixedRotation = body._freezeRotation;
+    def.enabled = body._simulated;
+
+    body._body = _world->CreateBody(&def);
+    body._world = this;
+    body._worldIndex = _bodies.size();
+    body._syncedVersion = transform->worldVersion();
+    body._wasAwake = false;
+    body._massDirty = true;
+    _bodies.push_back(&body);
+    ApplyMass(body);
+
+    // Colliders below now belong to this body (or still to a nearer one: they find out at the next sync).
+    for (Collider2D* collider : body.gameObject()->GetComponentsInChildren<Collider2D>(true))
+        if (collider->_world == this) collider->_ownerDirty = true;
+}
+
+void Physics2D::Unregister(Rigidbody2D& body)
+{
+    if (body._body == nullptr) return;
+    const b2Vec2 v = body._body->GetLinearVelocity();
+    body._velocity = {v.x, v.y};
+    body._angularVelocityRadians = body._body->GetAngularVelocity();
+
+    const std::vector<Collider2D*> colliders = body._colliders;
+    for (Collider2D* collider : colliders)
+    {
+        DestroyFixtures(*collider);
+        collider->_rigidbody = nullptr;
+        collider->_ownerDirty = true;
+        collider->_shapeDirty = true;
+    }
+    body._colliders.clear();
+    _world->DestroyBody(body._body);
+    body._body = nullptr;
+    body._world = nullptr;
+
+    Rigidbody2D* last = _bodies.back();
+    _bodies[body._worldIndex] = last;
+    last->_worldIndex = body._worldIndex;
+    _bodies.pop_back();
+}
+
+void Physics2D::Register(Collider2D& collider)
+{
+    collider._world = this;
+    collider._id = _nextColliderId++;
+    collider._worldIndex = _colliders.size();
+    collider._ownerDirty = true;
+    collider._shapeDirty = true;
+    collider._layer = collider.gameObject()->layer();
+    _colliders.push_back(&collider);
+}
+
+void Physics2D::Unregister(Collider2D& collider)
+{
+    DetachCollider(collider);
+    Collider2D* last = _colliders.back();
+    _colliders[collider._worldIndex] = last;
+    last->_worldIndex = collider._worldIndex;
+    _colliders.pop_back();
+    collider._world = nullptr;
+}
+
+// ---- transforms into bodies ---------------------------------------------------------------------------
+
+void Physics2D::Sync()
+{
+    if (_stepping) return;
+    for (Rigidbody2D* body : _bodies) SyncBody(*body->_body, *body->transform(), body->_syncedVersion);
+    for (Collider2D* collider : _colliders) RefreshCollider(*collider);
+    for (Rigidbody2D* body : _bodies)
+        if (body->_massDirty) ApplyMass(*body);
+}
+
+void Physics2D::SyncBody(b2Body& body, const Transform& transform, std::uint64_t& syncedVersion)
+{
+    const std::uint64_t version = transform.worldVersion();
+    if (version == syncedVersion) return;
+    syncedVersion = version;
+    const Vector3 position = transform.position();
+    const float angle = transform.rotation() * DegreesToRadians;
+    if (!Finite(position.x) || !Finite(position.y) || !Finite(angle)) return;
+    const b2Vec2 target(position.x, position.y);
+    if (body.GetPosition() == target && body.GetAngle() == angle) return;
+    body.SetTransform(target, angle);
+    WakeAround(body);
+}
+
+void Physics2D::WakeAround(b2Body& body)
+{
+    if (body.GetType() == b2_dynamicBody)
+    {
+        body.SetAwake(true);
+        return;
+    }
+    // A moved static or kinematic body does not wake what sleeps against it or where it landed.
+    for (b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) edge->other->SetAwake(true);
+    struct Waker final : b2QueryCallback
+    {
+        bool ReportFixture(b2Fixture* fixture) override
+        {
+            if (fixture->GetBody()->GetType() == b2_dynamicBody) fixture->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    for (b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext())
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
+            _world->QueryAABB(&waker, fixture->GetAABB(child));
+}
+
+Rigidbody2D* Physics2D::FindOwner(const Collider2D& collider) const
+{
+    for (const GameObject* go = collider.gameObject(); go != nullptr; go = go->ParentObject())
+        for (Rigidbody2D* body : go->GetComponents<Rigidbody2D>())
+            if (body->_world == this && body->_body != nullptr) return body;
+    return nullptr;
+}
+
+void Physics2D::RefreshCollider(Collider2D& collider)
+{
+    if (collider._ownerDirty)
+    {
+        Rigidbody2D* owner = FindOwner(collider);
+        if (owner != collider._rigidbody || (owner == nullptr && collider._ownBody == nullptr))
+        {
+            DetachCollider(collider);
+            AttachCollider(collider, owner);
+        }
+        collider._ownerDirty = false;
+    }
+
+    const int layer = collider.gameObject()->layer();
+    if (layer != collider._layer)
+    {
+        collider._layer = layer;
+        for (b2Fixture* fixture : collider._fixtures) fixture->Refilter();
+    }
+
+    Transform* own = collider.transform();
+    if (collider._ownBody != nullptr) SyncBody(*collider._ownBody, *own, collider._ownBodyVersion);
+
+    // The body's transform is the collider's or an ancestor's, so any move of either shows in this version.
+    const std::uint64_t version = own->worldVersion();
+    if (!collider._shapeDirty && version == collider._shapeVersion) return;
+    collider._shapeVersion = version;
+
+    // Collider space -> world (the whole chain, scale included) -> body space (position and rotation only).
+    const Transform* bodyTransform = collider._rigidbody != nullptr ? collider._rigidbody->transform() : own;
+    const Transform::Matrix m = own->localToWorld();
+    const Vector3 origin = bodyTransform->position();
+    const float angle = bodyTransform->rotation() * DegreesToRadians;
+    const float cs = std::cos(angle);
+    const float sn = std::sin(angle);
+    const float dx = m.tx - origin.x;
+    const float dy = m.ty - origin.y;
+    ColliderShapes::Mapping mapping;
+    mapping.a = cs * m.a + sn * m.b;
+    mapping.b = -sn * m.a + cs * m.b;
+    mapping.c = cs * m.c + sn * m.d;
+    mapping.d = -sn * m.c + cs * m.d;
+    mapping.tx = cs * dx + sn * dy;
+    mapping.ty = -sn * dx + cs * dy;
+    if (!collider._shapeDirty && Close(mapping, collider._builtMapping)) return;
+
+    b2Body* body = collider._rigidbody != nullptr ? collider._rigidbody->_body : collider._ownBody;
+    DestroyFixtures(collider);
+    BuildFixtures(collider, *body, mapping);
+    collider._builtMapping = mapping;
+    collider._shapeDirty = false;
+    if (collider._rigidbody != nullptr) collider._rigidbody->_massDirty = true;
+}
+
+void Physics2D::AttachCollider(Collider2D& collider, Rigidbody2D* owner)
+{
+    collider._shapeDirty = true;
+    if (owner != nullptr)
+    {
+        collider._rigidbody = owner;
+        owner->_colliders.push_back(&collider);
+        owner->_massDirty = true;
+        return;
+    }
+    Transform* transform = collider.transform();
+    const Vector3 position = transform->position();
+    const float degrees = transform->rotation();
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    if (Finite(position.x) && Finite(position.y)) def.position.Set(position.x, position.y);
+    if (Finite(degrees)) def.angle = degrees * DegreesToRadians;
+    collider._ownBody = _world->CreateBody(&def);
+    collider._ownBodyVersion = transform->worldVersion();
+}
+
+void Physics2D::DetachCollider(Collider2D& collider)
+{
+    DestroyFixtures(collider);
+    if (Rigidbody2D* owner = collider._rigidbody)
+    {
+        auto& list = owner->_colliders;
+        for (auto it = list.begin(); it != list.end(); ++it)
+            if (*it == &collider)
+            {
+                list.erase(it);
+                break;
+            }
+        owner->_massDirty = true;
+        collider._rigidbody = nullptr;
+    }
+    if (collider._ownBody != nullptr)
+    {
+        _world->DestroyBody(collider._ownBody);
+        collider._ownBody = nullptr;
+    }
+}
+
+void Physics2D::DestroyFixtures(Collider2D& collider)
+{
+    if (collider._fixtures.empty()) return;
+    b2Body* body = collider._rigidbody != nullptr ? collider._rigidbody->_body : collider._ownBody;
+    if (body != nullptr)
+        for (b2Fixture* fixture : collider._fixtures) body->DestroyFixture(fixture);
+    collider._fixtures.clear();
+}
+
+void Physics2D::BuildFixtures(Collider2D& collider, b2Body& body, const ColliderShapes::Mapping& mapping)
+{
+    ColliderShapes& shapes = _scratchShapes;
+    shapes.Clear();
+    collider.AddShapes(mapping, shapes);
+
+    b2FixtureDef def;
+    def.density = 1.0f;  // only the spread of mass matters: Rigidbody2D scales it to its mass
+    def.friction = collider._friction;
+    def.restitution = collider._bounciness;
+    def.isSensor = collider._isTrigger;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+
+    for (const ColliderShapes::Circle& circle : shapes.circles())
+    {
+        b2CircleShape shape;
+        shape.m_p.Set(circle.center.x, circle.center.y);
+        shape.m_radius = circle.radius;
+        def.shape = &shape;
+        collider._fixtures.push_back(body.CreateFixture(&def));
+    }
+    for (const auto& polygon : shapes.polygons())
+    {
+        b2Vec2 points[b2_maxPolygonVertices];
+        for (std::size_t i = 0; i < polygon.size(); ++i) points[i].Set(polygon[i].x, polygon[i].y);
+        b2PolygonShape shape;
+        shape.Set(points, static_cast<int32>(polygon.size()));
+        def.shape = &shape;
+        collider._fixtures.push_back(body.CreateFixture(&def));
+    }
+    for (const auto& [a, b] : shapes.segments())
+    {
+        b2EdgeShape shape;
+        shape.SetTwoSided(b2Vec2(a.x, a.y), b2Vec2(b.x, b.y));
+        def.shape = &shape;
+        collider._fixtures.push_back(body.CreateFixture(&def));
+    }
+}
+
+void Physics2D::ApplyMass(Rigidbody2D& rigidbody)
+{
+    rigidbody._massDirty = false;
+    b2Body* body = rigidbody._body;
+    body->ResetMassData();
+    if (body->GetType() != b2_dynamicBody) return;
+    // Box2D gives mass by density; keep the shapes' centre and spread but make the total the body's mass.
+    b2MassData data;
+    body->GetMassData(&data);
+    const float lever = b2Dot(data.center, data.center);
+    const float centralInertia = data.I - data.mass * lever;
+    const float ratio = data.mass > 0.0f ? rigidbody._mass / data.mass : 0.0f;
+    data.mass = rigidbody._mass;
+    data.I = centralInertia * ratio > 1e-9f ? centralInertia * ratio + data.mass * lever : 0.0f;
+    body->SetMassData(&data);
+}
+
+// ---- bodies into transforms ---------------------------------------------------------------------------
+
+void Physics2D::WriteBack()
+{
+    for (Rigidbody2D* rigidbody : _bodies)
+    {
+        b2Body* body = rigidbody->_body;
+        if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
+        // A body that fell asleep this step still has its last move to write.
+        const bool awake = body->IsAwake();
+        if (!awake && !rigidbody->_wasAwake) continue;
+        rigidbody->_wasAwake = awake;
+        Transform* transform = rigidbody->transform();
+        const b2Vec2 p = body->GetPosition();
+        transform->SetPosition({p.x, p.y, transform->position().z});
+        transform->SetRotation(body->GetAngle() * RadiansToDegrees);
+        rigidbody->_syncedVersion = transform->worldVersion();
+    }
+}
+
+// ---- contacts -----------------------------------------------------------------------------------------
+
+void Physics2D::RefreshListeners(const Collider2D& collider)
+{
+    Collider2D::ListenerCache& cache = collider._listenerCache;
+    const GameObject* own = collider.gameObject();
+    const GameObject* bodyObject =
+        collider._rigidbody != nullptr && collider._rigidbody->gameObject() != own ? collider._rigidbody->gameObject()
+                                                                                    : nullptr;
+    const std::size_t ownCount = own->components().size();
+    const std::size_t bodyCount = bodyObject != nullptr ? bodyObject->components().size() : 0;
+    if (cache.ownCount == ownCount && cache.bodyObject == bodyObject && cache.bodyCount == bodyCount) return;
+    cache.ownCount = ownCount;
+    cache.bodyObject = bodyObject;
+    cache.bodyCount = bodyCount;
+    cache.listeners.clear();
+    for (const GameObject* go : {own, bodyObject})
+    {
+        if (go == nullptr) continue;
+        for (const auto& component : go->components())
+            if (auto* listener = dynamic_cast<IContactListener2D*>(component.get()))
+                cache.listeners.emplace_back(ObjectRef<Component>(component.get()), listener);
+    }
+}
+
+bool Physics2D::HasListeners(const Collider2D& collider)
+{
+    RefreshListeners(collider);
+    return !collider._listenerCache.listeners.empty();
+}
+
+void Physics2D::DeliverContacts()
+{
+    ++_deliveries;
+    struct Notice
+    {
+        int kind;
+        ObjectRef<Collider2D> a;
+        ObjectRef<Collider2D> b;
+        bool trigger;
+    };
+    std::vector<Notice> notices;
+
+    std::vector<ContactEvent> events;
+    events.swap(_events);
+    for (ContactEvent& event : events)
+    {
+        const std::uint64_t key = PairKey(event.idA, event.idB);
+        if (event.phase == ContactPhase::Begin)
+        {
+            ContactPair& pair = _pairs[key];
+            if (pair.touching++ == 0)
+            {
+                pair.a = event.a;
+                pair.b = event.b;
+                pair.trigger = event.trigger;
+                pair.enteredAt = _deliveries;
+                notices.push_back({Enter, event.a, event.b, event.trigger});
+            }
+            continue;
+        }
+        const auto it = _pairs.find(key);
+        if (it == _pairs.end()) continue;
+        if (--it->second.touching == 0)
+        {
+            notices.push_back({Exit, it->second.a, it->second.b, it->second.trigger});
+            _pairs.erase(it);
+        }
+    }
+
+    auto awake = [](const Collider2D& c)
+    {
+        const b2Body* body = c._rigidbody != nullptr ? c._rigidbody->_body : c._ownBody;
+        return body != nullptr && body->IsAwake();
+    };
+    for (auto& [key, pair] : _pairs)
+    {
+        if (pair.enteredAt == _deliveries) continue;
+        Collider2D* a = pair.a.Get();
+        Collider2D* b = pair.b.Get();
+        if (a == nullptr || b == nullptr) continue;
+        if (!HasListeners(*a) && !HasListeners(*b)) continue;
+        if (!awake(*a) && !awake(*b)) continue;
+        notices.push_back({Stay, pair.a, pair.b, pair.trigger});
+    }
+
+    for (const Notice& notice : notices)
+    {
+        // Either side may have gone during an earlier callback.
+        Collider2D* a = notice.a.Get();
+        Collider2D* b = notice.b.Get();
+        if (a == nullptr || b == nullptr) continue;
+        Dispatch(notice.kind, *a, *b, notice.trigger);
+        a = notice.a.Get();
+        b = notice.b.Get();
+        if (a == nullptr || b == nullptr) continue;
+        Dispatch(notice.kind, *b, *a, notice.trigger);
+    }
+}
+
+void Physics2D::Dispatch(int kind, Collider2D& self, Collider2D& other, bool trigger)
+{
+    RefreshListeners(self);
+    if (self._listenerCache.listeners.empty()) return;
+    // A callback may add components and so rebuild the cache: call a copy.
+    const auto listeners = self._listenerCache.listeners;
+    Collision2D collision;
+    collision.collider = &other;
+    collision.otherCollider = &self;
+    collision.rigidbody = other._rigidbody;
+    collision.otherRigidbody = self._rigidbody;
+    for (const auto& [ref, listener] : listeners)
+    {
+        const Component* component = ref.Get();
+        if (component == nullptr || !component->isActiveAndEnabled()) continue;
+        try
+        {
+            switch (kind)
+            {
+                case Enter:
+                    trigger ? listener->OnTriggerEnter2D(&other) : listener->OnCollisionEnter2D(collision);
+                    break;
+                case Stay:
+                    trigger ? listener->OnTriggerStay2D(&other) : listener->OnCollisionStay2D(collision);
+                    break;
+                default:
+                    trigger ? listener->OnTriggerExit2D(&other) : listener->OnCollisionExit2D(collision);
+                    break;
+            }
+        }
+        catch (const std::exception& e)
+        {
+            Debug::LogException(e);
+        }
+        catch (...)
+        {
+            Debug::LogException(std::current_exception());
+        }
+    }
+}
+
+// ---- queries ------------------------------------------------------------------------------------------
+
+Collider2D* Physics2D::PointQuery(Vector2 point, int layerMask)
+{
+    Sync();
+    if (!Finite(point.x) || !Finite(point.y)) return nullptr;
+    struct Finder final : b2QueryCallback
+    {
+        b2Vec2 point;
+        std::uint32_t mask;
+        Collider2D* found = nullptr;
+        bool ReportFixture(b2Fixture* fixture) override
+        {
+            Collider2D* collider = ColliderOf(fixture);
+            if (((mask >> collider->_layer) & 1u) == 0 || !fixture->TestPoint(point)) return true;
+            found = collider;
+            return false;
+        }
+    } finder;
+    finder.point.Set(point.x, point.y);
+    finder.mask = static_cast<std::uint32_t>(layerMask);
+    b2AABB box;
+    box.lowerBound.Set(point.x - PointSlop, point.y - PointSlop);
+    box.upperBound.Set(point.x + PointSlop, point.y + PointSlop);
+    _world->QueryAABB(&finder, box);
+    return finder.found;
+}
+
+RaycastHit2D Physics2D::RayQuery(Vector2 origin, Vector2 direction, float distance, int layerMask)
+{
+    if (!Finite(origin.x) || !Finite(origin.y) || !Finite(direction.x) || !Finite(direction.y)) return {};
+    const float length = direction.magnitude();
+    if (length <= 1e-6f)
+    {
+        RaycastHit2D hit;
+        hit.collider = PointQuery(origin, layerMask);
+        if (hit.collider != nullptr) hit.point = origin;
+        return hit;
+    }
+    Sync();
+    const float castLength = std::fmin(distance, MaxCastDistance);  // fmin drops a NaN distance
+    if (!(castLength > 0.0f)) return {};
+
+    struct Closest final : b2RayCastCallback
+    {
+        std::uint32_t mask;
+        RaycastHit2D hit;
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override
+        {
+            Collider2D* collider = ColliderOf(fixture);
+            if (((mask >> collider->_layer) & 1u) == 0) return -1.0f;  // not there: go on unclipped
+            hit.collider = collider;
+            hit.point = {point.x, point.y};
+            hit.normal = {normal.x, normal.y};
+            hit.fraction = fraction;
+            return fraction;
+        }
+    } closest;
+    closest.mask = static_cast<std::uint32_t>(layerMask);
+    const Vector2 unit = direction / length;
+    const b2Vec2 from(origin.x, origin.y);
+    const b2Vec2 to(origin.x + unit.x * castLength, origin.y + unit.y * castLength);
+    _world->RayCast(&closest, from, to);
+    closest.hit.distance = closest.hit.fraction * castLength;
+    return closest.hit;
+}
+}  // namespace Engine

@@ -1,0 +1,85 @@
+#include "PhysicsFixture.h"
+
+using namespace Engine;
+
+namespace
+{
+// The calls in order with the repeated stays folded: "TriggerEnter:Ball", "TriggerStay:Ball", ...
+std::vector<std::string> Folded(const std::vector<std::string>& calls)
+{
+    std::vector<std::string> folded;
+    for (const auto& c : calls)
+        if (folded.empty() || folded.back() != c) folded.push_back(c);
+    return folded;
+}
+}  // namespace
+
+TEST_F(PhysicsTest, SensorGivesOneEnterThenStaysThenOneExit)
+{
+    GameObject* sensor = Object("Sensor", {0.0f, 0.0f});
+    Box(sensor, {1.0f, 1.0f})->SetIsTrigger(true);
+    auto* sensorLog = sensor->AddComponent<ContactLog>();
+
+    GameObject* ball = Object("Ball", {-2.0f, 0.0f});
+    auto* body = ball->AddComponent<Rigidbody2D>();
+    body->SetGravityScale(0.0f);
+    body->SetVelocity({2.0f, 0.0f});
+    ball->AddComponent<CircleCollider2D>()->SetRadius(0.2f);
+    auto* ballLog = ball->AddComponent<ContactLog>();
+
+    RunSeconds(3.0f);
+
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Folded(sensorLog->calls), (V{"TriggerEnter:Ball", "TriggerStay:Ball", "TriggerExit:Ball"}));
+    EXPECT_EQ(Folded(ballLog->calls), (V{"TriggerEnter:Sensor", "TriggerStay:Sensor", "TriggerExit:Sensor"}));
+    // 1.4 units of overlap at 2 units/s is 0.7 s, about 35 steps of 0.02 s.
+    EXPECT_GT(sensorLog->Count("TriggerStay:Ball"), 25);
+    EXPECT_FLOAT_EQ(body->velocity().x, 2.0f);  // a trigger pushes nothing
+}
+
+TEST_F(PhysicsTest, ContactOfAChildColliderReachesTheBodyObjectUntilItSleeps)
+{
+    GameObject* floor = Floor();
+    auto* floorLog = floor->AddComponent<ContactLog>();
+    GameObject* root = Object("Item", {0.0f, 1.0f});
+    auto* body = root->AddComponent<Rigidbody2D>();
+    auto* rootLog = root->AddComponent<ContactLog>();
+    Box(Object("Hit", {0.0f, 0.0f}, Object("View", {0.0f, 0.0f}, root->transform())->transform()), {0.5f, 0.5f});
+
+    RunSeconds(3.0f);
+    ASSERT_TRUE(body->IsSleeping());
+
+    EXPECT_EQ(rootLog->Count("CollisionEnter:Floor"), 1);
+    EXPECT_EQ(floorLog->Count("CollisionEnter:Hit"), 1);
+    EXPECT_GT(rootLog->Count("CollisionStay:Floor"), 0);
+    // Resting bodies are quiet: no stays once asleep.
+    const std::size_t before = rootLog->calls.size();
+    RunSeconds(1.0f);
+    EXPECT_EQ(rootLog->calls.size(), before);
+}
+
+TEST_F(PhysicsTest, ListenerMayDestroyOrDisableInsideItsCallback)
+{
+    GameObject* floor = Floor();
+    auto* floorLog = floor->AddComponent<ContactLog>();
+    floorLog->onEnter = [](Collider2D* other)
+    {
+        if (other->gameObject()->name() == "Doomed")
+            Object::Destroy(other->gameObject());
+        else
+            other->SetEnabled(false);
+    };
+    DynamicBox("Doomed", {-2.0f, 1.0f}, {0.5f, 0.5f});
+    Rigidbody2D* faller = DynamicBox("Faller", {2.0f, 1.0f}, {0.5f, 0.5f});
+    auto* fallerLog = faller->gameObject()->AddComponent<ContactLog>();
+
+    RunSeconds(2.0f);
+
+    EXPECT_EQ(floorLog->Count("CollisionEnter:Doomed"), 1);
+    EXPECT_EQ(floorLog->Count("CollisionEnter:Faller"), 1);
+    // The disabled collider parts from the floor at once and its body falls through.
+    EXPECT_EQ(floorLog->Count("CollisionExit:Faller"), 1);
+    EXPECT_EQ(fallerLog->Count("CollisionExit:Floor"), 1);
+    EXPECT_LT(faller->transform()->position().y, -5.0f);
+    EXPECT_EQ(Physics2D::Current()->bodyCount(), 2);
+}
