@@ -121,7 +121,8 @@ TEST_F(StateMachineFixture, ErrorsRaisedAtTheCallCarryTheirFixedMessages)
          [](Scene& f)
          {
              f.journal.failAt = "A.OnEnter";
-             EXPECT_TRUE(f.machine.Start({}).IsFaulted());
+             Tasks::Task<void> failed = f.machine.Start({});
+             EXPECT_THROW(failed.GetResult(), std::runtime_error);
              f.machine.Start({}).Forget();
          },
          Kind::Lifecycle, "'StateMachine' is already started."},
