@@ -72,7 +72,10 @@ TEST_F(ConsentAreaTest, ReadsStoredAnswers)
         auto area = Make(c.area);
         EXPECT_EQ(area->consent(), c.expected);
         EXPECT_EQ(log.Count(Engine::LogLevel::Error), c.logsError ? 1u : 0u);
-        if (!c.store) EXPECT_FALSE(Engine::PlayerPrefs::HasKey(KeyOf(c.area))) << "a read must write nothing";
+        if (!c.store)
+        {
+            EXPECT_FALSE(Engine::PlayerPrefs::HasKey(KeyOf(c.area))) << "a read must write nothing";
+        }
     }
 }
 

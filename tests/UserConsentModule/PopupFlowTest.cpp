@@ -141,9 +141,13 @@ TEST_F(PopupTest, PersonalizedAdsAnswersAreStoredAndReported)
         task.GetResult();
 
         if (c.storedAfter < 0)
+        {
             EXPECT_FALSE(Engine::PlayerPrefs::HasKey(kAdsKey));
+        }
         else
+        {
             EXPECT_EQ(Engine::PlayerPrefs::GetInt(kAdsKey, -1), c.storedAfter);
+        }
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Info,
                                  Logged(std::string("Personalized Ads button pressed: ") + c.answer)));
 
