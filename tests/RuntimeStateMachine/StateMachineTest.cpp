@@ -310,6 +310,19 @@ TEST_F(StateMachineFixture, DisposingDuringAPendingTransitionLetsItFinishSafely)
     Pump(fire);
     EXPECT_TRUE(fire.IsCompleted());
     EXPECT_EQ(journal.log.back(), "B.Run");
+
+    // The machine object itself may go away while a transition waits.
+    auto owned = std::make_unique<StateMachine<Trigger>>();
+    owned->ConfigureInitialState<StateA>(Make<StateA>()).AllowTransition<StateB>(Trigger::ToB);
+    owned->CreateConfiguration<StateB>(Make<StateB>());
+    owned->Start({}).GetResult();
+    owned->AddHook(hook);
+    Tasks::Task<void> orphan = owned->Fire(Trigger::ToB, {});
+    owned.reset();
+    Pump(orphan);
+    EXPECT_TRUE(orphan.IsCompleted());
+    EXPECT_FALSE(orphan.IsFaulted());
+    EXPECT_EQ(journal.log.back(), "B.Run");
 }
 
 TEST_F(StateMachineFixture, StartWithoutInitialStateFailsThroughTheTask)
