@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -67,8 +68,10 @@ public:
     T* AddComponent(std::unique_ptr<T> component)
     {
         static_assert(std::is_base_of_v<Component, T>, "T must derive from Engine::Component");
-        if (component && !component->_cloner && !std::is_abstract_v<T>)
-            component->template UseCopyCloner<T>();
+        // Only when T is the component's own type: copying a derived object as T would slice it.
+        if constexpr (!std::is_abstract_v<T>)
+            if (component && !component->_cloner && typeid(*component) == typeid(T))
+                component->template UseCopyCloner<T>();
         return static_cast<T*>(Attach(std::move(component)));
     }
 

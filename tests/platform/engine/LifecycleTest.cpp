@@ -273,6 +273,26 @@ TEST_F(LifecycleTest, InstantiateOfAnUncopyableComponentFailsWithoutLeavingObjec
     EXPECT_EQ(Engine::Scene::objectCount(), 0u);
 }
 
+TEST_F(LifecycleTest, ComponentsFromFactoriesCloneAsTheirOwnTypeOrNotAtAll)
+{
+    struct Health : Engine::Component
+    {
+        int hp = 0;
+    };
+    auto* made = Engine::GameObject::CreateTemplate("made");
+    std::unique_ptr<Engine::Component> recorded = Engine::MakeComponent<Health>();
+    static_cast<Health*>(recorded.get())->hp = 30;
+    made->AddComponent(std::move(recorded));
+    Engine::GameObject* copy = Engine::Object::Instantiate(*made);
+    ASSERT_NE(copy->GetComponent<Health>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<Health>()->hp, 30);
+
+    // Handed over as a base pointer without a recorded cloner: copying it as Component would slice it.
+    auto* sliced = Engine::GameObject::CreateTemplate("sliced");
+    sliced->AddComponent(std::unique_ptr<Engine::Component>(std::make_unique<Health>()));
+    EXPECT_THROW(Engine::Object::Instantiate(*sliced), std::logic_error);
+}
+
 TEST_F(LifecycleTest, AHookThatThrowsIsLoggedAndOthersStillRun)
 {
     struct Faulty : Engine::Component
