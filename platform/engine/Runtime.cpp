@@ -163,8 +163,9 @@ void Runtime::Shutdown()
     if (_shutDown) return;
     _shutDown = true;
     Guarded([] { Application::quitting.Invoke(); });
-    if (PlayerPrefs::isOpen()) PlayerPrefs::Save();
     Guarded([] { SceneRegistry::Instance().DestroyAll(); });
+    // After OnDestroy, so settings written by the last hooks are kept too.
+    if (PlayerPrefs::isOpen()) PlayerPrefs::Save();
     Tasks::PlayerLoop::Clear();
     Tweening::TweenRunner::Clear();
 }

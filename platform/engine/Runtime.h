@@ -46,8 +46,8 @@ public:
     /// True once Application::Quit() was called; the driver stops calling Frame and destroys the Runtime.
     bool quitRequested() const;
 
-    /// Raises Application::quitting, saves the player settings, destroys every scene object (OnDisable and
-    /// OnDestroy run) and drops every waiting task. Safe to call more than once.
+    /// Raises Application::quitting, destroys every scene object (OnDisable and OnDestroy run), saves the
+    /// player settings and drops every waiting task. Safe to call more than once.
     void Shutdown();
 
 private:

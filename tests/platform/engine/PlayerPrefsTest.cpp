@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "support/HeadlessTest.h"
 
@@ -101,12 +102,18 @@ TEST_F(PlayerPrefsTest, DeletionsAreSavedToo)
     EXPECT_FALSE(PlayerPrefs::HasKey("b"));
 }
 
-TEST_F(PlayerPrefsTest, ShutdownSaves)
+TEST_F(PlayerPrefsTest, ShutdownSavesAfterTheLastHooks)
 {
+    struct WritesOnDestroy : Engine::Component
+    {
+        void OnDestroy() override { PlayerPrefs::SetInt("fromHook", 1); }
+    };
+    Engine::GameObject::Create("writer")->AddComponent<WritesOnDestroy>();
     PlayerPrefs::SetString("k", "v");
     runtime().Shutdown();
     ASSERT_TRUE(PlayerPrefs::Open(dataDirectory()));
     EXPECT_EQ(PlayerPrefs::GetString("k"), "v");
+    EXPECT_EQ(PlayerPrefs::GetInt("fromHook"), 1);
 }
 
 TEST_F(PlayerPrefsTest, ReadingAnotherKindGivesTheDefault)
