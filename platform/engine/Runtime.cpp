@@ -102,6 +102,11 @@ void Runtime::Frame(float deltaSeconds)
     if (_shutDown) throw std::logic_error("Runtime::Frame: the runtime has been shut down");
     if (_inFrame) throw std::logic_error("Runtime::Frame: called from inside a frame");
     _inFrame = true;
+    struct FrameEnd
+    {
+        bool& inFrame;
+        ~FrameEnd() { inFrame = false; }
+    } frameEnd{_inFrame};
     SceneRegistry& scene = SceneRegistry::Instance();
     // A subsystem removed during a hook must not be called after it: walk copies per hook.
     auto each = [this](auto&& call)
@@ -155,7 +160,6 @@ void Runtime::Frame(float deltaSeconds)
     // 5. End of frame.
     scene.ProcessDestroys();
     each([](ISubsystem& s) { s.EndFrame(); });
-    _inFrame = false;
 }
 
 void Runtime::Shutdown()

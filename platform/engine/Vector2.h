@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <type_traits>
 
 namespace Engine
 {
@@ -70,4 +71,5 @@ struct Vector2
     friend constexpr Vector2 operator/(Vector2 a, float s) { return {a.x / s, a.y / s}; }
     friend constexpr bool operator==(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
 };
+static_assert(std::is_trivially_copyable_v<Vector2>, "Vector2 is copied as plain bytes by the simulation");
 }  // namespace Engine

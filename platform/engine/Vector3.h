@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <type_traits>
 
 #include "engine/Vector2.h"
 
@@ -82,4 +83,5 @@ struct Vector3
     friend constexpr Vector3 operator/(Vector3 a, float s) { return {a.x / s, a.y / s, a.z / s}; }
     friend constexpr bool operator==(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 };
+static_assert(std::is_trivially_copyable_v<Vector3>, "Vector3 is copied as plain bytes by the simulation");
 }  // namespace Engine
