@@ -69,11 +69,25 @@ ObjectMap::Entry& ObjectMap::Append(std::string_view key)
     return entry;
 }
 
+void ObjectMap::ThrowDuplicate(std::string_view key) const
+{
+    throw std::invalid_argument("An item with the same key has already been added. Key: " + std::string(key));
+}
+
 void ObjectMap::Add(std::string_view key, const Value& value)
 {
-    if (ContainsKey(key))
-        throw std::invalid_argument("An item with the same key has already been added. Key: " + std::string(key));
+    if (ContainsKey(key)) ThrowDuplicate(key);
     AssignValue(Append(key).value, value);
+}
+
+void ObjectMap::AddText(std::string_view key, std::string_view text)
+{
+    if (ContainsKey(key)) ThrowDuplicate(key);
+    Value& slot = Append(key).value;
+    if (auto* existing = std::get_if<std::string>(&slot))
+        existing->assign(text);
+    else
+        slot.emplace<std::string>(text);
 }
 
 void ObjectMap::Set(std::string_view key, const Value& value)

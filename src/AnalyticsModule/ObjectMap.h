@@ -50,6 +50,10 @@ public:
     /// Adds a new key. A key that is already present is a programming error (std::invalid_argument):
     /// user data of different trackers must never share a key.
     void Add(std::string_view key, const Value& value);
+    /// Adds a text value, copied into the slot's own storage (no temporary Value).
+    void Add(std::string_view key, const std::string& text) { AddText(key, text); }
+    void Add(std::string_view key, const char* text) { AddText(key, text); }
+    void AddText(std::string_view key, std::string_view text);
     /// Adds the key, or replaces its value when present.
     void Set(std::string_view key, const Value& value);
     /// Removes the key if present (later entries keep their order); tells whether it was there.
@@ -63,6 +67,7 @@ public:
 
 private:
     Entry& Append(std::string_view key);
+    void ThrowDuplicate(std::string_view key) const;
 
     std::vector<Entry> m_entries;
     std::size_t m_count = 0;

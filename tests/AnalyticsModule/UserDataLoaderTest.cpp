@@ -53,10 +53,10 @@ TEST_F(UserDataLoaderTest, InvalidRecordIsRejectedWithItsReasonAndReplaced)
         const char* reason;
     };
     const Case cases[] = {
-        {[](AnalyticsUserData& r) { r.appName = "  "; }, "appName is invalid"},
+        {[](AnalyticsUserData& r) { r.appName.assign(2, ' '); }, "appName is invalid"},
         {[](AnalyticsUserData& r) { r.deviceId.clear(); }, "deviceId is invalid"},
         {[](AnalyticsUserData& r) { r.cohortDayNumber = 0; }, "cohortDayNumber is invalid"},
-        {[](AnalyticsUserData& r) { r.deviceType = "\t"; }, "deviceType is invalid"},
+        {[](AnalyticsUserData& r) { r.deviceType.assign(1, '\t'); }, "deviceType is invalid"},
         {[](AnalyticsUserData& r) { r.sessionCount = -1; }, "session is invalid :: -1"},
         {[](AnalyticsUserData& r) { r.timeSpentInGame = -7; }, "timeSpentInGame is invalid :: -7"},
     };
@@ -110,6 +110,38 @@ TEST_F(UserDataLoaderTest, RecordJsonHasEveryMemberInOrder)
     EXPECT_EQ(members, expected);
     // 2025-01-01 in ticks with the UTC flag.
     EXPECT_EQ(json["cohortDateTime"].get<std::int64_t>(), 638712864000000000 + (std::int64_t{1} << 62));
+}
+
+/// Exposes the general member writer to compare the hand-written form with.
+class ComparableUserData : public AnalyticsUserData
+{
+public:
+    std::string GeneralForm() const
+    {
+        nlohmann::ordered_json json = nlohmann::ordered_json::object();
+        json["playerPrefsKey"] = playerPrefsKey;
+        WriteMembers(json);
+        return JsonFields::Dump(json);
+    }
+};
+
+TEST_F(UserDataLoaderTest, HandWrittenFormMatchesTheGeneralWriterAndReadsBack)
+{
+    ComparableUserData record;
+    record.InitializeUserData();
+    record.playerPrefsKey = Key;
+    record.sessionCount = 2147483647;
+    record.lastSeen = -1;
+    for (const char* deviceId : {"plain-id", "quote\"and\\slash", "tab\there\nline", "caf\xc3\xa9",
+                                 "bad\xff\xfe" "bytes", "\x01control"})
+    {
+        SCOPED_TRACE(deviceId);
+        record.deviceId = deviceId;
+        EXPECT_EQ(record.ToJson(), record.GeneralForm());
+        AnalyticsUserData back;
+        back.FromJson(record.ToJson());
+        EXPECT_EQ(back.ToJson(), record.ToJson());
+    }
 }
 
 TEST(JsonListUtilityTest, WrapsListsInAListMember)

@@ -37,7 +37,23 @@ const NetworkAlias k_networks[] = {
     {"Twitter Audience Platform", Simplifier::TWITTER},
 };
 
-Value ToValue(const std::optional<std::string>& text) { return text ? Value(*text) : Value(); }
+std::string_view SimplifiedView(std::string_view network)
+{
+    for (const auto& alias : k_networks)
+    {
+        if (alias.reported == network) return alias.simplified;
+    }
+    return network;
+}
+
+// Adds without a temporary copy of the text.
+void AddOptional(ObjectMap& map, std::string_view key, const std::optional<std::string>& text)
+{
+    if (text)
+        map.AddText(key, *text);
+    else
+        map.Add(key, Value());
+}
 
 nlohmann::ordered_json ToJsonString(const std::optional<std::string>& text) { return text.value_or(""); }
 
@@ -53,11 +69,7 @@ void ReadOptional(const nlohmann::ordered_json& json, std::string_view name, std
 std::optional<std::string> FromAdjust::NetworkNameSimplifier::Simplify(const std::optional<std::string>& network)
 {
     if (!network) return std::nullopt;
-    for (const auto& alias : k_networks)
-    {
-        if (alias.reported == *network) return std::string(alias.simplified);
-    }
-    return network;
+    return std::string(SimplifiedView(*network));
 }
 
 const std::string& FromAdjust::Key(int parameter) const
@@ -92,20 +104,23 @@ void FromAdjust::Populate(ObjectMap& map) const
 {
     const std::optional<std::string>* strings[] = {&adid,     &network,    &adgroup,     &campaign,
                                                    &creative, &clickLabel, &trackerName, &trackerToken};
-    for (int i = 0; i < 8; ++i) map.Add(Key(i), ToValue(*strings[i]));
+    for (int i = 0; i < 8; ++i) AddOptional(map, Key(i), *strings[i]);
     if (!m_haveCost) return;
-    map.Add(Key(8), ToValue(costType));
+    AddOptional(map, Key(8), costType);
     map.Add(Key(9), costAmount);
-    map.Add(Key(10), ToValue(costCurrency));
+    AddOptional(map, Key(10), costCurrency);
 }
 
 void FromAdjust::PopulateSimulatedAppsFlyerConversionData(ObjectMap& map) const
 {
-    map.Add("media_source", ToValue(NetworkNameSimplifier::Simplify(network)));
-    map.Add("campaign", ToValue(campaign));
-    map.Add("af_siteid", ToValue(adgroup));
-    map.Add("adset", ToValue(adgroup));
-    map.Add("af_ad", ToValue(creative));
+    if (network)
+        map.AddText("media_source", SimplifiedView(*network));
+    else
+        map.Add("media_source", Value());
+    AddOptional(map, "campaign", campaign);
+    AddOptional(map, "af_siteid", adgroup);
+    AddOptional(map, "adset", adgroup);
+    AddOptional(map, "af_ad", creative);
 }
 
 nlohmann::ordered_json FromAdjust::ToJson() const

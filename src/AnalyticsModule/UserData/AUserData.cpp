@@ -5,14 +5,28 @@
 
 namespace Orvane::Analytics
 {
-void AUserData::Save() const { Engine::PlayerPrefs::SetString(playerPrefsKey, ToJson()); }
+void AUserData::Save() const
+{
+    // Main thread only; the buffer keeps its capacity between saves.
+    static std::string buffer;
+    buffer.clear();
+    AppendJson(buffer);
+    Engine::PlayerPrefs::SetString(playerPrefsKey, buffer);
+}
 
 std::string AUserData::ToJson() const
+{
+    std::string json;
+    AppendJson(json);
+    return json;
+}
+
+void AUserData::AppendJson(std::string& out) const
 {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     json["playerPrefsKey"] = playerPrefsKey;
     WriteMembers(json);
-    return JsonFields::Dump(json);
+    out.append(JsonFields::Dump(json));
 }
 
 void AUserData::FromJson(const std::string& text)

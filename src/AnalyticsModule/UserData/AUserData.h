@@ -31,6 +31,9 @@ public:
 
     /// The compact JSON form.
     std::string ToJson() const;
+    /// Appends the compact JSON form. Records saved often write it by hand into the reused buffer; the
+    /// default goes through WriteMembers.
+    virtual void AppendJson(std::string& out) const;
     /// Replaces the fields from a JSON form. Throws `JsonFields::ShapeError` when the text is not a JSON
     /// object of the record's shape; the record may then be half-filled and must be discarded.
     void FromJson(const std::string& text);

@@ -11,6 +11,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <iterator>
 
 namespace Orvane::Analytics
 {
@@ -113,7 +114,7 @@ void AnalyticsUserData::Populate(ObjectMap& map)
     map.Add(Keys::ACTIVE_DAYS_AFTER_INSTALL, activeDaysAfterInstall);
     map.Add(Keys::TIME_SPENT_IN_GAME, timeSpentInGame);
     map.Add(Keys::INSTALL_PARAMETERS_UPDATED, installParamChanged);
-    map.Add(Keys::ANALYTICS_MODULE_VERSION, std::string(ModuleVersion));
+    map.Add(Keys::ANALYTICS_MODULE_VERSION, ModuleVersion);
 }
 
 std::string AnalyticsUserData::ToString() const
@@ -125,6 +126,77 @@ std::string AnalyticsUserData::ToString() const
            fmt::format("appVersion:{} | deviceType:{} | session:{} | daysAfterInstall:{} | timeSpentInGame:{}\n\n",
                        appVersion, deviceType, sessionCount, activeDaysAfterInstall, timeSpentInGame) +
            ToJson();
+}
+
+namespace
+{
+class MemberWriter
+{
+public:
+    explicit MemberWriter(std::string& out) : m_out(out) { m_out.push_back('{'); }
+    ~MemberWriter() { m_out.push_back('}'); }
+
+    void Text(std::string_view name, std::string_view value)
+    {
+        Name(name);
+        JsonFields::AppendString(m_out, value);
+    }
+    template <typename Int>
+    void Number(std::string_view name, Int value)
+    {
+        Name(name);
+        fmt::format_to(std::back_inserter(m_out), "{}", value);
+    }
+    void Flag(std::string_view name, bool value)
+    {
+        Name(name);
+        m_out.append(value ? "true" : "false");
+    }
+
+private:
+    void Name(std::string_view name)
+    {
+        if (!m_first) m_out.push_back(',');
+        m_first = false;
+        m_out.push_back('"');
+        m_out.append(name);
+        m_out.append("\":");
+    }
+
+    std::string& m_out;
+    bool m_first = true;
+};
+}  // namespace
+
+void AnalyticsUserData::AppendJson(std::string& out) const
+{
+    // Same members and order as WriteMembers.
+    MemberWriter json(out);
+    json.Text("playerPrefsKey", playerPrefsKey);
+    json.Text("appName", appName);
+    json.Text("deviceId", deviceId);
+    json.Text("deviceType", deviceType);
+    json.Text("idfa_gaid", idfa_gaid);
+    json.Number("cohortDateTime", cohortDateTime);
+    json.Text("cohortDay", cohortDay);
+    json.Number("cohortDayNumber", cohortDayNumber);
+    json.Number("cohortYearNumber", cohortYearNumber);
+    json.Number("cohortWeekday", cohortWeekday);
+    json.Number("cohortWeekNumber", cohortWeekNumber);
+    json.Text("startVersion", startVersion);
+    json.Text("appVersion", appVersion);
+    json.Number("sessionCount", sessionCount);
+    json.Number("sessionDuringDayCount", sessionDuringDayCount);
+    json.Number("daysAfterInstall", daysAfterInstall);
+    json.Number("activeDaysAfterInstall", activeDaysAfterInstall);
+    json.Number("timeSpentInGame", timeSpentInGame);
+    json.Text("installParamChanged", installParamChanged);
+    json.Flag("isNewUser", isNewUser);
+    json.Number("lastSessionDateTime", lastSessionDateTime);
+    json.Number("pauseSessionDateTime", pauseSessionDateTime);
+    json.Flag("hasOpenSession", hasOpenSession);
+    json.Number("lastSeen", lastSeen);
+    json.Flag("hasPausedTime", hasPausedTime);
 }
 
 void AnalyticsUserData::WriteMembers(nlohmann::ordered_json& json) const

@@ -62,6 +62,8 @@ public:
     bool IsValid() override;
     void Populate(ObjectMap& map) override;
     std::string ToString() const override;
+    /// Written by hand: the record is saved with every tracked event.
+    void AppendJson(std::string& out) const override;
 
     /// Monday = 1 to Sunday = 7.
     static std::int32_t WeekdayNumber(DateTime date);

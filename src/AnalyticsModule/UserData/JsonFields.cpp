@@ -39,6 +39,21 @@ Int ReadInteger(const std::string& name, const Json& value)
 }
 }  // namespace
 
+void AppendString(std::string& out, std::string_view text)
+{
+    bool plain = true;
+    for (unsigned char c : text) plain = plain && c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+    if (!plain)
+    {
+        // Escapes and byte sequences that are not UTF-8: leave them to the full writer.
+        out.append(Dump(Json(std::string(text))));
+        return;
+    }
+    out.push_back('"');
+    out.append(text);
+    out.push_back('"');
+}
+
 std::string Dump(const Json& json, int indent)
 {
     return json.dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

@@ -29,6 +29,9 @@ private:
 
 using Json = nlohmann::ordered_json;
 
+/// Appends a JSON string literal exactly as Dump writes it.
+void AppendString(std::string& out, std::string_view text);
+
 /// Compact JSON text; bytes that are not UTF-8 are replaced rather than failing the write.
 std::string Dump(const Json& json, int indent = -1);
 /// Parses text; nothing (a discarded value) when it is not JSON.
