@@ -1,6 +1,7 @@
 #include "UserConsentModule/AUserConsentPopup.h"
 
 #include "engine/Debug.h"
+#include "engine/UI/Button.h"
 
 namespace Orvane::UserConsent
 {
@@ -37,5 +38,22 @@ void AUserConsentPopup::PlayClosingAnimation()
         return;
     }
     m_animation->Play(1.0f, -1.0f);
+}
+void AUserConsentPopup::Listen(ButtonBinding& binding, std::function<void()> onClick)
+{
+    if (!binding.button || binding.handler != 0) return;
+    binding.handler = binding.button->onClick.Add(std::move(onClick));
+}
+
+void AUserConsentPopup::Unlisten(ButtonBinding& binding)
+{
+    if (binding.button && binding.handler != 0) binding.button->onClick.Remove(binding.handler);
+    binding.handler = 0;
+}
+
+void AUserConsentPopup::Remap(ButtonBinding& binding, const Engine::ObjectRemap& remap)
+{
+    binding.button = remap.Map(binding.button.Get());
+    binding.handler = 0;
 }
 }  // namespace Orvane::UserConsent

@@ -2,7 +2,12 @@
 
 #include "UserConsentModule/EConsent.h"
 #include "UserConsentModule/IPopupAnimation.h"
+#include <functional>
+
 #include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/ObjectRef.h"
+#include "engine/UI/Button.h"
 #include "tasks/Task.h"
 #include "tasks/TaskCompletionSource.h"
 
@@ -32,6 +37,14 @@ public:
     void RemapReferences(const Engine::ObjectRemap& remap) override;
 
 protected:
+    /// A button of the popup's own tree and the click handler the popup has on it while enabled.
+    struct ButtonBinding
+    {
+        /// Weak: the button may go first when the popup's tree is destroyed.
+        Engine::ObjectRef<Engine::Button> button;
+        Engine::Event<>::HandlerId handler = 0;
+    };
+
     AUserConsentPopup() = default;
     /// A copy is a new popup: it shares nothing with the original's answer or completion.
     AUserConsentPopup(const AUserConsentPopup& other);
@@ -39,6 +52,12 @@ protected:
     /// Starts the closing animation: the opening clip backwards from its end. Without an animation
     /// (a broken template) it logs an error and ends at once.
     void PlayClosingAnimation();
+
+    /// Adds `onClick` to the bound button (when one is set and no handler is there yet).
+    static void Listen(ButtonBinding& binding, std::function<void()> onClick);
+    static void Unlisten(ButtonBinding& binding);
+    /// Points a copy's binding at the copy's own button; the handler stays with the original.
+    static void Remap(ButtonBinding& binding, const Engine::ObjectRemap& remap);
 
 private:
     Tasks::TaskCompletionSource<bool> m_taskCompletion;

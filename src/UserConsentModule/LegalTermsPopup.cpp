@@ -13,4 +13,13 @@ void LegalTermsPopup::OnAnimationEnded()
 {
     if (m_isClosing) Close(EConsent::ACCEPT);
 }
+void LegalTermsPopup::RemapReferences(const Engine::ObjectRemap& remap)
+{
+    AUserConsentPopup::RemapReferences(remap);
+    Remap(m_acceptButton, remap);
+}
+
+void LegalTermsPopup::OnEnable() { Listen(m_acceptButton, [this] { OnAcceptButtonPressed(); }); }
+
+void LegalTermsPopup::OnDisable() { Unlisten(m_acceptButton); }
 }  // namespace Orvane::UserConsent

@@ -9,7 +9,12 @@ class LegalTermsPopup : public AUserConsentPopup
 {
 public:
     LegalTermsPopup() = default;
-    LegalTermsPopup(const LegalTermsPopup& other) : AUserConsentPopup(other) {}
+    LegalTermsPopup(const LegalTermsPopup& other) : AUserConsentPopup(other), m_acceptButton{other.m_acceptButton.button}
+    {
+    }
+
+    /// The button of the popup's tree that accepts; listened to while the popup is enabled.
+    void SetAcceptButton(Engine::Button* button) { m_acceptButton.button = button; }
 
     bool isClosing() const { return m_isClosing; }
 
@@ -18,7 +23,14 @@ public:
     /// The end of the opening clip does nothing; the end of the closing one closes with ACCEPT.
     void OnAnimationEnded() override;
 
+    void RemapReferences(const Engine::ObjectRemap& remap) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    ButtonBinding m_acceptButton;
     bool m_isClosing = false;
 };
 }  // namespace Orvane::UserConsent

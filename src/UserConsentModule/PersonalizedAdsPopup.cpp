@@ -14,4 +14,25 @@ void PersonalizedAdsPopup::OnAnimationEnded()
 {
     if (m_isClosing) Close(m_consent);
 }
+void PersonalizedAdsPopup::RemapReferences(const Engine::ObjectRemap& remap)
+{
+    AUserConsentPopup::RemapReferences(remap);
+    Remap(m_acceptButton, remap);
+    Remap(m_denyButton, remap);
+    Remap(m_cancelButton, remap);
+}
+
+void PersonalizedAdsPopup::OnEnable()
+{
+    Listen(m_acceptButton, [this] { OnAcceptButtonPressed(); });
+    Listen(m_denyButton, [this] { OnDenyButtonPressed(); });
+    Listen(m_cancelButton, [this] { OnCancelButtonPressed(); });
+}
+
+void PersonalizedAdsPopup::OnDisable()
+{
+    Unlisten(m_acceptButton);
+    Unlisten(m_denyButton);
+    Unlisten(m_cancelButton);
+}
 }  // namespace Orvane::UserConsent

@@ -10,7 +10,21 @@ class PersonalizedAdsPopup : public AUserConsentPopup
 {
 public:
     PersonalizedAdsPopup() = default;
-    PersonalizedAdsPopup(const PersonalizedAdsPopup& other) : AUserConsentPopup(other) {}
+    PersonalizedAdsPopup(const PersonalizedAdsPopup& other)
+        : AUserConsentPopup(other),
+          m_acceptButton{other.m_acceptButton.button},
+          m_denyButton{other.m_denyButton.button},
+          m_cancelButton{other.m_cancelButton.button}
+    {
+    }
+
+    /// Buttons of the popup's tree; each is listened to while the popup is enabled.
+    void SetButtons(Engine::Button* accept, Engine::Button* deny, Engine::Button* cancel)
+    {
+        m_acceptButton.button = accept;
+        m_denyButton.button = deny;
+        m_cancelButton.button = cancel;
+    }
 
     bool isClosing() const { return m_isClosing; }
 
@@ -19,11 +33,20 @@ public:
     void OnCancelButtonPressed() { OnButtonPressed(EConsent::CANCEL); }
     void OnAnimationEnded() override;
 
+    void RemapReferences(const Engine::ObjectRemap& remap) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     /// Presses while the popup is closing are ignored: a second tap must neither change the answer
     /// nor restart the closing animation.
     void OnButtonPressed(EConsent consent);
 
+    ButtonBinding m_acceptButton;
+    ButtonBinding m_denyButton;
+    ButtonBinding m_cancelButton;
     bool m_isClosing = false;
     EConsent m_consent = EConsent::CANCEL;
 };

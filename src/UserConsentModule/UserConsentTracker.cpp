@@ -17,7 +17,7 @@ void UserConsentTracker::OnAdsPersonalizationPopupShown()
 {
     eventData.Clear();
     eventData.Add("name", std::string(kPopupName));
-    eventData.Add("screen_stage", kScreenStage);
+    eventData.Add("screen_stage", Analytics::Value(kScreenStage));
     TrackEvent(AnalyticsEvents_UserConsent::POPUP_SCREEN_SHOWN, &eventData, Analytics::ETrackingEndpoint::AMPLITUDE);
 }
 
@@ -25,7 +25,7 @@ void UserConsentTracker::OnAdsPersonalizationButtonPressed(const std::string& bu
 {
     eventData.Clear();
     eventData.Add("name", std::string(kPopupName));
-    eventData.Add("screen_stage", kScreenStage);
+    eventData.Add("screen_stage", Analytics::Value(kScreenStage));
     eventData.Add("button", button);
     TrackEvent(AnalyticsEvents_UserConsent::POPUP_SCREEN_CLICKED, &eventData,
                Analytics::ETrackingEndpoint::AMPLITUDE);

@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/UI/Button.h"
 
 namespace ConsentTests
 {
@@ -21,8 +22,8 @@ public:
     std::vector<std::pair<float, float>> plays;
 };
 
-/// Templates as the shipped assets shape them: a canvas, and each popup with its component on the root
-/// and its clip on a child.
+/// Templates as the shipped assets shape them: a canvas, and each popup with its component on the root,
+/// its clip on a child and its buttons ("Accept", "Deny", "Cancel") on further children.
 class PopupTest : public ConsentTest
 {
 protected:
@@ -44,6 +45,12 @@ protected:
             auto* clip = Engine::GameObject::CreateTemplate("Panel", root->transform());
             popup->SetAnimation(clip->AddComponent<RecordingAnimation>());
         }
+        auto button = [root](const char* buttonName)
+        { return Engine::GameObject::CreateTemplate(buttonName, root->transform())->AddComponent<Engine::Button>(); };
+        if constexpr (std::is_same_v<Popup, Orvane::UserConsent::LegalTermsPopup>)
+            popup->SetAcceptButton(button("Accept"));
+        else
+            popup->SetButtons(button("Accept"), button("Deny"), button("Cancel"));
         return root;
     }
 
@@ -68,6 +75,18 @@ protected:
     {
         auto* canvas = ShownCanvas();
         return canvas ? canvas->GetComponentInChildren<Popup>() : nullptr;
+    }
+
+    /// A button of the shown popup by name.
+    static Engine::Button* ShownButton(const char* name)
+    {
+        auto* canvas = ShownCanvas();
+        if (canvas == nullptr) return nullptr;
+        for (auto* button : canvas->GetComponentsInChildren<Engine::Button>())
+        {
+            if (button->gameObject()->name() == name) return button;
+        }
+        return nullptr;
     }
 
     static RecordingAnimation* ClipOf(Orvane::UserConsent::AUserConsentPopup* popup)

@@ -110,17 +110,17 @@ TEST_F(PopupTest, PersonalizedAdsAnswersAreStoredAndReported)
     struct Case
     {
         const char* label;
-        void (PersonalizedAdsPopup::*press)();
+        const char* press;
         int storedBefore;  // -1: nothing stored
         int storedAfter;   // -1: nothing stored
         const char* answer;
         const char* button;
     };
     const Case cases[] = {
-        {"accept", &PersonalizedAdsPopup::OnAcceptButtonPressed, 0, 1, "ACCEPT", "accept"},
-        {"deny", &PersonalizedAdsPopup::OnDenyButtonPressed, -1, 0, "DENY", "deny"},
-        {"cancel keeps a refusal", &PersonalizedAdsPopup::OnCancelButtonPressed, 0, 0, "CANCEL", "cancel"},
-        {"cancel writes nothing", &PersonalizedAdsPopup::OnCancelButtonPressed, -1, -1, "CANCEL", "cancel"},
+        {"accept", "Accept", 0, 1, "ACCEPT", "accept"},
+        {"deny", "Deny", -1, 0, "DENY", "deny"},
+        {"cancel keeps a refusal", "Cancel", 0, 0, "CANCEL", "cancel"},
+        {"cancel writes nothing", "Cancel", -1, -1, "CANCEL", "cancel"},
     };
     for (const auto& c : cases)
     {
@@ -135,7 +135,9 @@ TEST_F(PopupTest, PersonalizedAdsAnswersAreStoredAndReported)
         ASSERT_EQ(events.size(), 1u);
         auto* popup = ShownPopup<PersonalizedAdsPopup>();
         ASSERT_NE(popup, nullptr);
-        (popup->*c.press)();
+        auto* button = ShownButton(c.press);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->Click());
         popup->OnAnimationEnded();
         ASSERT_TRUE(task.IsCompleted());
         task.GetResult();
@@ -156,7 +158,7 @@ TEST_F(PopupTest, PersonalizedAdsAnswersAreStoredAndReported)
         EXPECT_EQ(events[1].name, "POPUP_SCREEN_CLICKED");
         Orvane::Analytics::ObjectMap shown;
         shown.Add("name", std::string("personalized_ads"));
-        shown.Add("screen_stage", std::int32_t{0});
+        shown.Add("screen_stage", Orvane::Analytics::Value(std::int32_t{0}));
         EXPECT_EQ(events[0].data, shown);
         Orvane::Analytics::ObjectMap clicked = shown;
         clicked.Add("button", std::string(c.button));
@@ -166,6 +168,32 @@ TEST_F(PopupTest, PersonalizedAdsAnswersAreStoredAndReported)
         EndFrame();
         UserConsentModule::Reset();
     }
+}
+
+TEST_F(PopupTest, ButtonsListenOnlyWhileThePopupIsEnabled)
+{
+    StartModule();
+    auto task = UserConsentModule::legalTerms().ShowPopupAsync();
+    auto* popup = ShownPopup<LegalTermsPopup>();
+    auto* accept = ShownButton("Accept");
+    ASSERT_NE(accept, nullptr);
+    EXPECT_EQ(accept->onClick.Count(), 1u);
+    EXPECT_EQ(m_legal->GetComponentInChildren<Engine::Button>(true)->onClick.Count(), 0u)
+        << "the template's button is not bound";
+
+    popup->SetEnabled(false);
+    EXPECT_EQ(accept->onClick.Count(), 0u);
+    popup->SetEnabled(true);
+    popup->SetEnabled(false);
+    popup->SetEnabled(true);
+    EXPECT_EQ(accept->onClick.Count(), 1u);
+
+    accept->Click();
+    accept->Click();
+    EXPECT_EQ(ClipOf(popup)->plays.size(), 1u);
+    popup->OnAnimationEnded();
+    EXPECT_TRUE(task.IsCompleted());
+    EndFrame();
 }
 
 TEST_F(PopupTest, WorksBeforeTheAnalyticsModuleIsInitialised)
