@@ -1,0 +1,69 @@
+#include "Feature.Core/Ecs/Systems/Logic/DeathSystem.h"
+
+#include "Feature.Core/Ecs/Components/DestroyIntent.h"
+#include "Feature.Core/Ecs/Components/EffectPlayIntent.h"
+#include "Feature.Core/Ecs/Components/Enemy.h"
+#include "Feature.Core/Ecs/Components/GameEndEvent.h"
+#include "Feature.Core/Ecs/Components/ItemDropIntent.h"
+#include "Feature.Core/Ecs/Components/Transform.h"
+#include "Feature.Core/Ecs/Components/Unit.h"
+#include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "ecs/SystemGroup.h"
+#include "ecs/World.h"
+
+namespace Feature::Core
+{
+void DeathSystem::Init(Ecs::SystemGroup& systems)
+{
+    _world = systems.GetWorld(EcsWorldNames::LevelWorld);
+    _unitPool = &_world->GetPool<Unit>();
+    _enemyPool = &_world->GetPool<Enemy>();
+    _transformPool = &_world->GetPool<Transform>();
+    _gameEndEventPool = &_world->GetPool<GameEndEvent>();
+    _itemDropIntentPool = &_world->GetPool<ItemDropIntent>();
+    _effectPlayIntentPool = &_world->GetPool<EffectPlayIntent>();
+    _destroyIntentPool = &_world->GetPool<DestroyIntent>();
+    _unitFilter = &_world->Filter<Unit>().End();
+}
+
+void DeathSystem::Run(Ecs::SystemGroup&)
+{
+    for (const int entity : *_unitFilter)
+    {
+        const Unit& unit = _unitPool->Get(entity);
+        if (unit.Hp > 0)
+        {
+            continue;
+        }
+        const UnitType type = unit.Type;
+        const Vector2 position = _transformPool->Get(entity).Position;
+        _destroyIntentPool->Add(entity);
+
+        if (type == UnitType::Hero)
+        {
+            const int end = _world->NewEntity();
+            _destroyIntentPool->Add(end);
+            _gameEndEventPool->Add(end);
+            PlayEffect(EffectType::HeroDeath, position);
+        }
+        else if (type == UnitType::Enemy)
+        {
+            const int drop = _world->NewEntity();
+            _destroyIntentPool->Add(drop);
+            ItemDropIntent& intent = _itemDropIntentPool->Add(drop);
+            intent.EnemyType = _enemyPool->Get(entity).Type;
+            intent.Position = position;
+            PlayEffect(EffectType::EnemyDeath, position);
+        }
+    }
+}
+
+void DeathSystem::PlayEffect(EffectType type, Vector2 position)
+{
+    const int effect = _world->NewEntity();
+    _destroyIntentPool->Add(effect);
+    EffectPlayIntent& play = _effectPlayIntentPool->Add(effect);
+    play.EffectType = type;
+    play.Position = position;
+}
+}  // namespace Feature::Core

@@ -1,0 +1,66 @@
+#include "Feature.Core/Ecs/Systems/Physics/ProjectileCollisionDetectionSystem.h"
+
+#include "Feature.Core/Ecs/Components/Collision.h"
+#include "Feature.Core/Ecs/Components/Projectile.h"
+#include "Feature.Core/Ecs/Components/Viewable.h"
+#include "Feature.Core/Ecs/EcsWorldConstants.h"
+#include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Views/IProjectileContactSource.h"
+#include "ecs/SystemGroup.h"
+#include "ecs/World.h"
+#include "engine/GameObject.h"
+
+namespace Feature::Core
+{
+void ProjectileCollisionDetectionSystem::Init(Ecs::SystemGroup& systems)
+{
+    _world = systems.GetWorld(EcsWorldNames::LevelWorld);
+    _viewablePool = &_world->GetPool<Viewable>();
+    _collisionPool = &_world->GetPool<Collision>();
+    _projectileFilter = &_world->Filter<Projectile>().Inc<Viewable>().End();
+    _viewableFilter = &_world->Filter<Viewable>().End();
+}
+
+void ProjectileCollisionDetectionSystem::Run(Ecs::SystemGroup&)
+{
+    for (const int projectile : *_projectileFilter)
+    {
+        const Engine::GameObject* object = _viewablePool->Get(projectile).Object;
+        if (object == nullptr)
+        {
+            continue;
+        }
+        auto* contacts = object->GetComponent<IProjectileContactSource>();
+        if (contacts == nullptr)
+        {
+            continue;
+        }
+        // The whole queue is emptied every step, so stays and exits never pile up.
+        ProjectileContact contact;
+        while (contacts->TryDequeue(contact))
+        {
+            const Engine::GameObject* touched = contact.ContactedObject.Get();
+            if (contact.Type != ProjectileContact::EventType::Enter || touched == nullptr)
+            {
+                continue;
+            }
+            const int collision = _world->NewEntity();
+            Collision& added = _collisionPool->Add(collision);
+            added.EntityAIndex = projectile;
+            added.EntityBIndex = FindViewableEntity(touched);
+        }
+    }
+}
+
+int ProjectileCollisionDetectionSystem::FindViewableEntity(const Engine::GameObject* object) const
+{
+    for (const int entity : _viewableFilter->GetEntities())
+    {
+        if (_viewablePool->Get(entity).Object == object)
+        {
+            return entity;
+        }
+    }
+    return EcsWorldConstants::InvalidIndex;
+}
+}  // namespace Feature::Core
