@@ -1,0 +1,154 @@
+#include "engine/Input/Input.h"
+
+#include <algorithm>
+#include <deque>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/ISubsystem.h"
+#include "engine/Runtime.h"
+
+namespace Engine
+{
+namespace
+{
+struct InputState
+{
+    std::vector<Touch> touches;
+    std::deque<PointerEvent> pending;
+    std::deque<std::vector<PointerEvent>> script;
+};
+
+InputState g_input;
+
+/// Runs Input::BeginFrame at the start of every frame of the Runtime it is attached to.
+class InputSubsystem final : public ISubsystem
+{
+public:
+    void BeginFrame(float) override { Input::BeginFrame(); }
+};
+
+InputSubsystem g_subsystem;
+Runtime* g_attachedTo = nullptr;
+
+/// Attaches to the live Runtime, starting from empty input when that Runtime is new to us.
+void Attach()
+{
+    Runtime* runtime = Runtime::Current();
+    if (runtime == nullptr) return;
+    if (runtime != g_attachedTo)
+    {
+        g_input = InputState{};
+        g_attachedTo = runtime;
+        // A later Runtime may be built at the same address; forgetting this one at its shutdown keeps it
+        // from being taken for the old one.
+        Application::quitting.Add([] { g_attachedTo = nullptr; });
+    }
+    runtime->AddSubsystem(&g_subsystem, SubsystemOrder::Input);
+}
+
+bool IsDown(const Touch& t) { return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Cancelled; }
+}  // namespace
+
+int Input::touchCount()
+{
+    Attach();
+    return static_cast<int>(g_input.touches.size());
+}
+
+Touch Input::GetTouch(int index)
+{
+    Attach();
+    if (index < 0 || index >= static_cast<int>(g_input.touches.size()))
+        throw std::out_of_range("Input::GetTouch: index " + std::to_string(index) + " outside 0.." +
+                                std::to_string(static_cast<int>(g_input.touches.size()) - 1));
+    return g_input.touches[static_cast<std::size_t>(index)];
+}
+
+const std::vector<Touch>& Input::touches()
+{
+    Attach();
+    return g_input.touches;
+}
+
+void Input::Push(const PointerEvent& event)
+{
+    Attach();
+    g_input.pending.push_back(event);
+}
+
+void Input::Press(Vector2 position, int fingerId) { Push({PointerEvent::Action::Press, position, fingerId}); }
+void Input::Move(Vector2 position, int fingerId) { Push({PointerEvent::Action::Move, position, fingerId}); }
+void Input::Release(Vector2 position, int fingerId) { Push({PointerEvent::Action::Release, position, fingerId}); }
+void Input::Cancel(int fingerId) { Push({PointerEvent::Action::Cancel, Vector2(), fingerId}); }
+
+void Input::Script(std::vector<std::vector<PointerEvent>> frames)
+{
+    Attach();
+    g_input.script.assign(std::make_move_iterator(frames.begin()), std::make_move_iterator(frames.end()));
+}
+
+int Input::scriptFramesLeft() { return static_cast<int>(g_input.script.size()); }
+
+void Input::Reset() { g_input = InputState{}; }
+
+void Input::BeginFrame()
+{
+    auto& touches = g_input.touches;
+    touches.erase(std::remove_if(touches.begin(), touches.end(), [](const Touch& t) { return !IsDown(t); }),
+                  touches.end());
+    std::vector<Vector2> previous;
+    previous.reserve(touches.size());
+    for (const Touch& t : touches) previous.push_back(t.position);
+
+    if (!g_input.script.empty())
+    {
+        for (const PointerEvent& e : g_input.script.front()) g_input.pending.push_back(e);
+        g_input.script.pop_front();
+    }
+
+    // Fingers that already changed state this frame keep their later events for the next frame.
+    std::vector<int> settled;
+    std::deque<PointerEvent> later;
+    auto find = [&](int finger)
+    { return std::find_if(touches.begin(), touches.end(), [finger](const Touch& t) { return t.fingerId == finger; }); };
+    for (const PointerEvent& e : g_input.pending)
+    {
+        if (std::find(settled.begin(), settled.end(), e.fingerId) != settled.end())
+        {
+            later.push_back(e);
+            continue;
+        }
+        auto touch = find(e.fingerId);
+        switch (e.action)
+        {
+            case PointerEvent::Action::Press:
+                if (touch != touches.end()) break;  // already down
+                touches.push_back(Touch{e.fingerId, TouchPhase::Began, e.position, Vector2()});
+                previous.push_back(e.position);
+                settled.push_back(e.fingerId);
+                break;
+            case PointerEvent::Action::Move:
+                if (touch != touches.end()) touch->position = e.position;
+                break;
+            case PointerEvent::Action::Release:
+            case PointerEvent::Action::Cancel:
+                if (touch == touches.end()) break;  // not down
+                if (e.action == PointerEvent::Action::Release) touch->position = e.position;
+                touch->phase = e.action == PointerEvent::Action::Release ? TouchPhase::Ended : TouchPhase::Cancelled;
+                settled.push_back(e.fingerId);
+                break;
+        }
+    }
+    g_input.pending = std::move(later);
+
+    for (std::size_t i = 0; i < touches.size(); ++i)
+    {
+        Touch& t = touches[i];
+        t.deltaPosition = t.position - previous[i];
+        const bool changedState = std::find(settled.begin(), settled.end(), t.fingerId) != settled.end();
+        if (!changedState) t.phase = t.deltaPosition == Vector2() ? TouchPhase::Stationary : TouchPhase::Moved;
+    }
+}
+}  // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ISubsystem.h"
+
+namespace Engine
+{
+class Runtime;
+
+/// Reads the window's events at the start of every frame (before the touches are made): the left mouse
+/// button stands in for finger 0 (press, motion while pressed, release), closing the window asks the
+/// application to quit, focus and minimising raise Application::focusChanged / pauseChanged. Mouse
+/// positions arrive in Screen pixels (the renderer's logical size does the scaling of a smaller window) and
+/// are turned to y up. Needs SDL's video subsystem, which the window renderer starts.
+class SdlEventPump final : public ISubsystem
+{
+public:
+    /// Registers with the runtime (when given) just before input handling.
+    explicit SdlEventPump(Runtime* runtime);
+    ~SdlEventPump() override;
+    SdlEventPump(const SdlEventPump&) = delete;
+    SdlEventPump& operator=(const SdlEventPump&) = delete;
+
+    void BeginFrame(float deltaSeconds) override;
+    /// Handles every waiting event now.
+    void Poll();
+
+private:
+    Runtime* _runtime;
+    bool _buttonDown = false;
+};
+}  // namespace Engine

@@ -1,0 +1,328 @@
+#include "engine/Rendering/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <stdexcept>
+
+#include "engine/Debug.h"
+#include "engine/Rendering/Screen.h"
+#include "engine/Rendering/Sprite.h"
+
+namespace Engine
+{
+namespace
+{
+constexpr const char* RegularFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* BoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+/// SVG sprites are rasterised at their drawn size rounded up to this many pixels, so a sprite that scales a
+/// little each frame does not make a texture each frame.
+constexpr int SvgSizeStep = 4;
+constexpr int MaxTextureSide = 4096;
+/// Textures not used for this many frames are freed (checked every EvictionPeriod frames).
+constexpr std::uint64_t UnusedFrameLimit = 240;
+constexpr std::uint64_t EvictionPeriod = 120;
+
+int StepUp(float pixels)
+{
+    const int steps = static_cast<int>(std::ceil(std::max(pixels, 1.0f) / SvgSizeStep));
+    return std::clamp(steps * SvgSizeStep, SvgSizeStep, MaxTextureSide);
+}
+
+int HorizontalPart(TextAnchor a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
+int VerticalPart(TextAnchor a) { return static_cast<int>(a) / 3; }    // 0 upper, 1 middle, 2 lower
+}  // namespace
+
+SdlRenderer::SdlRenderer(Runtime* runtime, const Settings& settings) : IRenderer(runtime), _settings(settings)
+{
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("SdlRenderer: cannot start SDL_ttf: ") + TTF_GetError());
+    _ttfStarted = true;
+    if (_settings.window)
+    {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw std::runtime_error(std::string("SdlRenderer: cannot start SDL video: ") + SDL_GetError());
+        _videoStarted = true;
+        _window = SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   _settings.windowWidth, _settings.windowHeight, SDL_WINDOW_RESIZABLE);
+        if (_window == nullptr)
+            throw std::runtime_error(std::string("SdlRenderer: cannot open a window: ") + SDL_GetError());
+        const Uint32 flags = static_cast<Uint32>(SDL_RENDERER_ACCELERATED) |
+                             (_settings.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
+        _renderer = SDL_CreateRenderer(_window, -1, flags);
+        if (_renderer == nullptr) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+        if (_renderer == nullptr)
+            throw std::runtime_error(std::string("SdlRenderer: cannot create a renderer: ") + SDL_GetError());
+        _logicalWidth = Screen::width();
+        _logicalHeight = Screen::height();
+        SDL_RenderSetLogicalSize(_renderer, _logicalWidth, _logicalHeight);
+    }
+    else
+    {
+        EnsureOffscreenTarget();
+    }
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+    _white = MakeTexture(white);
+    SDL_FreeSurface(white);
+}
+
+SdlRenderer::~SdlRenderer()
+{
+    ReleaseTextures();
+    if (_white != nullptr) SDL_DestroyTexture(_white);
+    for (auto& [key, font] : _fonts) TTF_CloseFont(font);
+    if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
+    if (_target != nullptr) SDL_FreeSurface(_target);
+    if (_window != nullptr) SDL_DestroyWindow(_window);
+    if (_ttfStarted) TTF_Quit();
+    if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlRenderer::ReleaseTextures()
+{
+    for (auto& [key, entry] : _spriteTextures) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : _textTextures) SDL_DestroyTexture(entry.texture);
+    _spriteTextures.clear();
+    _textTextures.clear();
+}
+
+void SdlRenderer::EnsureOffscreenTarget()
+{
+    if (_target != nullptr && _target->w == Screen::width() && _target->h == Screen::height()) return;
+    // Textures belong to the renderer they were made with: a new target means new textures.
+    ReleaseTextures();
+    if (_white != nullptr) SDL_DestroyTexture(_white);
+    _white = nullptr;
+    if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
+    if (_target != nullptr) SDL_FreeSurface(_target);
+    _target = SDL_CreateRGBSurfaceWithFormat(0, Screen::width(), Screen::height(), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (_target == nullptr)
+        throw std::runtime_error(std::string("SdlRenderer: cannot make the off-screen surface: ") + SDL_GetError());
+    _renderer = SDL_CreateSoftwareRenderer(_target);
+    if (_renderer == nullptr)
+        throw std::runtime_error(std::string("SdlRenderer: cannot make the software renderer: ") + SDL_GetError());
+    if (_white == nullptr && _texturesCreated > 0)
+    {
+        SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+        _white = MakeTexture(white);
+        SDL_FreeSurface(white);
+    }
+}
+
+SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface* surface)
+{
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    if (texture == nullptr) return nullptr;
+    ++_texturesCreated;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (_window != nullptr) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, float drawnWidth, float drawnHeight)
+{
+    SpriteKey key{sprite.id(), 0, 0};
+    if (sprite.isVector())
+    {
+        key.width = StepUp(drawnWidth);
+        key.height = StepUp(drawnHeight);
+    }
+    auto it = _spriteTextures.find(key);
+    if (it == _spriteTextures.end())
+    {
+        CachedTexture entry;
+        if (sprite.isVector())
+        {
+            SDL_Surface* raster = sprite.Rasterize(key.width, key.height);
+            if (raster != nullptr)
+            {
+                entry.texture = MakeTexture(raster);
+                SDL_FreeSurface(raster);
+            }
+        }
+        else
+        {
+            entry.texture = MakeTexture(sprite.surface());
+        }
+        if (entry.texture == nullptr) return nullptr;
+        SDL_QueryTexture(entry.texture, nullptr, nullptr, &entry.width, &entry.height);
+        it = _spriteTextures.emplace(key, entry).first;
+    }
+    it->second.lastUsed = _frame;
+    return it->second.texture;
+}
+
+TTF_Font* SdlRenderer::Font(FontStyle style, int pixelSize)
+{
+    const int key = pixelSize * 2 + (style == FontStyle::Bold ? 1 : 0);
+    if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
+    const char* path = style == FontStyle::Bold ? BoldFontPath : RegularFontPath;
+    TTF_Font* font = TTF_OpenFont(path, pixelSize);
+    if (font == nullptr)
+    {
+        static std::set<std::string> reported;
+        if (reported.insert(path).second)
+            Debug::LogError(std::string("SdlRenderer: cannot open the font ") + path + ": " + TTF_GetError() +
+                            "; labels in it are not drawn");
+    }
+    _fonts.emplace(key, font);
+    return font;
+}
+
+const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const Text& text, int pixelSize, int wrapWidth)
+{
+    const int horizontal = HorizontalPart(text.alignment());
+    _textKey.clear();
+    _textKey += std::to_string(pixelSize);
+    _textKey += text.fontStyle() == FontStyle::Bold ? 'b' : 'r';
+    _textKey += static_cast<char>('0' + horizontal);
+    _textKey += std::to_string(wrapWidth);
+    _textKey += '|';
+    _textKey += text.text();
+    auto it = _textTextures.find(_textKey);
+    if (it == _textTextures.end())
+    {
+        TTF_Font* font = Font(text.fontStyle(), pixelSize);
+        if (font == nullptr) return nullptr;
+        TTF_SetFontWrappedAlign(font, horizontal == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                      : horizontal == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                                        : TTF_WRAPPED_ALIGN_RIGHT);
+        // Drawn white and tinted per draw, so a colour change makes no new texture.
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.text().c_str(), SDL_Color{255, 255, 255, 255},
+                                                              static_cast<Uint32>(wrapWidth));
+        if (surface == nullptr) return nullptr;
+        CachedTexture entry;
+        entry.texture = MakeTexture(surface);
+        entry.width = surface->w;
+        entry.height = surface->h;
+        SDL_FreeSurface(surface);
+        if (entry.texture == nullptr) return nullptr;
+        it = _textTextures.emplace(_textKey, entry).first;
+    }
+    it->second.lastUsed = _frame;
+    return &it->second;
+}
+
+void SdlRenderer::DrawQuad(const DrawCommand& c)
+{
+    SDL_Texture* texture = c.sprite != nullptr ? SpriteTexture(*c.sprite, c.width, c.height) : _white;
+    if (texture == nullptr) return;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const SDL_FRect dst{c.x, c.y, c.width, c.height};
+    SDL_Rect src{};
+    const SDL_Rect* part = nullptr;
+    if (c.sourceWidthFraction < 1.0f)
+    {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        src = SDL_Rect{0, 0, std::max(1, static_cast<int>(std::lround(w * c.sourceWidthFraction))), h};
+        part = &src;
+    }
+    const int flip = (c.flipHorizontal ? SDL_FLIP_HORIZONTAL : 0) | (c.flipVertical ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(_renderer, texture, part, &dst, c.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::DrawText(const DrawCommand& c)
+{
+    const Text& text = *c.text;
+    const int pixelSize = std::clamp(static_cast<int>(std::lround(text.fontSize() * c.textScale)), 1, 512);
+    const int wrapWidth = std::max(1, static_cast<int>(std::lround(c.width)));
+    const CachedTexture* entry = TextTexture(text, pixelSize, wrapWidth);
+    if (entry == nullptr) return;
+    const TextAnchor anchor = text.alignment();
+    const float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);
+    const int horizontal = HorizontalPart(anchor), vertical = VerticalPart(anchor);
+    const float x = horizontal == 0 ? c.x : horizontal == 1 ? c.x + (c.width - w) * 0.5f : c.x + c.width - w;
+    const float y = vertical == 0 ? c.y : vertical == 1 ? c.y + (c.height - h) * 0.5f : c.y + c.height - h;
+    SDL_SetTextureColorMod(entry->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(entry->texture, c.a);
+    const SDL_FRect dst{x, y, w, h};
+    // Turn with the label's rectangle, about its centre.
+    const SDL_FPoint centre{c.x + c.width * 0.5f - x, c.y + c.height * 0.5f - y};
+    SDL_RenderCopyExF(_renderer, entry->texture, nullptr, &dst, c.angle, &centre, SDL_FLIP_NONE);
+}
+
+void SdlRenderer::EvictUnused()
+{
+    auto sweep = [this](auto& cache)
+    {
+        for (auto it = cache.begin(); it != cache.end();)
+        {
+            if (it->second.lastUsed + UnusedFrameLimit < _frame)
+            {
+                SDL_DestroyTexture(it->second.texture);
+                it = cache.erase(it);
+            }
+            else
+            {
+                ++it;
+            }
+        }
+    };
+    sweep(_spriteTextures);
+    sweep(_textTextures);
+}
+
+void SdlRenderer::Draw()
+{
+    if (_window == nullptr)
+    {
+        EnsureOffscreenTarget();
+    }
+    else if (_logicalWidth != Screen::width() || _logicalHeight != Screen::height())
+    {
+        _logicalWidth = Screen::width();
+        _logicalHeight = Screen::height();
+        SDL_RenderSetLogicalSize(_renderer, _logicalWidth, _logicalHeight);
+    }
+    ++_frame;
+    _drawList.Build();
+    const Color clear = _drawList.clearColor();
+    SDL_SetRenderDrawColor(_renderer, Color::ToByte(clear.r), Color::ToByte(clear.g), Color::ToByte(clear.b), 255);
+    SDL_RenderClear(_renderer);
+    for (const DrawCommand& command : _drawList.commands())
+    {
+        if (command.kind == DrawCommand::Kind::Text)
+            DrawText(command);
+        else
+            DrawQuad(command);
+    }
+    if (_frame % EvictionPeriod == 0) EvictUnused();
+    SDL_RenderFlush(_renderer);
+}
+
+void SdlRenderer::Render()
+{
+    Draw();
+    if (_window != nullptr) SDL_RenderPresent(_renderer);
+}
+
+bool SdlRenderer::Screenshot(const std::filesystem::path& path)
+{
+    Draw();
+    SDL_Surface* image = _target;
+    if (_window != nullptr)
+    {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(_renderer, &w, &h);
+        image = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (image == nullptr ||
+            SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, image->pixels, image->pitch) != 0)
+        {
+            Debug::LogError("SdlRenderer: cannot read the window's pixels for " + path.string() + ": " + SDL_GetError());
+            if (image != nullptr) SDL_FreeSurface(image);
+            return false;
+        }
+    }
+    const bool saved = IMG_SavePNG(image, path.string().c_str()) == 0;
+    if (!saved) Debug::LogError("SdlRenderer: cannot write the screenshot " + path.string() + ": " + IMG_GetError());
+    if (image != _target) SDL_FreeSurface(image);
+    return saved;
+}
+}  // namespace Engine

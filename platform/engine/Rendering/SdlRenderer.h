@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include "engine/Rendering/DrawList.h"
+#include "engine/Rendering/IRenderer.h"
+#include "engine/UI/Text.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+typedef struct _TTF_Font TTF_Font;
+
+namespace Engine
+{
+/// Draws with SDL2, either into a window or into an off-screen surface the size of the Screen (which needs
+/// no display at all: SDL_VIDEODRIVER=dummy is enough). The window shows the Screen scaled to the window's
+/// size (logical size), so a 540 x 960 window on a laptop shows the whole 1080 x 1920 phone screen and mouse
+/// positions come back in Screen pixels.
+///
+/// Textures are cached: one per raster sprite, one per SVG sprite per drawn size (rounded up to 4 pixels),
+/// one per distinct label (text, size, style, wrap width). A frame that draws what the last one drew makes
+/// no texture; textures unused for a while are freed.
+class SdlRenderer final : public IRenderer
+{
+public:
+    struct Settings
+    {
+        /// Off: draw into an off-screen surface (screenshots, tests, benchmarks).
+        bool window = false;
+        int windowWidth = 540;
+        int windowHeight = 960;
+        bool vsync = true;
+        std::string title = "Knapsack Knight";
+    };
+
+    /// Throws std::runtime_error (with SDL's reason) when the window or renderer cannot be made.
+    explicit SdlRenderer(Runtime* runtime, const Settings& settings);
+    explicit SdlRenderer(Runtime* runtime) : SdlRenderer(runtime, Settings{}) {}
+    ~SdlRenderer() override;
+
+    /// Draws the frame (and shows it in the window).
+    void Render() override;
+    bool Screenshot(const std::filesystem::path& path) override;
+
+    /// The list drawn last.
+    const DrawList& drawList() const { return _drawList; }
+    /// Textures made since the renderer was created.
+    std::uint64_t texturesCreated() const { return _texturesCreated; }
+    std::size_t cachedTextureCount() const { return _spriteTextures.size() + _textTextures.size(); }
+
+    SDL_Window* window() const { return _window; }
+    SDL_Renderer* sdlRenderer() const { return _renderer; }
+
+private:
+    struct SpriteKey
+    {
+        std::uint64_t sprite;
+        int width;
+        int height;
+        bool operator==(const SpriteKey& o) const { return sprite == o.sprite && width == o.width && height == o.height; }
+    };
+    struct SpriteKeyHash
+    {
+        std::size_t operator()(const SpriteKey& k) const
+        {
+            return std::hash<std::uint64_t>()(k.sprite * 1000003u ^ (static_cast<std::uint64_t>(k.width) << 20) ^
+                                              static_cast<std::uint64_t>(k.height));
+        }
+    };
+    struct CachedTexture
+    {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    void Draw();
+    void EnsureOffscreenTarget();
+    void DrawQuad(const DrawCommand& command);
+    void DrawText(const DrawCommand& command);
+    SDL_Texture* SpriteTexture(const Sprite& sprite, float drawnWidth, float drawnHeight);
+    const CachedTexture* TextTexture(const Text& text, int pixelSize, int wrapWidth);
+    TTF_Font* Font(FontStyle style, int pixelSize);
+    SDL_Texture* MakeTexture(SDL_Surface* surface);
+    void EvictUnused();
+    void ReleaseTextures();
+
+    Settings _settings;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _target = nullptr;
+    SDL_Texture* _white = nullptr;
+    bool _videoStarted = false;
+    bool _ttfStarted = false;
+    int _logicalWidth = 0;
+    int _logicalHeight = 0;
+
+    DrawList _drawList;
+    std::unordered_map<SpriteKey, CachedTexture, SpriteKeyHash> _spriteTextures;
+    std::unordered_map<std::string, CachedTexture> _textTextures;
+    std::unordered_map<int, TTF_Font*> _fonts;  // key: pixel size * 2 + style
+    std::string _textKey;
+    std::uint64_t _frame = 0;
+    std::uint64_t _texturesCreated = 0;
+};
+}  // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+
+namespace Engine
+{
+/// A control that raises onClick when a finger that went down on it comes up on it again (routed by the
+/// EventSystem from the graphics on its object and below). Its hit area is those graphics.
+class Button final : public Component
+{
+public:
+    Button() = default;
+    /// Listeners belong to the original, not to copies.
+    Button(const Button& other) : Component(other), _interactable(other._interactable) {}
+
+    /// Called on every click, in the order added.
+    Event<> onClick;
+
+    bool interactable() const { return _interactable; }
+    void SetInteractable(bool interactable) { _interactable = interactable; }
+    /// interactable, enabled on an active object, and every canvas group above lets it interact.
+    bool IsInteractable() const;
+
+    /// Raises onClick when IsInteractable() (what a completed touch does). Returns whether it did.
+    bool Click();
+
+private:
+    bool _interactable = true;
+};
+}  // namespace Engine

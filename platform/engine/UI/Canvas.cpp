@@ -1,0 +1,142 @@
+#include "engine/UI/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Screen.h"
+#include "engine/Transform.h"
+#include "engine/UI/Graphic.h"
+#include "engine/UI/RectTransform.h"
+
+namespace Engine
+{
+namespace
+{
+std::vector<Canvas*>& Registry()
+{
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+std::uint64_t g_enableSequence = 0;
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::active() { return Registry(); }
+
+std::vector<Canvas*> Canvas::SortedRootCanvases()
+{
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : Registry())
+        if (canvas->isRootCanvas()) roots.push_back(canvas);
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b)
+                     {
+                         const bool aOverlay = a->placementCamera() == nullptr;
+                         const bool bOverlay = b->placementCamera() == nullptr;
+                         if (aOverlay != bOverlay) return !aOverlay;
+                         if (a->_sortingOrder != b->_sortingOrder) return a->_sortingOrder < b->_sortingOrder;
+                         return a->_enableSequence < b->_enableSequence;
+                     });
+    return roots;
+}
+
+void Canvas::SetScaleFactor(float factor)
+{
+    if (factor > 0.0f) _scaleFactor = factor;
+}
+
+bool Canvas::isRootCanvas() const
+{
+    const GameObject* parent = gameObject() != nullptr ? gameObject()->ParentObject() : nullptr;
+    return parent == nullptr || parent->GetComponentInParent<Canvas>(true) == nullptr;
+}
+
+Canvas* Canvas::rootCanvas() const
+{
+    Canvas* root = const_cast<Canvas*>(this);
+    for (const GameObject* go = gameObject() != nullptr ? gameObject()->ParentObject() : nullptr; go != nullptr;
+         go = go->ParentObject())
+        if (Canvas* above = go->GetComponent<Canvas>()) root = above;
+    return root;
+}
+
+Camera* Canvas::placementCamera() const
+{
+    if (_renderMode != RenderMode::ScreenSpaceCamera) return nullptr;
+    if (Camera* camera = _worldCamera.Get()) return camera;
+    return Camera::main();
+}
+
+void Canvas::PlaceRoot()
+{
+    if (!isRootCanvas()) return;
+    RectTransform* rect = GetComponent<RectTransform>();
+    if (rect == nullptr) return;
+    Transform* t = transform();
+    const Camera* camera = placementCamera();
+    Rect pixels(0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    Vector3 position(pixels.width * 0.5f, pixels.height * 0.5f, 0.0f);
+    float worldPerCanvasUnit = _scaleFactor;
+    if (camera != nullptr)
+    {
+        pixels = camera->pixelRect();
+        const Vector2 centre = pixels.center();
+        position = camera->ScreenToWorldPoint(Vector3(centre.x, centre.y, _planeDistance));
+        worldPerCanvasUnit = _scaleFactor / camera->pixelsPerUnit();
+    }
+    rect->SetAnchorMin(Vector2());
+    rect->SetAnchorMax(Vector2());
+    rect->SetPivot(Vector2(0.5f, 0.5f));
+    rect->SetAnchoredPosition(Vector2());
+    rect->SetSizeDelta(Vector2(pixels.width / _scaleFactor, pixels.height / _scaleFactor));
+    // Only write when different: a transform write marks it changed for everything that watches it.
+    if (!(t->localPosition() == position)) t->SetLocalPosition(position);
+    const Vector3 scale(worldPerCanvasUnit, worldPerCanvasUnit, 1.0f);
+    if (!(t->localScale() == scale)) t->SetLocalScale(scale);
+    if (t->localRotation() != 0.0f) t->SetLocalRotation(0.0f);
+}
+
+namespace
+{
+void Collect(const GameObject& go, std::vector<Graphic*>& out, bool isStart)
+{
+    if (!go.activeInHierarchy()) return;
+    if (!isStart)
+        for (const Canvas* nested : go.GetComponents<Canvas>())
+            if (!nested->enabled()) return;
+    for (Graphic* g : go.GetComponents<Graphic>())
+        if (g->enabled()) out.push_back(g);
+    for (int i = 0, n = go.ChildCount(); i < n; ++i) Collect(*go.ChildObject(i), out, false);
+}
+}  // namespace
+
+void Canvas::CollectGraphics(std::vector<Graphic*>& out) const
+{
+    if (gameObject() != nullptr && enabled()) Collect(*gameObject(), out, true);
+}
+
+void Canvas::RemapReferences(const ObjectRemap& remap)
+{
+    if (Camera* camera = _worldCamera.Get()) _worldCamera = remap.Map(camera);
+}
+
+void Canvas::Awake()
+{
+    if (GetComponent<RectTransform>() == nullptr) gameObject()->AddComponent<RectTransform>();
+    PlaceRoot();
+}
+
+void Canvas::OnEnable()
+{
+    _enableSequence = ++g_enableSequence;
+    auto& canvases = Registry();
+    if (std::find(canvases.begin(), canvases.end(), this) == canvases.end()) canvases.push_back(this);
+    PlaceRoot();
+}
+
+void Canvas::OnDisable()
+{
+    auto& canvases = Registry();
+    canvases.erase(std::remove(canvases.begin(), canvases.end(), this), canvases.end());
+}
+}  // namespace Engine

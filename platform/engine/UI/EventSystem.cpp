@@ -1,0 +1,110 @@
+#include "engine/UI/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Input/Input.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/CanvasGroup.h"
+#include "engine/UI/Graphic.h"
+#include "engine/UI/RectTransform.h"
+
+namespace Engine
+{
+namespace
+{
+std::vector<EventSystem*>& Registry()
+{
+    static std::vector<EventSystem*> systems;
+    return systems;
+}
+
+float Cross(Vector2 a, Vector2 b, Vector2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+
+/// Inside the convex quad (either winding), edges included.
+bool QuadContains(const std::array<Vector2, 4>& q, Vector2 p)
+{
+    bool anyPositive = false, anyNegative = false;
+    for (int i = 0; i < 4; ++i)
+    {
+        const float c = Cross(q[i], q[(i + 1) % 4], p);
+        anyPositive = anyPositive || c > 0.0f;
+        anyNegative = anyNegative || c < 0.0f;
+    }
+    return !(anyPositive && anyNegative);
+}
+}  // namespace
+
+EventSystem* EventSystem::current() { return Registry().empty() ? nullptr : Registry().back(); }
+
+void EventSystem::OnEnable()
+{
+    auto& systems = Registry();
+    systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
+    systems.push_back(this);
+}
+
+void EventSystem::OnDisable()
+{
+    auto& systems = Registry();
+    systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
+    _pressed.clear();
+}
+
+std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screenPoint)
+{
+    std::vector<Graphic*> hits;
+    std::vector<Graphic*> graphics;
+    const std::vector<Canvas*> roots = Canvas::SortedRootCanvases();
+    for (auto canvas = roots.rbegin(); canvas != roots.rend(); ++canvas)
+    {
+        graphics.clear();
+        (*canvas)->CollectGraphics(graphics);
+        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
+        {
+            Graphic* graphic = *g;
+            if (!graphic->raycastTarget() || !CanvasGroup::GroupsAllowRaycasts(graphic->gameObject())) continue;
+            RectTransform* rect = graphic->rectTransform();
+            if (rect != nullptr && QuadContains(rect->GetScreenCorners(), screenPoint)) hits.push_back(graphic);
+        }
+    }
+    return hits;
+}
+
+Button* EventSystem::ButtonAt(Vector2 screenPoint)
+{
+    const std::vector<Graphic*> hits = RaycastAll(screenPoint);
+    if (hits.empty()) return nullptr;
+    Button* button = hits.front()->GetComponentInParent<Button>();
+    return button != nullptr && button->IsInteractable() ? button : nullptr;
+}
+
+void EventSystem::Update()
+{
+    for (const Touch& touch : Input::touches())
+    {
+        switch (touch.phase)
+        {
+            case TouchPhase::Began:
+                _pressed[touch.fingerId] = ObjectRef<Button>(ButtonAt(touch.position));
+                break;
+            case TouchPhase::Ended:
+            {
+                const auto it = _pressed.find(touch.fingerId);
+                if (it == _pressed.end()) break;
+                Button* pressed = it->second.Get();
+                _pressed.erase(it);
+                if (pressed != nullptr && ButtonAt(touch.position) == pressed) pressed->Click();
+                break;
+            }
+            case TouchPhase::Cancelled:
+                _pressed.erase(touch.fingerId);
+                break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary:
+                break;
+        }
+    }
+}
+}  // namespace Engine
