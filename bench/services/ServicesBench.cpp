@@ -191,6 +191,8 @@ void BM_TimerTick100(benchmark::State& state)
     {
         timers.AddTimer(again);
     }
+    // Entries, not requests: a finite request with a periodic part counts twice.
+    state.counters["entries"] = static_cast<double>(timers.FiniteTimerCount() + timers.PeriodicTimerCount());
     const float dt = 1.0f / 60.0f;
     ExpectNoAllocations(state, [&] { timers.Tick(dt); });
     for (auto _ : state)
@@ -198,7 +200,6 @@ void BM_TimerTick100(benchmark::State& state)
         timers.Tick(dt);
     }
     benchmark::DoNotOptimize(calls);
-    state.counters["timers"] = static_cast<double>(timers.FiniteTimerCount() + timers.PeriodicTimerCount());
 }
 BENCHMARK(BM_TimerTick100);
 }  // namespace
