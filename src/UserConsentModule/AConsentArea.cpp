@@ -12,7 +12,8 @@
 
 namespace Orvane::UserConsent
 {
-AConsentArea::AConsentArea(UserConsentSettings& settings_, const TemplateReference& popup, const char* popupMember)
+AConsentArea::AConsentArea(UserConsentSettings& settings_, const TemplateReference& popup,
+                           const char* popupMember)
     : settings(settings_), tracker(settings_.tracker()), m_popup(popup), m_popupMember(popupMember)
 {
 }
@@ -24,12 +25,13 @@ bool AConsentArea::consent() const
     const std::string key = playerPrefsKey();
     // The settings answer the default for a value of another kind as if the key were absent; such a
     // value is still a stored answer other than 1, so it reads as refused rather than as the default.
-    if (Engine::PlayerPrefs::HasKey(key) && Engine::PlayerPrefs::GetInt(key, 0) != Engine::PlayerPrefs::GetInt(key, 1))
+    if (Engine::PlayerPrefs::HasKey(key) &&
+        Engine::PlayerPrefs::GetInt(key, 0) != Engine::PlayerPrefs::GetInt(key, 1))
     {
-        Engine::Debug::LogError(
-            Engine::DataError("player setting " + key, "", "expected an integer consent (1 given, 0 refused); "
-                                                            "reading it as refused")
-                .what());
+        Engine::Debug::LogError(Engine::DataError("player setting " + key, "",
+                                                  "expected an integer consent (1 given, 0 refused); "
+                                                  "reading it as refused")
+                                    .what());
         m_cachedConsent = false;
     }
     else
@@ -48,9 +50,15 @@ void AConsentArea::SetConsent(bool value)
     m_cachedConsent = value;
 }
 
-void AConsentArea::ResetConsent() { SetConsent(defaultConsent()); }
+void AConsentArea::ResetConsent()
+{
+    SetConsent(defaultConsent());
+}
 
-Tasks::Task<void> AConsentArea::ShowPopupAsync() { co_await ShowPopupWithResult(); }
+Tasks::Task<void> AConsentArea::ShowPopupAsync()
+{
+    co_await ShowPopupWithResult();
+}
 
 Tasks::Task<EConsent> AConsentArea::ShowPopupWithResult()
 {
@@ -59,11 +67,13 @@ Tasks::Task<EConsent> AConsentArea::ShowPopupWithResult()
 
     if (!settings.canvas().IsSet())
     {
-        throw Engine::DataError(UserConsentSettings::AssetPath(), "m_canvas", "expected a canvas template key");
+        throw Engine::DataError(UserConsentSettings::AssetPath(), "m_canvas",
+                                "expected a canvas template key");
     }
     if (!m_popup.IsSet())
     {
-        throw Engine::DataError(UserConsentSettings::AssetPath(), m_popupMember, "expected a popup template key");
+        throw Engine::DataError(UserConsentSettings::AssetPath(), m_popupMember,
+                                "expected a popup template key");
     }
     // Both templates stay loaded until the canvas made from them is gone.
     const auto canvasTemplate = co_await settings.canvas().LoadAsync();
@@ -76,7 +86,8 @@ Tasks::Task<EConsent> AConsentArea::ShowPopupWithResult()
     if (popup == nullptr)
     {
         Engine::Object::Destroy(canvas);
-        throw Engine::DataError(m_popup.name(), "", "expected a consent popup component on the template's root");
+        throw Engine::DataError(m_popup.name(), "",
+                                "expected a consent popup component on the template's root");
     }
 
     try
@@ -92,9 +103,14 @@ Tasks::Task<EConsent> AConsentArea::ShowPopupWithResult()
     const EConsent result = popup->consent();
     switch (result)
     {
-        case EConsent::DENY: SetConsent(false); break;
-        case EConsent::ACCEPT: SetConsent(true); break;
-        case EConsent::CANCEL: break;
+        case EConsent::DENY:
+            SetConsent(false);
+            break;
+        case EConsent::ACCEPT:
+            SetConsent(true);
+            break;
+        case EConsent::CANCEL:
+            break;
     }
     UserConsentDebug::Log(fmt::format("{0} button pressed: {1}", logName(), ToString(result)));
 

@@ -10,7 +10,10 @@ AUserConsentPopup::AUserConsentPopup(const AUserConsentPopup& other)
 {
 }
 
-Tasks::Task<void> AUserConsentPopup::WaitUntilClosed() { co_await m_taskCompletion.GetTask(); }
+Tasks::Task<void> AUserConsentPopup::WaitUntilClosed()
+{
+    co_await m_taskCompletion.GetTask();
+}
 
 void AUserConsentPopup::Close(EConsent consent)
 {

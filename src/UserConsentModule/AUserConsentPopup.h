@@ -1,8 +1,8 @@
 #pragma once
 
+#include <functional>
 #include "UserConsentModule/EConsent.h"
 #include "UserConsentModule/IPopupAnimation.h"
-#include <functional>
 
 #include "engine/Component.h"
 #include "engine/Event.h"

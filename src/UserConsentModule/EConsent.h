@@ -19,9 +19,12 @@ constexpr std::string_view ToString(EConsent consent)
 {
     switch (consent)
     {
-        case EConsent::DENY: return "DENY";
-        case EConsent::ACCEPT: return "ACCEPT";
-        case EConsent::CANCEL: return "CANCEL";
+        case EConsent::DENY:
+            return "DENY";
+        case EConsent::ACCEPT:
+            return "ACCEPT";
+        case EConsent::CANCEL:
+            return "CANCEL";
     }
     throw std::out_of_range("EConsent value out of range");
 }

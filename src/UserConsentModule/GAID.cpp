@@ -14,7 +14,8 @@ GAID::GAID()
     {
         // Every Java reference below is released when this block ends.
         const Engine::AndroidJavaClass player(Engine::AndroidPlayer::ClassName);
-        const auto activity = player.GetStatic<Engine::AndroidJavaObject>(Engine::AndroidPlayer::CurrentActivityField);
+        const auto activity =
+            player.GetStatic<Engine::AndroidJavaObject>(Engine::AndroidPlayer::CurrentActivityField);
         const Engine::AndroidJavaClass client("com.google.android.gms.ads.identifier.AdvertisingIdClient");
         const auto info = client.CallStatic<Engine::AndroidJavaObject>("getAdvertisingIdInfo", activity);
         _advertisingId = info.Call<std::string>("getId");
@@ -30,7 +31,13 @@ GAID::GAID()
                                       isTrackingAllowed() ? "True" : "False"));
 }
 
-Tasks::Task<void> GAID::RequestTrackingAuthorizationAsync() { co_return; }
+Tasks::Task<void> GAID::RequestTrackingAuthorizationAsync()
+{
+    co_return;
+}
 
-Tasks::Task<std::string> GAID::GetInternal() { co_return _advertisingId; }
+Tasks::Task<std::string> GAID::GetInternal()
+{
+    co_return _advertisingId;
+}
 }  // namespace Orvane::UserConsent

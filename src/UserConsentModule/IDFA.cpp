@@ -22,7 +22,10 @@ bool IDFA::isTrackingAllowed() const
     return GetTrackingAuthorizationStatusExtern() == TrackingAuthorizationStatus::AUTHORIZED;
 }
 
-Tasks::Task<std::string> IDFA::GetInternal() { co_return IosDevice::advertisingIdentifier().value_or(""); }
+Tasks::Task<std::string> IDFA::GetInternal()
+{
+    co_return IosDevice::advertisingIdentifier().value_or("");
+}
 
 Tasks::Task<void> IDFA::RequestTrackingAuthorizationAsync()
 {

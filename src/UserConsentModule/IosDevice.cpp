@@ -39,16 +39,28 @@ std::shared_ptr<IosDevice::IProvider>& IosDevice::Installed()
     return provider;
 }
 
-const IosDevice::IProvider& IosDevice::Provider() { return *Installed(); }
+const IosDevice::IProvider& IosDevice::Provider()
+{
+    return *Installed();
+}
 
 void IosDevice::SetProvider(std::shared_ptr<IProvider> provider)
 {
     Installed() = provider ? std::move(provider) : std::make_shared<DefaultProvider>();
 }
 
-IosDevice::Version IosDevice::systemVersion() { return Version::Parse(Provider().systemVersion()); }
+IosDevice::Version IosDevice::systemVersion()
+{
+    return Version::Parse(Provider().systemVersion());
+}
 
-bool IosDevice::advertisingTrackingEnabled() { return Provider().advertisingTrackingEnabled(); }
+bool IosDevice::advertisingTrackingEnabled()
+{
+    return Provider().advertisingTrackingEnabled();
+}
 
-std::optional<std::string> IosDevice::advertisingIdentifier() { return Provider().advertisingIdentifier(); }
+std::optional<std::string> IosDevice::advertisingIdentifier()
+{
+    return Provider().advertisingIdentifier();
+}
 }  // namespace Orvane::UserConsent

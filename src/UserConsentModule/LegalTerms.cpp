@@ -4,7 +4,10 @@
 
 namespace Orvane::UserConsent
 {
-LegalTerms::LegalTerms(UserConsentSettings& settings) : AConsentArea(settings, settings.legalTermsPopup(), "m_legalTermsPopup") {}
+LegalTerms::LegalTerms(UserConsentSettings& settings)
+    : AConsentArea(settings, settings.legalTermsPopup(), "m_legalTermsPopup")
+{
+}
 
 Tasks::Task<void> LegalTerms::ShowPopupAsync()
 {

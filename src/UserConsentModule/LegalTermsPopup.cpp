@@ -19,7 +19,13 @@ void LegalTermsPopup::RemapReferences(const Engine::ObjectRemap& remap)
     Remap(m_acceptButton, remap);
 }
 
-void LegalTermsPopup::OnEnable() { Listen(m_acceptButton, [this] { OnAcceptButtonPressed(); }); }
+void LegalTermsPopup::OnEnable()
+{
+    Listen(m_acceptButton, [this] { OnAcceptButtonPressed(); });
+}
 
-void LegalTermsPopup::OnDisable() { Unlisten(m_acceptButton); }
+void LegalTermsPopup::OnDisable()
+{
+    Unlisten(m_acceptButton);
+}
 }  // namespace Orvane::UserConsent

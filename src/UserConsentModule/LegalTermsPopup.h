@@ -9,7 +9,8 @@ class LegalTermsPopup : public AUserConsentPopup
 {
 public:
     LegalTermsPopup() = default;
-    LegalTermsPopup(const LegalTermsPopup& other) : AUserConsentPopup(other), m_acceptButton{other.m_acceptButton.button}
+    LegalTermsPopup(const LegalTermsPopup& other)
+        : AUserConsentPopup(other), m_acceptButton{other.m_acceptButton.button}
     {
     }
 

@@ -16,9 +16,15 @@ std::exception_ptr First(const std::vector<std::exception_ptr>& exceptions)
 }
 }  // namespace
 
-Tasks::Task<void> TaskCompletionSource::task() const { co_await m_source.GetTask(); }
+Tasks::Task<void> TaskCompletionSource::task() const
+{
+    co_await m_source.GetTask();
+}
 
-void TaskCompletionSource::SetCompleted() { m_source.SetResult(true); }
+void TaskCompletionSource::SetCompleted()
+{
+    m_source.SetResult(true);
+}
 
 void TaskCompletionSource::SetException(const std::vector<std::exception_ptr>& exceptions)
 {

@@ -25,7 +25,10 @@ public:
     void SetException(std::exception_ptr exception) { m_source.SetException(std::move(exception)); }
     /// Fails with the first of the failures; std::invalid_argument for an empty list.
     void SetException(const std::vector<std::exception_ptr>& exceptions);
-    bool TrySetException(std::exception_ptr exception) { return m_source.TrySetException(std::move(exception)); }
+    bool TrySetException(std::exception_ptr exception)
+    {
+        return m_source.TrySetException(std::move(exception));
+    }
     bool TrySetException(const std::vector<std::exception_ptr>& exceptions);
 
     void SetCanceled() { m_source.SetCanceled(); }

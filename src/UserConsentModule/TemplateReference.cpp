@@ -6,7 +6,10 @@
 
 namespace Orvane::UserConsent
 {
-std::string TemplateReference::name() const { return m_object != nullptr ? m_object->name() : m_key; }
+std::string TemplateReference::name() const
+{
+    return m_object != nullptr ? m_object->name() : m_key;
+}
 
 Tasks::Task<std::shared_ptr<const Engine::GameObject>> TemplateReference::LoadAsync() const
 {

@@ -41,15 +41,30 @@ Instance& Get()
 }
 }  // namespace
 
-void UserConsentModule::Initialize() { Get(); }
+void UserConsentModule::Initialize()
+{
+    Get();
+}
 
-LegalTerms& UserConsentModule::legalTerms() { return *Get().legalTerms; }
+LegalTerms& UserConsentModule::legalTerms()
+{
+    return *Get().legalTerms;
+}
 
-PersonalizedAds& UserConsentModule::personalizedAds() { return *Get().personalizedAds; }
+PersonalizedAds& UserConsentModule::personalizedAds()
+{
+    return *Get().personalizedAds;
+}
 
-AAdvertisingIdentifier& UserConsentModule::advertisingIdentifier() { return *Get().advertisingIdentifier; }
+AAdvertisingIdentifier& UserConsentModule::advertisingIdentifier()
+{
+    return *Get().advertisingIdentifier;
+}
 
-UserConsentSettings& UserConsentModule::settings() { return *Get().settings; }
+UserConsentSettings& UserConsentModule::settings()
+{
+    return *Get().settings;
+}
 
 void UserConsentModule::InitializeWith(std::unique_ptr<UserConsentSettings> settings,
                                        std::unique_ptr<AAdvertisingIdentifier> advertisingIdentifier)
@@ -58,5 +73,8 @@ void UserConsentModule::InitializeWith(std::unique_ptr<UserConsentSettings> sett
                        std::move(advertisingIdentifier));
 }
 
-void UserConsentModule::Reset() { Current().reset(); }
+void UserConsentModule::Reset()
+{
+    Current().reset();
+}
 }  // namespace Orvane::UserConsent

@@ -59,9 +59,13 @@ std::shared_ptr<UserConsentTracker> RegisteredTracker(const std::string& name)
 }
 }  // namespace
 
-std::string UserConsentSettings::AssetPath() { return std::string(PATH_IN_RESOURCES) + "/" + ASSET_NAME; }
+std::string UserConsentSettings::AssetPath()
+{
+    return std::string(PATH_IN_RESOURCES) + "/" + ASSET_NAME;
+}
 
-std::unique_ptr<UserConsentSettings> UserConsentSettings::FromJson(const Json& json, const std::string& source)
+std::unique_ptr<UserConsentSettings> UserConsentSettings::FromJson(const Json& json,
+                                                                   const std::string& source)
 {
     if (!json.is_object()) throw Engine::DataError(source, "", "expected a JSON object");
     auto settings = std::make_unique<UserConsentSettings>();
@@ -73,7 +77,8 @@ std::unique_ptr<UserConsentSettings> UserConsentSettings::FromJson(const Json& j
     ReadString(json, "m_termsOfServiceUrl", source, settings->m_termsOfServiceUrl);
     if (const Json* force = Member(json, "forceLegalTermsPopup"))
     {
-        if (!force->is_boolean()) throw Engine::DataError(source, "forceLegalTermsPopup", "expected true or false");
+        if (!force->is_boolean())
+            throw Engine::DataError(source, "forceLegalTermsPopup", "expected true or false");
         settings->forceLegalTermsPopup = force->get<bool>();
     }
     std::string trackerName;
@@ -83,9 +88,9 @@ std::unique_ptr<UserConsentSettings> UserConsentSettings::FromJson(const Json& j
         settings->m_tracker = RegisteredTracker(trackerName);
         if (!settings->m_tracker)
         {
-            throw Engine::DataError(source, "m_tracker",
-                                    "expected the name of a registered user consent tracker, got \"" +
-                                        trackerName + "\"");
+            throw Engine::DataError(
+                source, "m_tracker",
+                "expected the name of a registered user consent tracker, got \"" + trackerName + "\"");
         }
     }
     return settings;
@@ -106,7 +111,10 @@ std::unique_ptr<UserConsentSettings> UserConsentSettings::Load()
     return FromJson(json, source);
 }
 
-void UserConsentSettings::SetLoader(Loader loader) { InstalledLoader() = std::move(loader); }
+void UserConsentSettings::SetLoader(Loader loader)
+{
+    InstalledLoader() = std::move(loader);
+}
 
 UserConsentTracker& UserConsentSettings::tracker()
 {

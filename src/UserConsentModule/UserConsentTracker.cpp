@@ -18,7 +18,8 @@ void UserConsentTracker::OnAdsPersonalizationPopupShown()
     eventData.Clear();
     eventData.Add("name", std::string(kPopupName));
     eventData.Add("screen_stage", Analytics::Value(kScreenStage));
-    TrackEvent(AnalyticsEvents_UserConsent::POPUP_SCREEN_SHOWN, &eventData, Analytics::ETrackingEndpoint::AMPLITUDE);
+    TrackEvent(AnalyticsEvents_UserConsent::POPUP_SCREEN_SHOWN, &eventData,
+               Analytics::ETrackingEndpoint::AMPLITUDE);
 }
 
 void UserConsentTracker::OnAdsPersonalizationButtonPressed(const std::string& button)

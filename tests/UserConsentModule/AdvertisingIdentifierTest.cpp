@@ -83,7 +83,8 @@ TEST_F(AdvertisingIdentifierTest, DesktopHasNoIdentifierAndCachesInvalid)
     GAID gaid;
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info,
                              "<color=#DB8C83>[User Consent] </color>Failed to get advertising identifier"));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Advertising ID: " + kInvalid + ", IsTrackingAllowed: True"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Info, "Advertising ID: " + kInvalid + ", IsTrackingAllowed: True"));
     EXPECT_TRUE(gaid.isTrackingAllowed());
     EXPECT_TRUE(gaid.RequestTrackingAuthorizationAsync().IsCompleted());
 

@@ -24,7 +24,10 @@ enum class Area
     Ads
 };
 
-const char* KeyOf(Area area) { return area == Area::Legal ? "TOS_AND_PP_1_ACCEPTED" : "ALLOW_PERSONALIZED_ADS_1"; }
+const char* KeyOf(Area area)
+{
+    return area == Area::Legal ? "TOS_AND_PP_1_ACCEPTED" : "ALLOW_PERSONALIZED_ADS_1";
+}
 
 struct StoredCase
 {
@@ -52,16 +55,20 @@ TEST_F(ConsentAreaTest, ReadsStoredAnswers)
     const StoredCase cases[] = {
         {"fresh legal terms", Area::Legal, nullptr, false, false},
         {"fresh personalised ads", Area::Ads, nullptr, true, false},
-        {"legal terms 1", Area::Legal, [](const std::string& k) { Engine::PlayerPrefs::SetInt(k, 1); }, true, false},
+        {"legal terms 1", Area::Legal, [](const std::string& k) { Engine::PlayerPrefs::SetInt(k, 1); }, true,
+         false},
         {"ads 0", Area::Ads, [](const std::string& k) { Engine::PlayerPrefs::SetInt(k, 0); }, false, false},
-        {"legal terms 2", Area::Legal, [](const std::string& k) { Engine::PlayerPrefs::SetInt(k, 2); }, false, false},
+        {"legal terms 2", Area::Legal, [](const std::string& k) { Engine::PlayerPrefs::SetInt(k, 2); }, false,
+         false},
         {"ads 2", Area::Ads, [](const std::string& k) { Engine::PlayerPrefs::SetInt(k, 2); }, false, false},
         {"ads -1", Area::Ads, [](const std::string& k) { Engine::PlayerPrefs::SetInt(k, -1); }, false, false},
         // Another kind of value under the key is a stored answer other than 1, not an absent one.
-        {"ads as text", Area::Ads, [](const std::string& k) { Engine::PlayerPrefs::SetString(k, "1"); }, false, true},
-        {"ads as float", Area::Ads, [](const std::string& k) { Engine::PlayerPrefs::SetFloat(k, 1.0f); }, false, true},
-        {"legal terms as text", Area::Legal, [](const std::string& k) { Engine::PlayerPrefs::SetString(k, "1"); },
+        {"ads as text", Area::Ads, [](const std::string& k) { Engine::PlayerPrefs::SetString(k, "1"); },
          false, true},
+        {"ads as float", Area::Ads, [](const std::string& k) { Engine::PlayerPrefs::SetFloat(k, 1.0f); },
+         false, true},
+        {"legal terms as text", Area::Legal,
+         [](const std::string& k) { Engine::PlayerPrefs::SetString(k, "1"); }, false, true},
     };
     for (const auto& c : cases)
     {

@@ -92,8 +92,9 @@ protected:
     {
         m_handler = Orvane::Analytics::AScriptableTracker::onEventTracked.Add(
             [this](const std::string& name, const Orvane::Analytics::ObjectMap* data,
-                   Orvane::Analytics::ETrackingEndpoint endPoint)
-            { events.push_back({name, data ? *data : Orvane::Analytics::ObjectMap(), endPoint}); });
+                   Orvane::Analytics::ETrackingEndpoint endPoint) {
+                events.push_back({name, data ? *data : Orvane::Analytics::ObjectMap(), endPoint});
+            });
     }
 
     void StopRecordingEvents()

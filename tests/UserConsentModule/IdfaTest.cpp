@@ -67,8 +67,8 @@ TEST_F(IdfaTest, TrackingAllowedFollowsTheSystemSwitchBeforeIos14AndTheAuthorisa
         bool expected;
     };
     const Case cases[] = {
-        {"13.7", true, Status::DENIED, true},       {"13.7", false, Status::AUTHORIZED, false},
-        {"14.0", true, Status::DENIED, false},      {"14.0", false, Status::AUTHORIZED, true},
+        {"13.7", true, Status::DENIED, true},        {"13.7", false, Status::AUTHORIZED, false},
+        {"14.0", true, Status::DENIED, false},       {"14.0", false, Status::AUTHORIZED, true},
         {"16.4.1", true, Status::RESTRICTED, false}, {"17", true, Status::NOT_DETERMINED, false},
     };
     for (const auto& c : cases)
@@ -92,11 +92,12 @@ TEST_F(IdfaTest, AsksOnlyWhenTheSystemHasNotAskedYet)
         bool asks;
     };
     const Case cases[] = {
-        {"identifier already given", "17.0", "6D92078A-8246-4BA4-AE5B-76104861E7DC", Status::NOT_DETERMINED, false},
+        {"identifier already given", "17.0", "6D92078A-8246-4BA4-AE5B-76104861E7DC", Status::NOT_DETERMINED,
+         false},
         {"before 14.5", "14.4.2", std::nullopt, Status::NOT_DETERMINED, false},
         {"answered before", "14.5", std::nullopt, Status::DENIED, false},
-        {"zero identifier counts as none", "14.5", std::string(Orvane::UserConsent::AAdvertisingIdentifier::INVALID),
-         Status::NOT_DETERMINED, true},
+        {"zero identifier counts as none", "14.5",
+         std::string(Orvane::UserConsent::AAdvertisingIdentifier::INVALID), Status::NOT_DETERMINED, true},
         {"not yet asked", "17.0", std::nullopt, Status::NOT_DETERMINED, true},
     };
     for (const auto& c : cases)
@@ -166,8 +167,8 @@ TEST(IosDeviceTest, ParsesSystemVersions)
         const char* text;
         IosDevice::Version expected;
     };
-    for (const Case c : {Case{"14.5", {14, 5, 0, 0}}, Case{"17", {17, 0, 0, 0}}, Case{"16.4.1", {16, 4, 1, 0}},
-                         Case{"1.2.3.4", {1, 2, 3, 4}}})
+    for (const Case c : {Case{"14.5", {14, 5, 0, 0}}, Case{"17", {17, 0, 0, 0}},
+                         Case{"16.4.1", {16, 4, 1, 0}}, Case{"1.2.3.4", {1, 2, 3, 4}}})
     {
         EXPECT_EQ(IosDevice::Version::Parse(c.text), c.expected) << c.text;
     }

@@ -45,8 +45,10 @@ protected:
             auto* clip = Engine::GameObject::CreateTemplate("Panel", root->transform());
             popup->SetAnimation(clip->AddComponent<RecordingAnimation>());
         }
-        auto button = [root](const char* buttonName)
-        { return Engine::GameObject::CreateTemplate(buttonName, root->transform())->AddComponent<Engine::Button>(); };
+        auto button = [root](const char* buttonName) {
+            return Engine::GameObject::CreateTemplate(buttonName, root->transform())
+                ->AddComponent<Engine::Button>();
+        };
         if constexpr (std::is_same_v<Popup, Orvane::UserConsent::LegalTermsPopup>)
             popup->SetAcceptButton(button("Accept"));
         else
@@ -54,8 +56,8 @@ protected:
         return root;
     }
 
-    std::unique_ptr<Orvane::UserConsent::UserConsentSettings> MakeSettings(Engine::GameObject* legal = nullptr,
-                                                                           Engine::GameObject* ads = nullptr)
+    std::unique_ptr<Orvane::UserConsent::UserConsentSettings> MakeSettings(
+        Engine::GameObject* legal = nullptr, Engine::GameObject* ads = nullptr)
     {
         using Orvane::UserConsent::TemplateReference;
         auto settings = std::make_unique<Orvane::UserConsent::UserConsentSettings>();

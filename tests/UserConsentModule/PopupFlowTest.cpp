@@ -25,7 +25,10 @@ constexpr const char* kLegalKey = "TOS_AND_PP_1_ACCEPTED";
 constexpr const char* kAdsKey = "ALLOW_PERSONALIZED_ADS_1";
 constexpr const char* kPrefix = "<color=#DB8C83>[User Consent] </color>";
 
-std::string Logged(const std::string& message) { return kPrefix + message; }
+std::string Logged(const std::string& message)
+{
+    return kPrefix + message;
+}
 
 TEST_F(PopupTest, AcceptedLegalTermsFinishAtOnceAndShowNothing)
 {
@@ -76,7 +79,8 @@ TEST_F(PopupTest, LegalTermsStayUpUntilAcceptedAndTheClosingClipHasEnded)
 
     EndFrame();
     EXPECT_EQ(ShownCanvas(), nullptr) << "the canvas goes with the popup";
-    EXPECT_TRUE(ClipOf(static_cast<LegalTermsPopup*>(m_legal->GetComponent<LegalTermsPopup>()))->plays.empty());
+    EXPECT_TRUE(
+        ClipOf(static_cast<LegalTermsPopup*>(m_legal->GetComponent<LegalTermsPopup>()))->plays.empty());
 }
 
 TEST_F(PopupTest, EveryShowingMakesAFreshPopupThatClosesOnce)
@@ -163,7 +167,8 @@ TEST_F(PopupTest, PersonalizedAdsAnswersAreStoredAndReported)
         Orvane::Analytics::ObjectMap clicked = shown;
         clicked.Add("button", std::string(c.button));
         EXPECT_EQ(events[1].data, clicked);
-        for (const auto& event : events) EXPECT_EQ(event.endPoint, Orvane::Analytics::ETrackingEndpoint::AMPLITUDE);
+        for (const auto& event : events)
+            EXPECT_EQ(event.endPoint, Orvane::Analytics::ETrackingEndpoint::AMPLITUDE);
 
         EndFrame();
         UserConsentModule::Reset();
@@ -207,7 +212,8 @@ TEST_F(PopupTest, WorksBeforeTheAnalyticsModuleIsInitialised)
     popup->OnAnimationEnded();
     EXPECT_TRUE(task.IsCompleted());
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2u) << "both events are refused with the analytics error";
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Initialize the Analytics Module before tracking any event"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error, "Initialize the Analytics Module before tracking any event"));
 }
 
 TEST_F(PopupTest, BrokenTemplatesFailTheShowingAndLeaveNoCanvas)

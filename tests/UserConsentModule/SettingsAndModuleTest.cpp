@@ -23,9 +23,10 @@ TEST_F(SettingsTest, ShippedAssetNamesItsTemplatesTrackerAndLegalAddresses)
     EXPECT_EQ(settings->canvas().name(), "UserConsentCanvas");
     EXPECT_EQ(settings->legalTermsPopup().name(), "LegalTermsPopup");
     EXPECT_EQ(settings->personalizedAdsPopup().name(), "PersonalizedAdsPopup");
-    EXPECT_EQ(settings->nsUserTrackingUsageDescription(),
-              "This allows the developer and its partners to provide you with a more personalized ad and user "
-              "experience");
+    EXPECT_EQ(
+        settings->nsUserTrackingUsageDescription(),
+        "This allows the developer and its partners to provide you with a more personalized ad and user "
+        "experience");
     EXPECT_EQ(settings->privacyPolicyUrl().rfind("https://", 0), 0u);
     EXPECT_EQ(settings->termsOfServiceUrl().rfind("https://", 0), 0u);
     // The analytics module lists the same tracker by name: both must hold one instance.

@@ -19,16 +19,17 @@ public:
     template <typename T>
     T GetStatic(const std::string& field) const
     {
-        return AndroidJavaObject::FromJava<T>(AndroidJavaRuntime::Current().GetStatic(m_className, field), field);
+        return AndroidJavaObject::FromJava<T>(AndroidJavaRuntime::Current().GetStatic(m_className, field),
+                                              field);
     }
 
     /// Calls a static method; T as for AndroidJavaObject::Call.
     template <typename T = void, typename... Args>
     T CallStatic(const std::string& method, const Args&... args) const
     {
-        return AndroidJavaObject::FromJava<T>(
-            AndroidJavaRuntime::Current().CallStatic(m_className, method, {AndroidJavaObject::ToJava(args)...}),
-            method);
+        return AndroidJavaObject::FromJava<T>(AndroidJavaRuntime::Current().CallStatic(
+                                                  m_className, method, {AndroidJavaObject::ToJava(args)...}),
+                                              method);
     }
 
 private:

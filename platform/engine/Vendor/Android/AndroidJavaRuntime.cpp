@@ -12,13 +12,15 @@ class DesktopJavaRuntime final : public AndroidJavaRuntime
 {
 public:
     JavaValue GetStatic(const std::string& className, const std::string&) override { Fail(className); }
-    JavaValue CallStatic(const std::string& className, const std::string&, const std::vector<JavaValue>&) override
+    JavaValue CallStatic(const std::string& className, const std::string&,
+                         const std::vector<JavaValue>&) override
     {
         Fail(className);
     }
     JavaValue Call(JavaHandle, const std::string&, const std::vector<JavaValue>&) override
     {
-        throw AndroidJavaException("java.lang.NullPointerException: no Java virtual machine on this platform");
+        throw AndroidJavaException(
+            "java.lang.NullPointerException: no Java virtual machine on this platform");
     }
     void Release(JavaHandle) override {}
 
@@ -36,7 +38,10 @@ std::shared_ptr<AndroidJavaRuntime>& Installed()
 }
 }  // namespace
 
-AndroidJavaRuntime& AndroidJavaRuntime::Current() { return *Installed(); }
+AndroidJavaRuntime& AndroidJavaRuntime::Current()
+{
+    return *Installed();
+}
 
 void AndroidJavaRuntime::Install(std::shared_ptr<AndroidJavaRuntime> runtime)
 {

@@ -29,7 +29,8 @@ public:
     virtual JavaValue GetStatic(const std::string& className, const std::string& field) = 0;
     virtual JavaValue CallStatic(const std::string& className, const std::string& method,
                                  const std::vector<JavaValue>& args) = 0;
-    virtual JavaValue Call(JavaHandle object, const std::string& method, const std::vector<JavaValue>& args) = 0;
+    virtual JavaValue Call(JavaHandle object, const std::string& method,
+                           const std::vector<JavaValue>& args) = 0;
     /// Drops the bridge's reference to a Java object; called once per handle obtained.
     virtual void Release(JavaHandle object) = 0;
 

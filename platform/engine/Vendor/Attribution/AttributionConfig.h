@@ -35,7 +35,9 @@ public:
     using DeferredDeeplink = std::function<void(const std::string&)>;
 
     AttributionConfig(std::string appToken, Environment environment, bool allowSuppressLogLevel)
-        : _appToken(std::move(appToken)), _environment(environment), _allowSuppressLogLevel(allowSuppressLogLevel)
+        : _appToken(std::move(appToken)),
+          _environment(environment),
+          _allowSuppressLogLevel(allowSuppressLogLevel)
     {
     }
 
@@ -95,7 +97,10 @@ public:
         _callbackParameters.emplace_back(std::move(key), std::move(value));
     }
     const std::string& eventToken() const { return _eventToken; }
-    const std::vector<std::pair<std::string, std::string>>& callbackParameters() const { return _callbackParameters; }
+    const std::vector<std::pair<std::string, std::string>>& callbackParameters() const
+    {
+        return _callbackParameters;
+    }
 
 private:
     std::string _eventToken;

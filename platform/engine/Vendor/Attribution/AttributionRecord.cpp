@@ -6,8 +6,8 @@ namespace Engine::Vendor::Attribution
 {
 namespace
 {
-void ReadText(const nlohmann::json& json, const char* name, const std::string& source, const std::string& path,
-              std::optional<std::string>& field)
+void ReadText(const nlohmann::json& json, const char* name, const std::string& source,
+              const std::string& path, std::optional<std::string>& field)
 {
     auto it = json.find(name);
     if (it == json.end() || it->is_null()) return;

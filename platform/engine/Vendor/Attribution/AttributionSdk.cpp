@@ -38,7 +38,10 @@ State& state()
     return instance;
 }
 
-const char* ToString(Environment environment) { return environment == Environment::Production ? "production" : "sandbox"; }
+const char* ToString(Environment environment)
+{
+    return environment == Environment::Production ? "production" : "sandbox";
+}
 
 void Journal(const nlohmann::json& line)
 {
@@ -55,7 +58,8 @@ void Journal(const nlohmann::json& line)
     if (!s.journalErrorLogged)
     {
         s.journalErrorLogged = true;
-        Debug::LogError("[Attribution] cannot write " + (directory / AttributionSdk::JournalFileName).string() +
+        Debug::LogError("[Attribution] cannot write " +
+                        (directory / AttributionSdk::JournalFileName).string() +
                         "; the journal is kept in memory only");
     }
 }
@@ -160,17 +164,36 @@ void AttributionSdk::DeliverFromFile(const std::filesystem::path& file)
         if (!it->is_string()) throw DataError(source, "deferredDeeplink", "expected a string");
         deeplink = it->get<std::string>();
     }
-    if (!attribution && !deeplink) throw DataError(source, "attribution", "expected an object of attribution fields");
+    if (!attribution && !deeplink)
+        throw DataError(source, "attribution", "expected an object of attribution fields");
     if (attribution) DeliverAttribution(std::move(*attribution), delay);
     if (deeplink) DeliverDeferredDeeplink(std::move(*deeplink), delay);
 }
 
-bool AttributionSdk::isStarted() { return state().config.has_value(); }
-const std::optional<AttributionSdk::StartRecord>& AttributionSdk::lastStart() { return state().lastStart; }
-const std::vector<AttributionEvent>& AttributionSdk::trackedEvents() { return state().events; }
-const std::vector<AttributionAdRevenue>& AttributionSdk::trackedAdRevenues() { return state().adRevenues; }
-const std::vector<AttributionRecord>& AttributionSdk::deliveredAttributions() { return state().delivered; }
-std::size_t AttributionSdk::pendingDeliveries() { return state().pending.size(); }
+bool AttributionSdk::isStarted()
+{
+    return state().config.has_value();
+}
+const std::optional<AttributionSdk::StartRecord>& AttributionSdk::lastStart()
+{
+    return state().lastStart;
+}
+const std::vector<AttributionEvent>& AttributionSdk::trackedEvents()
+{
+    return state().events;
+}
+const std::vector<AttributionAdRevenue>& AttributionSdk::trackedAdRevenues()
+{
+    return state().adRevenues;
+}
+const std::vector<AttributionRecord>& AttributionSdk::deliveredAttributions()
+{
+    return state().delivered;
+}
+std::size_t AttributionSdk::pendingDeliveries()
+{
+    return state().pending.size();
+}
 
 void AttributionSdk::Reset()
 {

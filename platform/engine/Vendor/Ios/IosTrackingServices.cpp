@@ -26,7 +26,10 @@ std::shared_ptr<IosTrackingServices>& Installed()
 }
 }  // namespace
 
-IosTrackingServices& IosTrackingServices::Current() { return *Installed(); }
+IosTrackingServices& IosTrackingServices::Current()
+{
+    return *Installed();
+}
 
 void IosTrackingServices::Install(std::shared_ptr<IosTrackingServices> services)
 {
