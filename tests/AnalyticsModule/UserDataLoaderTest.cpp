@@ -3,6 +3,7 @@
 #include "AnalyticsModule/UserData/AnalyticsUserData.h"
 #include "AnalyticsModule/UserData/JsonListUtility.h"
 #include "AnalyticsModule/UserData/UserDataLoader.h"
+#include "engine/Rendering/Screen.h"
 
 namespace AnalyticsTests
 {
@@ -33,8 +34,18 @@ TEST_F(UserDataLoaderTest, NothingStoredCreatesStoresAndLogsANewRecord)
     EXPECT_EQ(record->appName, "Knapsack Knight");
     EXPECT_EQ(record->cohortDay, "2025-01-01");
     EXPECT_EQ(record->cohortWeekday, 3);
+    EXPECT_EQ(record->deviceType, "phone");
     EXPECT_EQ(Stored(Key), record->ToJson());
     EXPECT_TRUE(log().Contains(Engine::LogLevel::Info, ErrorText("Creating new user (AnalyticsModule_User_Data)\n[UserData] lastLoginDateTime:2025-01-01 00:00:00\n")));
+}
+
+TEST_F(UserDataLoaderTest, DeviceTypeComesFromTheScreen)
+{
+    Engine::Screen::SetResolution(1536, 2048);  // 8 inches at 320 dpi
+    Engine::Screen::SetDpi(320.0f);
+    auto record = UserDataLoader::Load<AnalyticsUserData>(Key);
+    Engine::Screen::Reset();
+    EXPECT_EQ(record->deviceType, "tab");
 }
 
 TEST_F(UserDataLoaderTest, StoredValidRecordIsKept)

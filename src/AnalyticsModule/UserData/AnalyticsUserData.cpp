@@ -5,6 +5,7 @@
 #include "AnalyticsModule/UserData/JsonFields.h"
 #include "AnalyticsModule/UserData/UserData_AnalyticsModule.h"
 #include "engine/Application.h"
+#include "engine/Rendering/Screen.h"
 #include "engine/SystemInfo.h"
 
 #include <fmt/format.h>
@@ -26,8 +27,11 @@ bool IsBlank(const std::string& text)
     return true;
 }
 
-// Until the engine reports the screen, a desktop window counts as a phone-sized portrait screen.
-AnalyticsUserData::ScreenMetrics CurrentScreen() { return AnalyticsUserData::ScreenMetrics{1080.0f, 1920.0f, 440.0f}; }
+AnalyticsUserData::ScreenMetrics CurrentScreen()
+{
+    return AnalyticsUserData::ScreenMetrics{static_cast<float>(Engine::Screen::width()),
+                                            static_cast<float>(Engine::Screen::height()), Engine::Screen::dpi()};
+}
 
 bool Reject(const std::string& message)
 {

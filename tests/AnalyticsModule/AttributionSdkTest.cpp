@@ -1,0 +1,127 @@
+#include "AnalyticsTest.h"
+
+#include "engine/DataError.h"
+#include "engine/GameObject.h"
+
+#include <fstream>
+
+namespace AnalyticsTests
+{
+namespace
+{
+namespace Sdk = Engine::Vendor::Attribution;
+
+class AttributionSdkTest : public AnalyticsTest
+{
+protected:
+    void StartClient(bool needsCost)
+    {
+        Engine::GameObject::Create("Adjust")->AddComponent<Sdk::AttributionSdk>();
+        Sdk::AttributionConfig config("secret-app-token", Sdk::Environment::Sandbox, true);
+        config.setNeedsCost(needsCost);
+        config.setAttributionChangedDelegate([this](const Sdk::AttributionRecord& record) { received.push_back(record); });
+        config.setDeferredDeeplinkDelegate([this](const std::string& url) { links.push_back(url); });
+        Sdk::AttributionSdk::start(config);
+    }
+
+    std::filesystem::path WriteFile(const std::string& text)
+    {
+        const auto path = dataDirectory() / "attribution.json";
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    std::vector<nlohmann::json> Journal()
+    {
+        std::vector<nlohmann::json> lines;
+        std::ifstream file(dataDirectory() / Sdk::AttributionSdk::JournalFileName);
+        for (std::string line; std::getline(file, line);) lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+
+    std::vector<Sdk::AttributionRecord> received;
+    std::vector<std::string> links;
+};
+
+TEST_F(AttributionSdkTest, DeliversAFileAttributionAfterItsDelayInEngineTime)
+{
+    StartClient(true);
+    Sdk::AttributionSdk::DeliverFromFile(WriteFile(
+        R"({"attribution":{"network":"Snapchat Installs","adid":"x1","costAmount":0.4,"costCurrency":"USD"},)"
+        R"("delaySeconds":1.5,"deferredDeeplink":"knight://shop"})"));
+    RunSeconds(1.4f);
+    EXPECT_TRUE(received.empty());
+    RunSeconds(0.2f);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].network, "Snapchat Installs");
+    EXPECT_EQ(received[0].costAmount, 0.4);
+    EXPECT_FALSE(received[0].campaign.has_value());
+    EXPECT_EQ(links, std::vector<std::string>{"knight://shop"});
+}
+
+TEST_F(AttributionSdkTest, CostDataComesOnlyWhenAskedFor)
+{
+    StartClient(false);
+    Sdk::AttributionRecord record;
+    record.costAmount = 2.0;
+    record.costType = "CPI";
+    Sdk::AttributionSdk::DeliverAttribution(record);
+    RunFrames(2);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_FALSE(received[0].costAmount.has_value());
+    EXPECT_FALSE(received[0].costType.has_value());
+}
+
+TEST_F(AttributionSdkTest, JournalRecordsEveryRequestButNeverTheAppToken)
+{
+    StartClient(true);
+    Sdk::AttributionEvent event("LEVEL_DONE");
+    event.addCallbackParameter("level", "3");
+    Sdk::AttributionSdk::trackEvent(event);
+    Sdk::AttributionAdRevenue revenue("ironsource_sdk");
+    revenue.setRevenue(0.01, "USD");
+    Sdk::AttributionSdk::trackAdRevenue(revenue);
+
+    const auto lines = Journal();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["op"], "start");
+    EXPECT_EQ(lines[0]["appTokenSet"], true);
+    EXPECT_EQ(lines[1]["op"], "trackEvent");
+    EXPECT_EQ(lines[1]["callbackParameters"], nlohmann::json::parse(R"([["level","3"]])"));
+    EXPECT_EQ(lines[2]["revenue"], 0.01);
+    std::ifstream file(dataDirectory() / Sdk::AttributionSdk::JournalFileName);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("secret-app-token"), std::string::npos);
+}
+
+TEST_F(AttributionSdkTest, UnreadableFilesNameTheProblem)
+{
+    struct Case
+    {
+        const char* text;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"not json", ""},
+        {R"({"delaySeconds":-1,"attribution":{}})", "delaySeconds"},
+        {R"({"attribution":{"network":5}})", "attribution.network"},
+        {R"({"delaySeconds":2})", "attribution"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        try
+        {
+            Sdk::AttributionSdk::DeliverFromFile(WriteFile(c.text));
+            ADD_FAILURE() << "no error";
+        }
+        catch (const Engine::DataError& error)
+        {
+            EXPECT_EQ(error.Path(), c.path);
+        }
+    }
+    EXPECT_THROW(Sdk::AttributionSdk::DeliverFromFile(dataDirectory() / "missing.json"), Engine::DataError);
+    EXPECT_EQ(Sdk::AttributionSdk::pendingDeliveries(), 0u);
+}
+}  // namespace
+}  // namespace AnalyticsTests
