@@ -1,0 +1,318 @@
+#include "engine/Animation/AnimationClip.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/DataError.h"
+#include "engine/GameObject.h"
+#include "engine/Rendering/Sprite.h"
+#include "engine/Rendering/SpriteRenderer.h"
+#include "engine/Transform.h"
+#include "engine/UI/CanvasGroup.h"
+#include "engine/UI/Graphic.h"
+#include "engine/UI/Image.h"
+
+namespace Engine
+{
+namespace
+{
+using Json = nlohmann::json;
+
+std::string Member(const std::string& path, const std::string& name)
+{
+    return path.empty() ? name : path + "." + name;
+}
+std::string Element(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
+
+const Json& Require(const Json& object, const char* name, const std::string& source, const std::string& path)
+{
+    if (!object.is_object()) throw DataError(source, path, "expected an object");
+    const auto it = object.find(name);
+    if (it == object.end()) throw DataError(source, Member(path, name), "expected a value (missing)");
+    return *it;
+}
+
+float Number(const Json& value, const std::string& source, const std::string& path)
+{
+    if (!value.is_number()) throw DataError(source, path, "expected a number");
+    return value.get<float>();
+}
+
+std::string String(const Json& value, const std::string& source, const std::string& path)
+{
+    if (!value.is_string()) throw DataError(source, path, "expected a string");
+    return value.get<std::string>();
+}
+
+const Json& Array(const Json& object, const char* name, const std::string& source, const std::string& path)
+{
+    static const Json empty = Json::array();
+    if (!object.contains(name)) return empty;
+    const Json& value = object.at(name);
+    if (!value.is_array()) throw DataError(source, Member(path, name), "expected an array");
+    return value;
+}
+
+AnimatedProperty ParseProperty(const std::string& name, const std::string& source, const std::string& path)
+{
+    static const std::pair<const char*, AnimatedProperty> names[] = {
+        {"localPosition.x", AnimatedProperty::LocalPositionX}, {"localPosition.y", AnimatedProperty::LocalPositionY},
+        {"localPosition.z", AnimatedProperty::LocalPositionZ}, {"localScale.x", AnimatedProperty::LocalScaleX},
+        {"localScale.y", AnimatedProperty::LocalScaleY},       {"localScale.z", AnimatedProperty::LocalScaleZ},
+        {"localRotation", AnimatedProperty::LocalRotation},    {"color.r", AnimatedProperty::ColorR},
+        {"color.g", AnimatedProperty::ColorG},                 {"color.b", AnimatedProperty::ColorB},
+        {"color.a", AnimatedProperty::ColorA},                 {"alpha", AnimatedProperty::GroupAlpha},
+    };
+    for (const auto& [text, property] : names)
+        if (name == text) return property;
+    throw DataError(source, path,
+                    "expected one of localPosition.x|y|z, localScale.x|y|z, localRotation, color.r|g|b|a, alpha "
+                    "(got \"" +
+                        name + "\")");
+}
+
+std::string OptionalPath(const Json& object, const std::string& source, const std::string& path)
+{
+    return object.contains("path") ? String(object.at("path"), source, Member(path, "path")) : std::string();
+}
+
+GameObject* Target(GameObject& root, const std::string& path)
+{
+    if (path.empty()) return &root;
+    Transform* t = root.transform()->Find(path);
+    return t != nullptr ? t->gameObject() : nullptr;
+}
+
+void SetChannel(Color& c, AnimatedProperty p, float v)
+{
+    switch (p)
+    {
+        case AnimatedProperty::ColorR: c.r = v; break;
+        case AnimatedProperty::ColorG: c.g = v; break;
+        case AnimatedProperty::ColorB: c.b = v; break;
+        default: c.a = v; break;
+    }
+}
+
+void Apply(GameObject& target, AnimatedProperty property, float value)
+{
+    Transform* t = target.transform();
+    switch (property)
+    {
+        case AnimatedProperty::LocalPositionX:
+        case AnimatedProperty::LocalPositionY:
+        case AnimatedProperty::LocalPositionZ:
+        {
+            Vector3 p = t->localPosition();
+            (property == AnimatedProperty::LocalPositionX ? p.x
+             : property == AnimatedProperty::LocalPositionY ? p.y
+                                                            : p.z) = value;
+            if (!(p == t->localPosition())) t->SetLocalPosition(p);
+            break;
+        }
+        case AnimatedProperty::LocalScaleX:
+        case AnimatedProperty::LocalScaleY:
+        case AnimatedProperty::LocalScaleZ:
+        {
+            Vector3 s = t->localScale();
+            (property == AnimatedProperty::LocalScaleX ? s.x : property == AnimatedProperty::LocalScaleY ? s.y : s.z) =
+                value;
+            if (!(s == t->localScale())) t->SetLocalScale(s);
+            break;
+        }
+        case AnimatedProperty::LocalRotation:
+            if (t->localRotation() != value) t->SetLocalRotation(value);
+            break;
+        case AnimatedProperty::ColorR:
+        case AnimatedProperty::ColorG:
+        case AnimatedProperty::ColorB:
+        case AnimatedProperty::ColorA:
+            if (SpriteRenderer* sr = target.GetComponent<SpriteRenderer>())
+            {
+                Color c = sr->color();
+                SetChannel(c, property, value);
+                sr->SetColor(c);
+            }
+            else if (Graphic* g = target.GetComponent<Graphic>())
+            {
+                Color c = g->color();
+                SetChannel(c, property, value);
+                g->SetColor(c);
+            }
+            break;
+        case AnimatedProperty::GroupAlpha:
+            if (CanvasGroup* group = target.GetComponent<CanvasGroup>()) group->SetAlpha(value);
+            break;
+    }
+}
+}  // namespace
+
+SpriteResolver AnimationClip::FileResolver(const std::filesystem::path& directory)
+{
+    return [directory](const std::string& reference) { return Sprite::Load(directory / reference); };
+}
+
+std::shared_ptr<AnimationClip> AnimationClip::Load(const std::filesystem::path& path, SpriteResolver resolver)
+{
+    const std::string source = path.string();
+    std::ifstream file(path);
+    if (!file) throw DataError(source, "", "expected a readable animation clip file");
+    Json json = Json::parse(file, nullptr, false);
+    if (json.is_discarded()) throw DataError(source, "", "expected JSON");
+    if (!resolver) resolver = FileResolver(path.parent_path());
+    auto clip = FromJson(json, source, "", resolver);
+    if (clip->name().empty()) clip->SetName(path.stem().string());
+    return clip;
+}
+
+std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& json, const std::string& source,
+                                                       const std::string& jsonPath, const SpriteResolver& resolver)
+{
+    if (!json.is_object()) throw DataError(source, jsonPath, "expected an animation clip object");
+    auto clip = std::make_shared<AnimationClip>();
+    if (json.contains("name")) clip->_name = String(json.at("name"), source, Member(jsonPath, "name"));
+    if (json.contains("loop"))
+    {
+        if (!json.at("loop").is_boolean()) throw DataError(source, Member(jsonPath, "loop"), "expected true or false");
+        clip->_loop = json.at("loop").get<bool>();
+    }
+
+    const Json& curves = Array(json, "curves", source, jsonPath);
+    for (std::size_t i = 0; i < curves.size(); ++i)
+    {
+        const std::string at = Element(Member(jsonPath, "curves"), i);
+        Curve curve;
+        curve.path = OptionalPath(curves[i], source, at);
+        curve.property = ParseProperty(String(Require(curves[i], "property", source, at), source,
+                                              Member(at, "property")),
+                                       source, Member(at, "property"));
+        const Json& keys = Require(curves[i], "keys", source, at);
+        if (!keys.is_array() || keys.empty())
+            throw DataError(source, Member(at, "keys"), "expected a non-empty array of [time, value] pairs");
+        for (std::size_t k = 0; k < keys.size(); ++k)
+        {
+            const std::string keyAt = Element(Member(at, "keys"), k);
+            if (!keys[k].is_array() || keys[k].size() != 2) throw DataError(source, keyAt, "expected [time, value]");
+            const Keyframe key{Number(keys[k][0], source, keyAt + "[0]"), Number(keys[k][1], source, keyAt + "[1]")};
+            if (!curve.keys.empty() && key.time < curve.keys.back().time)
+                throw DataError(source, keyAt, "expected keys in time order");
+            curve.keys.push_back(key);
+        }
+        clip->AddCurve(std::move(curve));
+    }
+
+    const Json& tracks = Array(json, "sprites", source, jsonPath);
+    for (std::size_t i = 0; i < tracks.size(); ++i)
+    {
+        const std::string at = Element(Member(jsonPath, "sprites"), i);
+        SpriteTrack track;
+        track.path = OptionalPath(tracks[i], source, at);
+        const Json& frames = Require(tracks[i], "frames", source, at);
+        if (!frames.is_array() || frames.empty())
+            throw DataError(source, Member(at, "frames"), "expected a non-empty array of frames");
+        for (std::size_t f = 0; f < frames.size(); ++f)
+        {
+            const std::string frameAt = Element(Member(at, "frames"), f);
+            SpriteFrame frame;
+            frame.time = Number(Require(frames[f], "time", source, frameAt), source, Member(frameAt, "time"));
+            const std::string reference =
+                String(Require(frames[f], "sprite", source, frameAt), source, Member(frameAt, "sprite"));
+            if (!resolver) throw DataError(source, Member(frameAt, "sprite"), "expected no sprites here");
+            frame.sprite = resolver(reference);
+            if (!frame.sprite)
+                throw DataError(source, Member(frameAt, "sprite"), "expected a known sprite (got \"" + reference + "\")");
+            if (!track.frames.empty() && frame.time < track.frames.back().time)
+                throw DataError(source, frameAt, "expected frames in time order");
+            track.frames.push_back(std::move(frame));
+        }
+        clip->AddSpriteTrack(std::move(track));
+    }
+
+    const Json& events = Array(json, "events", source, jsonPath);
+    for (std::size_t i = 0; i < events.size(); ++i)
+    {
+        const std::string at = Element(Member(jsonPath, "events"), i);
+        const float time = Number(Require(events[i], "time", source, at), source, Member(at, "time"));
+        std::string name = String(Require(events[i], "name", source, at), source, Member(at, "name"));
+        if (name.empty()) throw DataError(source, Member(at, "name"), "expected a non-empty event name");
+        clip->AddEvent(time, std::move(name));
+    }
+
+    if (json.contains("length"))
+    {
+        const float length = Number(json.at("length"), source, Member(jsonPath, "length"));
+        if (length < 0.0f) throw DataError(source, Member(jsonPath, "length"), "expected a length >= 0");
+        clip->_length = std::max(clip->_length, length);
+    }
+    return clip;
+}
+
+void AnimationClip::Grow(float time) { _length = std::max(_length, time); }
+
+void AnimationClip::AddCurve(Curve curve)
+{
+    if (curve.keys.empty()) throw std::invalid_argument("AnimationClip::AddCurve: a curve needs at least one key");
+    for (std::size_t i = 1; i < curve.keys.size(); ++i)
+        if (curve.keys[i].time < curve.keys[i - 1].time)
+            throw std::invalid_argument("AnimationClip::AddCurve: keys out of time order");
+    Grow(curve.keys.back().time);
+    _curves.push_back(std::move(curve));
+}
+
+void AnimationClip::AddSpriteTrack(SpriteTrack track)
+{
+    if (track.frames.empty()) throw std::invalid_argument("AnimationClip::AddSpriteTrack: a track needs a frame");
+    for (std::size_t i = 1; i < track.frames.size(); ++i)
+        if (track.frames[i].time < track.frames[i - 1].time)
+            throw std::invalid_argument("AnimationClip::AddSpriteTrack: frames out of time order");
+    Grow(track.frames.back().time);
+    _spriteTracks.push_back(std::move(track));
+}
+
+void AnimationClip::AddEvent(float time, std::string name)
+{
+    Grow(time);
+    const auto at = std::upper_bound(_events.begin(), _events.end(), time,
+                                     [](float t, const AnimationEvent& e) { return t < e.time; });
+    _events.insert(at, AnimationEvent{time, std::move(name)});
+}
+
+float AnimationClip::Evaluate(const std::vector<Keyframe>& keys, float time)
+{
+    if (keys.empty()) return 0.0f;
+    if (time <= keys.front().time) return keys.front().value;
+    if (time >= keys.back().time) return keys.back().value;
+    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                       [](float t, const Keyframe& k) { return t < k.time; });
+    const Keyframe& b = *next;
+    const Keyframe& a = *(next - 1);
+    const float span = b.time - a.time;
+    return span > 0.0f ? a.value + (b.value - a.value) * ((time - a.time) / span) : b.value;
+}
+
+void AnimationClip::Sample(GameObject& root, float time) const
+{
+    for (const Curve& curve : _curves)
+        if (GameObject* target = Target(root, curve.path)) Apply(*target, curve.property, Evaluate(curve.keys, time));
+    for (const SpriteTrack& track : _spriteTracks)
+    {
+        GameObject* target = Target(root, track.path);
+        if (target == nullptr) continue;
+        auto frame = std::upper_bound(track.frames.begin(), track.frames.end(), time,
+                                      [](float t, const SpriteFrame& f) { return t < f.time; });
+        const std::shared_ptr<Sprite>& sprite =
+            frame == track.frames.begin() ? track.frames.front().sprite : (frame - 1)->sprite;
+        if (SpriteRenderer* sr = target->GetComponent<SpriteRenderer>())
+        {
+            if (sr->sprite() != sprite) sr->SetSprite(sprite);
+        }
+        else if (Image* image = target->GetComponent<Image>())
+        {
+            if (image->sprite() != sprite) image->SetSprite(sprite);
+        }
+    }
+}
+}  // namespace Engine

@@ -1,0 +1,164 @@
+#include "engine/Animation/Animator.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/Animation/AnimationSystem.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+
+namespace Engine
+{
+Animator::Animator(const Animator& other) : Component(other), _speed(other._speed)
+{
+    SetController(other._controller);
+    _values = other._values;
+}
+
+Animator::~Animator() { AnimationSystem::Remove(this); }
+
+int Animator::StringToHash(std::string_view name)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name)
+    {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return static_cast<int>(hash);
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller)
+{
+    _controller = std::move(controller);
+    _values.clear();
+    _behaviours.clear();
+    _state = -1;
+    _time = 0.0f;
+    if (!_controller) return;
+    for (const auto& p : _controller->parameters()) _values.push_back(p.defaultValue);
+    for (const auto& state : _controller->states())
+    {
+        auto& made = _behaviours.emplace_back();
+        for (const std::string& name : state.behaviours)
+        {
+            if (auto behaviour = StateMachineBehaviour::Create(name))
+                made.push_back(std::move(behaviour));
+            else
+                Debug::LogError("Animator: no state behaviour is registered as \"" + name + "\" (state \"" + state.name +
+                                "\" of " + _controller->name() + "); the state runs without it");
+        }
+    }
+}
+
+void Animator::SetBool(int id, bool value)
+{
+    const int index = _controller ? _controller->FindParameter(id) : -1;
+    if (index < 0)
+    {
+        if (std::find(_reportedIds.begin(), _reportedIds.end(), id) == _reportedIds.end())
+        {
+            _reportedIds.push_back(id);
+            Debug::LogWarning("Animator on " + (gameObject() != nullptr ? gameObject()->name() : std::string("?")) +
+                              ": no parameter with id " + std::to_string(id) +
+                              (_controller ? " in " + _controller->name() : std::string(" (no controller)")));
+        }
+        return;
+    }
+    _values[static_cast<std::size_t>(index)] = value;
+}
+
+bool Animator::GetBool(int id) const
+{
+    const int index = _controller ? _controller->FindParameter(id) : -1;
+    return index >= 0 && _values[static_cast<std::size_t>(index)];
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const
+{
+    AnimatorStateInfo info;
+    if (!_controller || _state < 0) return info;
+    const auto& state = _controller->states()[static_cast<std::size_t>(_state)];
+    info.shortNameHash = state.hash;
+    info.length = state.clip ? state.clip->length() : 0.0f;
+    info.loop = state.clip && state.clip->loop();
+    info.normalizedTime = info.length > 0.0f ? _time / info.length : 0.0f;
+    return info;
+}
+
+bool Animator::IsInState(std::string_view stateName) const
+{
+    return GetCurrentAnimatorStateInfo().shortNameHash == StringToHash(stateName) && _state >= 0;
+}
+
+const std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::behaviours(int state) const
+{
+    static const std::vector<std::unique_ptr<StateMachineBehaviour>> none;
+    return state >= 0 && state < static_cast<int>(_behaviours.size()) ? _behaviours[static_cast<std::size_t>(state)]
+                                                                       : none;
+}
+
+void Animator::Enter(int state)
+{
+    if (_state >= 0)
+    {
+        const AnimatorStateInfo leaving = GetCurrentAnimatorStateInfo();
+        for (const auto& behaviour : _behaviours[static_cast<std::size_t>(_state)])
+            behaviour->OnStateExit(*this, leaving);
+    }
+    _state = state;
+    _time = 0.0f;
+    const AnimatorStateInfo entered = GetCurrentAnimatorStateInfo();
+    // A behaviour may change the controller; iterate over what this state had on entry.
+    auto& list = _behaviours[static_cast<std::size_t>(_state)];
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->OnStateEnter(*this, entered);
+}
+
+void Animator::Step(float deltaSeconds)
+{
+    if (!_controller || gameObject() == nullptr) return;
+    if (_state < 0)
+    {
+        Enter(_controller->defaultState());
+    }
+    else
+    {
+        const auto& current = _controller->states()[static_cast<std::size_t>(_state)];
+        _time += deltaSeconds * _speed * current.speed;
+        const float normalized = GetCurrentAnimatorStateInfo().normalizedTime;
+        const bool clipDone = !current.clip || current.clip->length() <= 0.0f;
+        auto fires = [&](const AnimatorController::Transition& t)
+        {
+            if (t.exitTime && !clipDone && normalized < *t.exitTime) return false;
+            for (const auto& c : t.conditions)
+                if (_values[static_cast<std::size_t>(c.parameter)] != c.value) return false;
+            return true;
+        };
+        int next = -1;
+        for (const auto& t : _controller->transitions())
+            if (t.from == _state && fires(t))
+            {
+                next = t.to;
+                break;
+            }
+        if (next < 0)
+            for (const auto& t : _controller->transitions())
+                if (t.from == AnimatorController::AnyState && t.to != _state && fires(t))
+                {
+                    next = t.to;
+                    break;
+                }
+        if (next >= 0) Enter(next);
+    }
+    if (!_controller || _state < 0) return;
+    const auto& state = _controller->states()[static_cast<std::size_t>(_state)];
+    if (!state.clip) return;
+    float t = _time;
+    const float length = state.clip->length();
+    if (length > 0.0f) t = state.clip->loop() ? std::fmod(std::max(t, 0.0f), length) : std::clamp(t, 0.0f, length);
+    state.clip->Sample(*gameObject(), t);
+}
+
+void Animator::OnEnable() { AnimationSystem::Add(this); }
+void Animator::OnDisable() { AnimationSystem::Remove(this); }
+}  // namespace Engine
