@@ -80,6 +80,7 @@ private:
         std::size_t ownCount = static_cast<std::size_t>(-1);
         std::size_t bodyCount = static_cast<std::size_t>(-1);
         const GameObject* bodyObject = nullptr;
+        std::uint64_t checkedAt = 0;  // contact delivery that last checked it
     };
 
     bool _isTrigger = false;
@@ -90,6 +91,7 @@ private:
     // Physics state, owned by the world while the collider is registered with it.
     Physics2D* _world = nullptr;
     std::uint32_t _id = 0;
+    Transform* _transform = nullptr;  // the object's, kept to spare a lookup every step
     std::size_t _worldIndex = 0;
     Rigidbody2D* _rigidbody = nullptr;
     b2Body* _ownBody = nullptr;

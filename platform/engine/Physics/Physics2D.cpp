@@ -278,6 +278,7 @@ int Physics2D::awakeBodyCount() const
 void Physics2D::Register(Rigidbody2D& body)
 {
     Transform* transform = body.transform();
+    body._transform = transform;
     const Vector3 position = transform->position();
     const float degrees = transform->rotation();
 
@@ -338,6 +339,7 @@ void Physics2D::Unregister(Rigidbody2D& body)
 void Physics2D::Register(Collider2D& collider)
 {
     collider._world = this;
+    collider._transform = collider.transform();
     collider._id = _nextColliderId++;
     collider._worldIndex = _colliders.size();
     collider._ownerDirty = true;
@@ -361,7 +363,7 @@ void Physics2D::Unregister(Collider2D& collider)
 void Physics2D::Sync()
 {
     if (_stepping) return;
-    for (Rigidbody2D* body : _bodies) SyncBody(*body->_body, *body->transform(), body->_syncedVersion);
+    for (Rigidbody2D* body : _bodies) SyncBody(*body->_body, *body->_transform, body->_syncedVersion);
     for (Collider2D* collider : _colliders) RefreshCollider(*collider);
     for (Rigidbody2D* body : _bodies)
         if (body->_massDirty) ApplyMass(*body);
@@ -431,7 +433,7 @@ void Physics2D::RefreshCollider(Collider2D& collider)
         for (b2Fixture* fixture : collider._fixtures) fixture->Refilter();
     }
 
-    Transform* own = collider.transform();
+    Transform* own = collider._transform;
     if (collider._ownBody != nullptr) SyncBody(*collider._ownBody, *own, collider._ownBodyVersion);
 
     // The body's transform is the collider's or an ancestor's, so any move of either shows in this version.
@@ -440,7 +442,7 @@ void Physics2D::RefreshCollider(Collider2D& collider)
     collider._shapeVersion = version;
 
     // Collider space -> world (the whole chain, scale included) -> body space (position and rotation only).
-    const Transform* bodyTransform = collider._rigidbody != nullptr ? collider._rigidbody->transform() : own;
+    const Transform* bodyTransform = collider._rigidbody != nullptr ? collider._rigidbody->_transform : own;
     const Transform::Matrix m = own->localToWorld();
     const Vector3 origin = bodyTransform->position();
     const float angle = bodyTransform->rotation() * DegreesToRadians;
@@ -585,11 +587,24 @@ void Physics2D::WriteBack()
         const bool awake = body->IsAwake();
         if (!awake && !rigidbody->_wasAwake) continue;
         rigidbody->_wasAwake = awake;
-        Transform* transform = rigidbody->transform();
+        Transform* transform = rigidbody->_transform;
+        // Colliders whose shapes were current before this write stay current: moving the whole body does
+        // not change where they sit on it. Noting that here saves them a placement check every step.
+        const bool untouched = transform->worldVersion() == rigidbody->_syncedVersion;
         const b2Vec2 p = body->GetPosition();
         transform->SetPosition({p.x, p.y, transform->position().z});
         transform->SetRotation(body->GetAngle() * RadiansToDegrees);
         rigidbody->_syncedVersion = transform->worldVersion();
+        if (!untouched) continue;
+        for (Collider2D* collider : rigidbody->_colliders)
+        {
+            if (collider->_shapeDirty) continue;
+            // Everything between the collider and the body unchanged since the shape was placed?
+            bool current = true;
+            for (const Transform* t = collider->_transform; t != transform && current; t = t->parent())
+                current = t->localVersion() <= collider->_shapeVersion;
+            if (current) collider->_shapeVersion = rigidbody->_syncedVersion;
+        }
     }
 }
 
@@ -598,6 +613,8 @@ void Physics2D::WriteBack()
 void Physics2D::RefreshListeners(const Collider2D& collider)
 {
     Collider2D::ListenerCache& cache = collider._listenerCache;
+    if (cache.checkedAt == _deliveryStamp) return;
+    cache.checkedAt = _deliveryStamp;
     const GameObject* own = collider.gameObject();
     const GameObject* bodyObject =
         collider._rigidbody != nullptr && collider._rigidbody->gameObject() != own ? collider._rigidbody->gameObject()
@@ -627,6 +644,7 @@ bool Physics2D::HasListeners(const Collider2D& collider)
 void Physics2D::DeliverContacts()
 {
     ++_deliveries;
+    ++_deliveryStamp;
     struct Notice
     {
         int kind;
@@ -663,20 +681,26 @@ void Physics2D::DeliverContacts()
         }
     }
 
-    auto awake = [](const Collider2D& c)
+    // Every touching contact that can go on has an awake body on one side, and the bodies of lone colliders
+    // are static: walking the awake bodies' contacts finds them all, and a sleeping pile costs nothing here.
+    for (Rigidbody2D* rigidbody : _bodies)
     {
-        const b2Body* body = c._rigidbody != nullptr ? c._rigidbody->_body : c._ownBody;
-        return body != nullptr && body->IsAwake();
-    };
-    for (auto& [key, pair] : _pairs)
-    {
-        if (pair.enteredAt == _deliveries) continue;
-        Collider2D* a = pair.a.Get();
-        Collider2D* b = pair.b.Get();
-        if (a == nullptr || b == nullptr) continue;
-        if (!HasListeners(*a) && !HasListeners(*b)) continue;
-        if (!awake(*a) && !awake(*b)) continue;
-        notices.push_back({Stay, pair.a, pair.b, pair.trigger});
+        if (!rigidbody->_body->IsAwake()) continue;
+        for (b2ContactEdge* edge = rigidbody->_body->GetContactList(); edge != nullptr; edge = edge->next)
+        {
+            b2Contact* contact = edge->contact;
+            if (!contact->IsTouching()) continue;
+            const Collider2D* a = ColliderOf(contact->GetFixtureA());
+            const Collider2D* b = ColliderOf(contact->GetFixtureB());
+            if (!HasListeners(*a) && !HasListeners(*b)) continue;
+            const auto it = _pairs.find(PairKey(a->_id, b->_id));
+            if (it == _pairs.end()) continue;
+            ContactPair& pair = it->second;
+            // A pair is met from both of its bodies and may touch through several fixtures: one stay a step.
+            if (pair.enteredAt == _deliveries || pair.stayedAt == _deliveries) continue;
+            pair.stayedAt = _deliveries;
+            notices.push_back({Stay, pair.a, pair.b, pair.trigger});
+        }
     }
 
     for (const Notice& notice : notices)

@@ -113,11 +113,10 @@ private:
     {
         ObjectRef<Collider2D> a;
         ObjectRef<Collider2D> b;
-        Collider2D* rawA = nullptr;
-        Collider2D* rawB = nullptr;
         int touching = 0;  // touching fixture pairs (one collider may have several fixtures)
         bool trigger = false;
         std::uint64_t enteredAt = 0;  // delivery that reported Enter
+        std::uint64_t stayedAt = 0;   // last delivery that reported Stay
     };
 
     // Registration by the components.
@@ -158,6 +157,8 @@ private:
     std::map<std::uint64_t, ContactPair> _pairs;
     std::uint32_t _nextColliderId = 1;
     std::uint64_t _deliveries = 0;
+    // Numbers the contact deliveries of all worlds, so a listener cache is checked once per delivery.
+    static inline std::uint64_t _deliveryStamp = 0;
     ColliderShapes _scratchShapes;
     bool _stepping = false;
 };

@@ -119,6 +119,7 @@ private:
     // Physics state, owned by the world while the body exists.
     Physics2D* _world = nullptr;
     b2Body* _body = nullptr;
+    Transform* _transform = nullptr;  // the object's, kept to spare a lookup every step
     std::size_t _worldIndex = 0;
     std::uint64_t _syncedVersion = 0;
     bool _wasAwake = false;
