@@ -14,18 +14,25 @@
 #include "Feature.Core/Configs/GameplayConfigScriptable.h"
 #include "Feature.Core/Context/GameplayContext.h"
 #include "Feature.Core/Ecs/Components/DestroyIntent.h"
+#include "Feature.Core/Ecs/Components/Modifier.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
 #include "Feature.Core/Support/GameplayConfigFixture.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
-#include "engine/ISubsystem.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 
 namespace Feature::Core::Testing
 {
-/// A level world and one group holding just the systems a test needs, run by the real frame loop (rendering
-/// off) so that Engine::Time::deltaTime() is the frame's delta inside the systems.
+/// Put by the fixture on what a frame marked with DestroyIntent; deleting by this tag rather than by stored
+/// indices stays right when a test deletes and reuses entities between frames.
+struct DeleteBeforeNextFrame
+{
+    static constexpr const char* Name = "DeleteBeforeNextFrame";
+};
+
+/// A level world and one group holding just the systems a test needs, run frame by frame after the real
+/// frame loop (rendering off) has set the engine's clock, so Engine::Time::deltaTime() is the frame's delta.
 ///
 /// Use: edit Asset()["config"] (it starts as MinimalGameplayAsset()), AddSystem<...>() in run order, Init(),
 /// then RunFrame() / RunFrames(). Entities marked with DestroyIntent in a frame stay in the world until the
@@ -44,14 +51,21 @@ protected:
     {
         _runtime = std::make_unique<Engine::Runtime>();
         _runtime->SetRenderEnabled(false);
-        _runtime->AddSubsystem(&_driver);
-        _group.AddWorld(_world, EcsWorldNames::LevelWorld);
+        _asset = MinimalGameplayAsset();
+        _context = GameplayContext();
+        _world = std::make_unique<Ecs::World>();
+        _defaultWorld = std::make_unique<Ecs::World>();
+        _group = std::make_unique<Ecs::SystemGroup>(*_defaultWorld);
+        _group->AddWorld(*_world, EcsWorldNames::LevelWorld);
         Engine::Random::InitState(Seed);
     }
 
     void TearDown() override
     {
-        _group.Destroy();
+        _group->Destroy();
+        _group.reset();
+        _defaultWorld.reset();
+        _world.reset();
         _runtime.reset();
     }
 
@@ -74,23 +88,40 @@ protected:
             system = std::make_unique<System>();
         }
         System& added = *system;
-        _group.Add(std::move(system));
+        _group->Add(std::move(system));
         return added;
     }
 
     /// Appends a system that calls `probe` with the level world on each run (to look at the world between two
     /// systems, or to make entities in the middle of a frame).
-    void AddProbe(Probe probe) { _group.Add(std::make_unique<ProbeSystem>(std::move(probe))); }
+    void AddProbe(Probe probe) { _group->Add(std::make_unique<ProbeSystem>(std::move(probe))); }
 
     /// Loads the asset into the context and initialises the systems in order.
-    void Init()
+    void Init() { Init(GameplayConfigScriptable::FromJson(_asset, "test asset").Config()); }
+    /// Initialises with a configuration made in code, for what the asset reader would refuse.
+    void Init(const GeneralConfig& config)
     {
-        _context.Configs =
-            GameplayContext::ConfigsData(GameplayConfigScriptable::FromJson(_asset, "test asset").Config());
-        _group.Init();
+        _context.Configs = GameplayContext::ConfigsData(config);
+        _group->Init();
     }
 
-    void RunFrame(float deltaSeconds = DefaultFrameDelta) { _runtime->Frame(deltaSeconds); }
+    /// One frame: the engine's frame loop advances the clock, what the previous frame marked is deleted, and
+    /// the systems run with Engine::Time::deltaTime() = deltaSeconds. They run outside the engine's guarded
+    /// hooks so that their failures reach the test. Intents a test makes between frames (MakeIntent) are
+    /// seen by the whole next frame and deleted after it, like those a system makes.
+    void RunFrame(float deltaSeconds = DefaultFrameDelta)
+    {
+        _runtime->Frame(deltaSeconds);
+        for (const int entity : _world->Filter<DeleteBeforeNextFrame>().End())
+        {
+            _world->DelEntity(entity);
+        }
+        _group->Run();
+        for (const int entity : _world->Filter<DestroyIntent>().End())
+        {
+            _world->GetPool<DeleteBeforeNextFrame>().Add(entity);
+        }
+    }
     void RunFrames(int count, float deltaSeconds = DefaultFrameDelta)
     {
         for (int i = 0; i < count; ++i)
@@ -99,56 +130,71 @@ protected:
         }
     }
 
-    Ecs::World& World() { return _world; }
+    Ecs::World& World() { return *_world; }
     const GameplayContext& Context() const { return _context; }
     const GeneralConfig& General() const { return _context.Configs.GeneralConfig(); }
 
-    int NewEntity() { return _world.NewEntity(); }
+    int NewEntity() { return _world->NewEntity(); }
     /// A new entity with `value` and DestroyIntent, as systems make their intents and events.
     template <class T>
     int MakeIntent(const T& value = {})
     {
-        const int entity = _world.NewEntity();
-        _world.GetPool<T>().Add(entity) = value;
-        _world.GetPool<DestroyIntent>().Add(entity);
+        const int entity = _world->NewEntity();
+        _world->GetPool<T>().Add(entity) = value;
+        _world->GetPool<DestroyIntent>().Add(entity);
         return entity;
     }
     template <class T>
     T& Add(int entity, const T& value = {})
     {
-        T& component = _world.GetPool<T>().Add(entity);
+        T& component = _world->GetPool<T>().Add(entity);
         component = value;
         return component;
     }
     template <class T>
     T& Get(int entity)
     {
-        return _world.GetPool<T>().Get(entity);
+        return _world->GetPool<T>().Get(entity);
     }
     template <class T>
     bool Has(int entity)
     {
-        return _world.GetPool<T>().Has(entity);
+        return _world->GetPool<T>().Has(entity);
     }
     bool IsMarked(int entity) { return Has<DestroyIntent>(entity); }
+
+    /// A lasting Modifier entity; `value` in hundredths, unitIndex -1 for every unit of the type.
+    int AddModifier(ModifierType type, UnitType unitType, int unitIndex, int value)
+    {
+        const int entity = _world->NewEntity();
+        _world->GetPool<Modifier>().Add(entity) = Modifier{type, unitType, unitIndex, -1, value};
+        return entity;
+    }
 
     /// The entities that have T, in the order they got it.
     template <class T>
     std::vector<int> Entities()
     {
-        const auto members = _world.Filter<T>().End().GetEntities();
+        const auto members = _world->Filter<T>().End().GetEntities();
         return {members.begin(), members.end()};
+    }
+    /// The entity that got T last, or -1.
+    template <class T>
+    int Last()
+    {
+        const auto members = _world->Filter<T>().End().GetEntities();
+        return members.empty() ? -1 : members.back();
     }
     template <class T>
     int Count()
     {
-        return _world.Filter<T>().End().GetEntitiesCount();
+        return _world->Filter<T>().End().GetEntitiesCount();
     }
     /// Entities with T that are not marked for destruction.
     template <class T>
     int CountLive()
     {
-        return _world.Filter<T>().template Exc<DestroyIntent>().End().GetEntitiesCount();
+        return _world->Filter<T>().template Exc<DestroyIntent>().End().GetEntitiesCount();
     }
     /// The only entity with T; fails the test when there is not exactly one.
     template <class T>
@@ -175,31 +221,11 @@ private:
         Ecs::World* _world = nullptr;
     };
 
-    /// Runs the group in the engine's update phase, after deleting what the previous frame marked.
-    class Driver final : public Engine::ISubsystem
-    {
-    public:
-        explicit Driver(SystemFixture& fixture) : _fixture(fixture) {}
-        void Update(float) override
-        {
-            auto& marked = _fixture._world.Filter<DestroyIntent>().End();
-            for (const int entity : marked)
-            {
-                _fixture._world.DelEntity(entity);
-            }
-            _fixture._group.Run();
-        }
-
-    private:
-        SystemFixture& _fixture;
-    };
-
-    nlohmann::json _asset = MinimalGameplayAsset();
+    nlohmann::json _asset;
     GameplayContext _context;
-    Ecs::World _world;
-    Ecs::World _defaultWorld;
-    Ecs::SystemGroup _group{_defaultWorld};
-    Driver _driver{*this};
+    std::unique_ptr<Ecs::World> _world;
+    std::unique_ptr<Ecs::World> _defaultWorld;
+    std::unique_ptr<Ecs::SystemGroup> _group;
     std::unique_ptr<Engine::Runtime> _runtime;
 };
 }  // namespace Feature::Core::Testing
