@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RenderFixture.h"
+#include "engine/DataError.h"
+#include "engine/Random.h"
+#include "engine/Rendering/DrawList.h"
+#include "engine/Rendering/ParticleSystem.h"
+#include "engine/Rendering/SdlRenderer.h"
+#include "engine/Rendering/SpriteRenderer.h"
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Sprite;
+using Engine::SpriteRenderer;
+using Engine::Vector3;
+
+namespace
+{
+class SpriteRenderingTest : public RenderTest
+{
+protected:
+    void SetUp() override
+    {
+        RenderTest::SetUp();
+        _path = dataDirectory() / "frame.png";
+    }
+
+    SpriteRenderer* AddSprite(const std::string& name, Vector3 position, std::shared_ptr<Sprite> sprite)
+    {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition(position);
+        auto* renderer = go->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(std::move(sprite));
+        return renderer;
+    }
+
+    std::filesystem::path _path;
+};
+
+/// Name of the object whose component asked for a draw.
+std::string Owner(const Engine::DrawCommand& command)
+{
+    return static_cast<const Engine::Component*>(command.source)->gameObject()->name();
+}
+
+const Picture::Rgb Black{0, 0, 0};
+const Picture::Rgb Red{255, 0, 0};
+const Picture::Rgb Green{0, 255, 0};
+const Picture::Rgb Blue{0, 0, 255};
+
+TEST_F(SpriteRenderingTest, HeadlessScreenshotShowsTheSpriteWhereTheCameraPutsIt)
+{
+    // 50 x 100 image pixels at 100 per unit: 0.5 x 1 units, 96 x 192 screen pixels.
+    AddSprite("Red", Vector3(2.0f, 3.0f, 0.0f), Sprite::CreateSolid(50, 100, Color::red()));
+    _camera->SetBackgroundColor(Color::blue());
+    Engine::SdlRenderer renderer(nullptr);
+    ASSERT_TRUE(renderer.Screenshot(_path));
+
+    Picture picture(_path);
+    ASSERT_TRUE(picture.ok());
+    ASSERT_EQ(picture.width(), 1080);
+    ASSERT_EQ(picture.height(), 1920);
+    const Vector3 centre = _camera->WorldToScreenPoint(Vector3(2.0f, 3.0f, 0.0f));
+    EXPECT_EQ(picture.AtScreen(centre.x, centre.y), Red);
+    EXPECT_EQ(picture.AtScreen(centre.x + 44.0f, centre.y + 92.0f), Red);   // just inside the top right
+    EXPECT_EQ(picture.AtScreen(centre.x + 52.0f, centre.y), Blue);          // just outside the right edge
+    EXPECT_EQ(picture.AtScreen(centre.x, centre.y - 100.0f), Blue);         // just below
+    EXPECT_EQ(picture.AtScreen(100.0f, 100.0f), Blue);
+}
+
+TEST_F(SpriteRenderingTest, RotationAndPivotTurnTheImageAboutThePivot)
+{
+    // A 2 x 0.2 unit bar pivoted at its left end, turned a quarter counter-clockwise, stands straight up.
+    auto bar = Sprite::CreateSolid(200, 20, Color::green(), 100.0f, Engine::Vector2(0.0f, 0.5f));
+    SpriteRenderer* r = AddSprite("Bar", Vector3(0.0f, 0.0f, 0.0f), bar);
+    r->transform()->SetRotation(90.0f);
+    Engine::SdlRenderer renderer(nullptr);
+    ASSERT_TRUE(renderer.Screenshot(_path));
+    Picture picture(_path);
+    ASSERT_TRUE(picture.ok());
+    EXPECT_EQ(picture.AtScreen(540.0f, 960.0f + 1.5f * PixelsPerUnit), Green);  // 1.5 units up
+    EXPECT_EQ(picture.AtScreen(540.0f + 1.5f * PixelsPerUnit, 960.0f), Black);  // not to the right
+    EXPECT_EQ(picture.AtScreen(540.0f, 960.0f - 0.5f * PixelsPerUnit), Black);  // not below the pivot
+}
+
+TEST_F(SpriteRenderingTest, SortingLayerThenOrderThenDistanceDecideWhatIsOnTop)
+{
+    Engine::SortingLayer::SetLayers({"Background", "Default", "Items"});
+    struct Setup
+    {
+        std::string layer;
+        int order;
+        float z;
+    };
+    struct Case
+    {
+        const char* name;
+        Setup red;
+        Setup green;
+        const char* topName;
+    };
+    const Case cases[] = {
+        {"later layer wins over a higher order", {"Items", -5, 0.0f}, {"Default", 50, 0.0f}, "Red"},
+        {"earlier layer loses", {"Background", 0, -5.0f}, {"Default", 0, 0.0f}, "Green"},
+        {"higher order wins within a layer", {"Default", 2, 5.0f}, {"Default", 1, -5.0f}, "Red"},
+        {"nearer z wins with equal orders", {"Default", 0, -1.0f}, {"Default", 0, 1.0f}, "Red"},
+        {"creation order breaks a full tie", {"Default", 0, 0.0f}, {"Default", 0, 0.0f}, "Green"},
+    };
+    auto image = Sprite::CreateSolid(100, 100, Color::white());
+    for (const Case& c : cases)
+    {
+        SpriteRenderer* red = AddSprite("Red", Vector3(0.0f, 0.0f, c.red.z), image);
+        SpriteRenderer* green = AddSprite("Green", Vector3(0.3f, 0.0f, c.green.z), image);
+        red->SetSortingLayerName(c.red.layer);
+        red->SetSortingOrder(c.red.order);
+        green->SetSortingLayerName(c.green.layer);
+        green->SetSortingOrder(c.green.order);
+
+        Engine::DrawList list;
+        list.Build();
+        ASSERT_EQ(list.commands().size(), 2u) << c.name;
+        EXPECT_EQ(Owner(list.commands().back()), c.topName) << c.name;
+        Engine::Object::Destroy(red->gameObject());
+        Engine::Object::Destroy(green->gameObject());
+        RunFrames(1);
+    }
+}
+
+TEST_F(SpriteRenderingTest, HiddenAndOffScreenSpritesAreNotDrawn)
+{
+    auto image = Sprite::CreateSolid(10, 10, Color::white());
+    AddSprite("Shown", Vector3(), image);
+    AddSprite("Switched off", Vector3(), image)->SetEnabled(false);
+    AddSprite("Far away", Vector3(50.0f, 0.0f, 0.0f), image);
+    AddSprite("Transparent", Vector3(), image)->SetColor(Color(1, 1, 1, 0));
+    AddSprite("No sprite", Vector3(), nullptr);
+    SpriteRenderer* inactive = AddSprite("Inactive", Vector3(), image);
+    inactive->gameObject()->SetActive(false);
+
+    Engine::DrawList list;
+    list.Build();
+    ASSERT_EQ(list.commands().size(), 1u);
+    EXPECT_EQ(Owner(list.commands()[0]), "Shown");
+}
+
+TEST_F(SpriteRenderingTest, MirroredScaleFlipsTheImage)
+{
+    // Left half red, right half green.
+    auto image = Sprite::CreateSolid(100, 100, Color::red());
+    SDL_Rect right{50, 0, 50, 100};
+    SDL_FillRect(image->surface(), &right, SDL_MapRGBA(image->surface()->format, 0, 255, 0, 255));
+    SpriteRenderer* r = AddSprite("Mirrored", Vector3(), image);
+    r->transform()->SetLocalScale(Vector3(-1.0f, 1.0f, 1.0f));
+    Engine::SdlRenderer renderer(nullptr);
+    ASSERT_TRUE(renderer.Screenshot(_path));
+    Picture picture(_path);
+    EXPECT_EQ(picture.AtScreen(540.0f - 0.25f * PixelsPerUnit, 960.0f), Green);
+    EXPECT_EQ(picture.AtScreen(540.0f + 0.25f * PixelsPerUnit, 960.0f), Red);
+}
+
+TEST_F(SpriteRenderingTest, SvgSpriteIsRasterisedAtItsDrawnSize)
+{
+    const std::string svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' viewBox='0 0 10 10'>"
+        "<rect x='0' y='0' width='5' height='10' fill='#ff0000'/><rect x='5' y='0' width='5' height='10' "
+        "fill='#0000ff'/></svg>";
+    auto sprite = Sprite::FromSvg(svg, "two halves", 10.0f);  // 1 x 1 unit at natural size
+    EXPECT_TRUE(sprite->isVector());
+    SpriteRenderer* r = AddSprite("Vector", Vector3(), sprite);
+    r->transform()->SetLocalScale(Vector3(4.0f, 4.0f, 1.0f));  // 768 px across
+    Engine::SdlRenderer renderer(nullptr);
+    ASSERT_TRUE(renderer.Screenshot(_path));
+    Picture picture(_path);
+    EXPECT_EQ(picture.AtScreen(540.0f - 300.0f, 960.0f), Red);
+    EXPECT_EQ(picture.AtScreen(540.0f + 300.0f, 960.0f), Blue);
+    EXPECT_EQ(picture.AtScreen(540.0f + 400.0f, 960.0f), Black);
+}
+
+TEST_F(SpriteRenderingTest, SteadyFramesMakeNoTextures)
+{
+    auto image = Sprite::CreateSolid(32, 32, Color::white());
+    for (int i = 0; i < 20; ++i) AddSprite(std::to_string(i), Vector3(i * 0.1f - 1.0f, 0.0f, 0.0f), image);
+    Engine::SdlRenderer renderer(&runtime());
+    runtime().SetRenderEnabled(true);
+    RunFrames(1);
+    const auto afterFirst = renderer.texturesCreated();
+    RunFrames(5);
+    EXPECT_EQ(renderer.texturesCreated(), afterFirst);
+    EXPECT_EQ(renderer.drawList().commands().size(), 20u);
+}
+
+TEST_F(SpriteRenderingTest, BadSpriteFilesAreReportedWithTheirName)
+{
+    const auto notImage = dataDirectory() / "broken.png";
+    std::FILE* f = std::fopen(notImage.string().c_str(), "w");
+    std::fputs("not a picture", f);
+    std::fclose(f);
+    const std::filesystem::path paths[] = {dataDirectory() / "missing.png", notImage};
+    for (const auto& path : paths)
+    {
+        try
+        {
+            Sprite::Load(path);
+            ADD_FAILURE() << path << " loaded";
+        }
+        catch (const Engine::DataError& e)
+        {
+            EXPECT_EQ(e.Source(), path.string());
+        }
+    }
+    EXPECT_THROW(Sprite::CreateSolid(4, 4, Color::white(), 0.0f), Engine::DataError);
+}
+
+TEST_F(SpriteRenderingTest, ParticleBurstSpreadsFadesAndEndsTheSameWayEveryRun)
+{
+    auto run = [this]
+    {
+        Engine::Random::InitState(7);
+        GameObject* go = GameObject::Create("Poof");
+        auto* ps = go->AddComponent<Engine::ParticleSystem>();
+        ps->main().duration = 0.5f;
+        ps->main().startLifetime = 0.4f;
+        ps->main().burstCount = 12;
+        ps->main().startColor = Color::red();
+        ps->Play();
+        EXPECT_EQ(ps->particleCount(), 12);
+        RunFrames(6);  // 0.1 s
+        std::vector<float> xs;
+        float spread = 0.0f;
+        for (const auto& p : ps->particles())
+        {
+            xs.push_back(p.position.x);
+            spread = std::max(spread, p.position.magnitude());
+            EXPECT_LT(ps->ColorOf(p).a, 1.0f);
+        }
+        EXPECT_GT(spread, 0.1f);
+        Engine::DrawList list;
+        list.Build();
+        EXPECT_EQ(list.commands().size(), 12u);
+        RunSeconds(0.5f);
+        EXPECT_FALSE(ps->isPlaying());
+        EXPECT_EQ(ps->particleCount(), 0);
+        Engine::Object::Destroy(go);
+        RunFrames(1);
+        return xs;
+    };
+    EXPECT_EQ(run(), run());
+}
+}  // namespace
