@@ -30,6 +30,14 @@ b2BodyType ToBox2D(RigidbodyType2D type)
     }
 }
 
+void RequireFinite(Vector2 v, const char* what)
+{
+    if (!std::isfinite(v.x) || !std::isfinite(v.y))
+        throw std::invalid_argument(std::string("Rigidbody2D: ") + what + " must be finite");
+}
+
+void RequireFinite(float v, const char* what) { RequireFinite(Vector2(v, 0.0f), what); }
+
 void RequireNonNegative(float value, const char* what)
 {
     if (!std::isfinite(value) || value < 0.0f)
@@ -118,6 +126,7 @@ Vector2 Rigidbody2D::velocity() const
 
 void Rigidbody2D::SetVelocity(Vector2 velocity)
 {
+    RequireFinite(velocity, "velocity");
     _velocity = velocity;
     if (_body != nullptr) _body->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
 }
@@ -129,12 +138,14 @@ float Rigidbody2D::angularVelocity() const
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond)
 {
+    RequireFinite(degreesPerSecond, "angular velocity");
     _angularVelocityRadians = degreesPerSecond * DegreesToRadians;
     if (_body != nullptr) _body->SetAngularVelocity(_angularVelocityRadians);
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode)
 {
+    RequireFinite(force, "force");
     if (_body == nullptr) return;
     _world->Sync();  // the mass must reflect the shapes as they stand now
     const b2Vec2 f(force.x, force.y);
@@ -146,6 +157,7 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode)
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode)
 {
+    RequireFinite(torque, "torque");
     if (_body == nullptr) return;
     _world->Sync();  // the inertia must reflect the shapes (and their scale) as they stand now
     if (mode == ForceMode2D::Impulse)

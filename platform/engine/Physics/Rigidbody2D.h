@@ -49,7 +49,7 @@ public:
     bool simulated() const { return _simulated; }
     void SetSimulated(bool simulated);
 
-    /// Multiplies the world's gravity for this body; 1 unless set.
+    /// Multiplies the world's gravity for this body; 1 unless set. Throws std::invalid_argument when not finite.
     float gravityScale() const { return _gravityScale; }
     void SetGravityScale(float scale);
 
@@ -64,13 +64,15 @@ public:
     /// Rotational inertia about the centre of mass, kg * m^2 (0 without shapes or with rotation frozen).
     float inertia() const;
 
-    /// Slows linear / angular motion by this fraction per second (>= 0); 0 and 0.05 unless set.
+    /// Slows linear / angular motion by this fraction per second (>= 0); 0 and 0.05 unless set. The setters
+    /// throw std::invalid_argument for a negative or non-finite value.
     float drag() const { return _drag; }
     void SetDrag(float drag);
     float angularDrag() const { return _angularDrag; }
     void SetAngularDrag(float drag);
 
-    /// World units per second.
+    /// World units per second. The setters and the Add functions throw std::invalid_argument for values
+    /// that are not finite (they would poison the whole simulation).
     Vector2 velocity() const;
     void SetVelocity(Vector2 velocity);
     /// Degrees per second, counter-clockwise (the transform's unit).

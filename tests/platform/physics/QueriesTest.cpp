@@ -149,9 +149,13 @@ TEST_F(PhysicsTest, EdgeBoundsFollowTheWorldScale)
     }
 }
 
-TEST_F(PhysicsTest, ShapeSettingsRejectBadValues)
+TEST_F(PhysicsTest, SettingsRejectBadValues)
 {
     GameObject* go = Object("Item", {0.0f, 0.0f});
+    auto* body = go->AddComponent<Rigidbody2D>();
+    EXPECT_THROW(body->SetVelocity({NAN, 0.0f}), std::invalid_argument);
+    EXPECT_THROW(body->AddTorque(INFINITY, ForceMode2D::Impulse), std::invalid_argument);
+    EXPECT_THROW(body->SetDrag(-1.0f), std::invalid_argument);
     EXPECT_THROW(go->AddComponent<BoxCollider2D>()->SetSize({-1.0f, 1.0f}), std::invalid_argument);
     EXPECT_THROW(go->AddComponent<CircleCollider2D>()->SetRadius(NAN), std::invalid_argument);
     EXPECT_THROW(go->AddComponent<EdgeCollider2D>()->SetPoints({{0.0f, 0.0f}}), std::invalid_argument);
