@@ -27,6 +27,7 @@ namespace
 struct ApplicationState
 {
     std::filesystem::path dataPath;
+    std::filesystem::path assetsPath;
     bool quitRequested = false;
     bool headless = true;
     std::vector<std::string> openedUrls;
@@ -107,6 +108,32 @@ std::filesystem::path Application::DataPath()
 void Application::SetDataPath(const std::filesystem::path& directory)
 {
     g_app.dataPath = directory;
+}
+
+std::filesystem::path Application::AssetsPath()
+{
+    if (!g_app.assetsPath.empty()) return g_app.assetsPath;
+    if (const char* env = std::getenv("KK_ASSETS_DIR"); env != nullptr && env[0] != '\0') return env;
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error)
+    {
+        // Build trees sit inside the source tree (build-x/app/knapsack-knight, build-x/tests/...).
+        std::filesystem::path dir = exe.parent_path();
+        for (int up = 0; up <= 4 && !dir.empty(); ++up, dir = dir.parent_path())
+        {
+            if (std::filesystem::exists(dir / "assets" / "catalog.json", error)) return dir / "assets";
+            if (dir == dir.parent_path()) break;
+        }
+        const std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "knapsack-knight" / "assets";
+        if (std::filesystem::exists(installed / "catalog.json", error)) return installed;
+    }
+    return std::filesystem::path("assets");
+}
+
+void Application::SetAssetsPath(const std::filesystem::path& directory)
+{
+    g_app.assetsPath = directory;
 }
 
 void Application::Quit()

@@ -28,6 +28,14 @@ public:
     /// Empty path: back to the default.
     static void SetDataPath(const std::filesystem::path& directory);
 
+    /// The directory that holds catalog.json and every asset file: the one set with SetAssetsPath, else
+    /// $KK_ASSETS_DIR, else the first "assets" directory with a catalog.json found beside the executable or
+    /// up to four levels above it (a build tree inside the source tree), else share/knapsack-knight/assets
+    /// next to the installed executable, else ./assets.
+    static std::filesystem::path AssetsPath();
+    /// Empty path: back to the default.
+    static void SetAssetsPath(const std::filesystem::path& directory);
+
     /// Raised with true when the window gains focus, false when it loses it.
     static inline Event<bool> focusChanged;
     /// Raised with true when the application is paused (minimised), false when it resumes.
