@@ -338,7 +338,8 @@ void AnalyticsModule::OnApplicationQuit()
 
 void AnalyticsModule::TrackRevenue(const std::string& itemId, std::int32_t quantity, float priceInUSD)
 {
-    AnalyticsDebug::Log(fmt::format("TrackRevenue [{0}]:\nQuantity: {1}\nPrice in USD: {2}", itemId, quantity, priceInUSD));
+    AnalyticsDebug::Log(fmt::format("TrackRevenue [{0}]:\nQuantity: {1}\nPrice in USD: {2}", itemId, quantity,
+                                    ToText(Value(priceInUSD))));
     m_amplitude->TrackRevenue(itemId, quantity, priceInUSD);
 }
 

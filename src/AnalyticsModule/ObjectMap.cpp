@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+#include <cmath>
 #include <iterator>
 #include <stdexcept>
 
@@ -9,6 +11,71 @@ namespace Orvane::Analytics
 {
 namespace
 {
+/// The shortest digits that read back as the same value, laid out as the platform's general number format
+/// does: plain notation while the decimal exponent is from -5 (exclusive) up to the type's significant
+/// digits (7 for float, 15 for double, exclusive), else "d.dddE+XX" with at least two exponent digits.
+template <typename Float>
+void AppendFloat(std::string& out, Float value, int plainExponentLimit)
+{
+    if (std::isnan(value))
+    {
+        out.append("NaN");
+        return;
+    }
+    if (std::isinf(value))
+    {
+        out.append(value < 0 ? "-Infinity" : "Infinity");
+        return;
+    }
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const auto e = scientific.find('e');
+    std::string_view mantissa = scientific.substr(0, e);
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+' ? 1 : 0),
+                    scientific.data() + scientific.size(), exponent);
+
+    const bool negative = !mantissa.empty() && mantissa.front() == '-';
+    if (negative) mantissa.remove_prefix(1);
+    std::string digits;
+    for (char c : mantissa)
+    {
+        if (c != '.') digits.push_back(c);
+    }
+    if (negative) out.push_back('-');
+
+    if (exponent > -5 && exponent < plainExponentLimit)
+    {
+        const int count = static_cast<int>(digits.size());
+        if (exponent < 0)
+        {
+            out.append("0.");
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out.append(digits);
+        }
+        else if (exponent + 1 >= count)
+        {
+            out.append(digits);
+            out.append(static_cast<std::size_t>(exponent + 1 - count), '0');
+        }
+        else
+        {
+            out.append(digits, 0, static_cast<std::size_t>(exponent + 1));
+            out.push_back('.');
+            out.append(digits, static_cast<std::size_t>(exponent + 1));
+        }
+        return;
+    }
+    out.push_back(digits[0]);
+    if (digits.size() > 1)
+    {
+        out.push_back('.');
+        out.append(digits, 1);
+    }
+    fmt::format_to(std::back_inserter(out), "E{}{:02}", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+}
+
 struct TextAppender
 {
     std::string& out;
@@ -17,8 +84,8 @@ struct TextAppender
     void operator()(bool value) const { out.append(value ? "True" : "False"); }
     void operator()(std::int32_t value) const { fmt::format_to(std::back_inserter(out), "{}", value); }
     void operator()(std::int64_t value) const { fmt::format_to(std::back_inserter(out), "{}", value); }
-    void operator()(float value) const { fmt::format_to(std::back_inserter(out), "{}", value); }
-    void operator()(double value) const { fmt::format_to(std::back_inserter(out), "{}", value); }
+    void operator()(float value) const { AppendFloat(out, value, 7); }
+    void operator()(double value) const { AppendFloat(out, value, 15); }
     void operator()(const std::string& value) const { out.append(value); }
 };
 }  // namespace

@@ -13,7 +13,8 @@ namespace Orvane::Analytics
 using Value = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string>;
 
 /// Appends the value's text form: integers in decimal, booleans "True"/"False", floating-point numbers in
-/// their shortest round-trip form, strings as they are, nothing for the absent value.
+/// their shortest round-trip digits ("0.5", "1E+15", "1E-05"), strings as they are, nothing for the absent
+/// value.
 void AppendText(std::string& out, const Value& value);
 /// The value's text form as a new string (see AppendText).
 std::string ToText(const Value& value);
