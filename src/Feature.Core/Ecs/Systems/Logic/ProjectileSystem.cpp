@@ -138,15 +138,13 @@ Vector2 ProjectileSystem::GetAimPoint(Vector2 start, Vector2 targetPosition, flo
 {
     const float distance = Vector2::Distance(start, targetPosition);
     const float closingSpeed = velocity - targetVelocity;
-    // Closing in means the gap shrinks in the projectile's direction of flight; otherwise there is no
-    // meeting point ahead, and a division by a zero closing speed is avoided too.
+    // The lead needs the gap to shrink in the direction of flight. Without that (a target as fast as the
+    // projectile, or faster, the same way) there is no meeting point, and the aim is where a standing target
+    // would be met: the straight distance ahead, which also keeps clear of a division by zero.
     const bool closesIn =
-        velocity >= 0.0f ? closingSpeed > DirectionThreshold : closingSpeed < -DirectionThreshold;
-    if (closesIn)
-    {
-        return {start.x + distance / closingSpeed * velocity, targetPosition.y};
-    }
-    return {start.x + (velocity < 0.0f ? -distance : distance), targetPosition.y};
+        velocity > 0.0f ? closingSpeed > DirectionThreshold : closingSpeed < -DirectionThreshold;
+    const float ahead = closesIn ? distance / closingSpeed * velocity : distance;
+    return {start.x + ahead, targetPosition.y};
 }
 
 float ProjectileSystem::GetArcHeight(Vector2 start, Vector2 target, float x)
