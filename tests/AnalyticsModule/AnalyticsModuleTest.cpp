@@ -200,6 +200,13 @@ TEST_F(AnalyticsModuleTest, EventsAfterTheQuitTimeSessionEndAreHeldAndNeverSent)
     RunFrames(3);
     EXPECT_EQ(SentEvents().size(), sent);
     EXPECT_EQ(AnalyticsModule::instance()->pendingEventCount(), 0u);
+
+    // Had the run gone on, the next session would have sent it right after its own start.
+    Engine::Application::pauseChanged.Invoke(true);
+    Engine::Application::pauseChanged.Invoke(false);
+    const auto all = SentEvents();
+    EXPECT_EQ(std::vector<std::string>(all.end() - 2, all.end()),
+              (std::vector<std::string>{"AMPLITUDE:LAUNCH_SESSION_STARTED", "AMPLITUDE:AFTER_QUIT"}));
 }
 
 TEST_F(AnalyticsModuleTest, RefusedAndRepeatedCallsAreLogged)
@@ -228,6 +235,8 @@ TEST_F(AnalyticsModuleTest, RefusedAndRepeatedCallsAreLogged)
     EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "Analytics Module was already initialized!"));
     EXPECT_EQ(*AnalyticsModule::GetUserData("idfa_gaid"), Value(std::string("ad-id-2")));
 
+    probe().RaiseRevenue("gem_pack", 2, 4.99f);
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Info, "TrackRevenue [gem_pack]:\nQuantity: 2\nPrice in USD: 4.99"));
     probe().RaiseAdRevenue(0.1, ETrackingEndpoint::AMPLITUDE);
     probe().RaiseAdRevenue(0.1, ETrackingEndpoint::FIREBASE);
     probe().RaiseAdRevenue(0.1, ETrackingEndpoint::ADJUST);

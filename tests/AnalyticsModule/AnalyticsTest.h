@@ -28,6 +28,10 @@ public:
         TrackEvent(name, data, endPoint);
     }
     void RaiseProgression(EProgressionEvent progression) { TrackProgressionEvent(progression, nullptr); }
+    void RaiseRevenue(const std::string& itemId, std::int32_t quantity, float price)
+    {
+        TrackRevenue(itemId, quantity, price);
+    }
     void RaiseAdRevenue(std::optional<double> revenue, ETrackingEndpoint endPoint)
     {
         TrackAdRevenue(revenue, "network", "unit", "placement", endPoint);
