@@ -52,32 +52,30 @@ void ProjectileCollisionSystem::Process(int projectile, int target)
     {
         return;
     }
-    const Projectile& flying = _projectilePool->Get(projectile);
+    const Projectile flying = _projectilePool->Get(projectile);
     const bool targetIsHero = _heroPool->Has(target);
     if (ProjectileHelper::IsEnemy(flying.Type) != targetIsHero)
     {
         return;
     }
 
-    const ProjectileType type = flying.Type;
-    const int damage = flying.Damage;
     const int hit = _world->NewEntity();
     _destroyIntentPool->Add(hit);
-    if (ProjectileHelper::IsExplosive(type))
+    if (ProjectileHelper::IsExplosive(flying.Type))
     {
         ExplosionIntent& explosion = _explosionIntentPool->Add(hit);
         explosion.Position = _transformPool->Get(projectile).Position;
         explosion.Radius = flying.ExplosionRadius;
-        explosion.Damage = damage;
+        explosion.Damage = flying.Damage;
     }
     else
     {
         HitIntent& hitIntent = _hitIntentPool->Add(hit);
         hitIntent.TargetIndex = target;
-        hitIntent.Damage = damage;
+        hitIntent.Damage = flying.Damage;
     }
 
-    if (ProjectileHelper::IsDestructible(type))
+    if (ProjectileHelper::IsDestructible(flying.Type))
     {
         _destroyIntentPool->Add(projectile);
     }
