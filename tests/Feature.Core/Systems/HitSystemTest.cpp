@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "Feature.Core/Ecs/Components/HitIntent.h"
 #include "Feature.Core/Ecs/Components/Modifier.h"
 #include "Feature.Core/Ecs/Components/Unit.h"
@@ -45,6 +47,11 @@ struct HitCase
     int hp;
     int expectedHp;
 };
+
+void PrintTo(const HitCase& c, std::ostream* os)
+{
+    *os << "damage " << c.damage << ", defence " << c.defense << ", hp " << c.hp;
+}
 
 class HitSystemCaseTest : public HitSystemTest, public ::testing::WithParamInterface<HitCase>
 {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "Feature.Core/Ecs/Components/Collision.h"
 #include "Feature.Core/Ecs/Components/ExplosionIntent.h"
 #include "Feature.Core/Ecs/Components/Hero.h"
@@ -55,6 +57,12 @@ struct ContactCase
     bool hits;
     bool spent;
 };
+
+void PrintTo(const ContactCase& c, std::ostream* os)
+{
+    *os << "projectile type " << static_cast<int>(c.type) << " on the "
+        << (c.targetIsHero ? "hero" : "enemy");
+}
 
 class ProjectileContactCaseTest : public ProjectileCollisionSystemTest,
                                   public ::testing::WithParamInterface<ContactCase>
