@@ -109,9 +109,17 @@ void Animator::Enter(int state)
     _state = state;
     _time = 0.0f;
     const AnimatorStateInfo entered = GetCurrentAnimatorStateInfo();
-    // A behaviour may change the controller; iterate over what this state had on entry.
-    auto& list = _behaviours[static_cast<std::size_t>(_state)];
-    for (std::size_t i = 0; i < list.size(); ++i) list[i]->OnStateEnter(*this, entered);
+    for (const auto& behaviour : _behaviours[static_cast<std::size_t>(_state)]) behaviour->OnStateEnter(*this, entered);
+}
+
+void Animator::SampleCurrent()
+{
+    const auto& state = _controller->states()[static_cast<std::size_t>(_state)];
+    if (!state.clip) return;
+    float t = _time;
+    const float length = state.clip->length();
+    if (length > 0.0f) t = state.clip->loop() ? std::fmod(std::max(t, 0.0f), length) : std::clamp(t, 0.0f, length);
+    state.clip->Sample(*gameObject(), t);
 }
 
 void Animator::Step(float deltaSeconds)
@@ -120,43 +128,39 @@ void Animator::Step(float deltaSeconds)
     if (_state < 0)
     {
         Enter(_controller->defaultState());
+        if (_controller && _state >= 0) SampleCurrent();
+        return;
     }
-    else
+    const auto& current = _controller->states()[static_cast<std::size_t>(_state)];
+    _time += deltaSeconds * _speed * current.speed;
+    // The pose reached this frame is written before leaving, so a one-shot clip always shows its end.
+    SampleCurrent();
+    const float normalized = GetCurrentAnimatorStateInfo().normalizedTime;
+    const bool clipDone = !current.clip || current.clip->length() <= 0.0f;
+    auto fires = [&](const AnimatorController::Transition& t)
     {
-        const auto& current = _controller->states()[static_cast<std::size_t>(_state)];
-        _time += deltaSeconds * _speed * current.speed;
-        const float normalized = GetCurrentAnimatorStateInfo().normalizedTime;
-        const bool clipDone = !current.clip || current.clip->length() <= 0.0f;
-        auto fires = [&](const AnimatorController::Transition& t)
+        if (t.exitTime && !clipDone && normalized < *t.exitTime) return false;
+        for (const auto& c : t.conditions)
+            if (_values[static_cast<std::size_t>(c.parameter)] != c.value) return false;
+        return true;
+    };
+    int next = -1;
+    for (const auto& t : _controller->transitions())
+        if (t.from == _state && fires(t))
         {
-            if (t.exitTime && !clipDone && normalized < *t.exitTime) return false;
-            for (const auto& c : t.conditions)
-                if (_values[static_cast<std::size_t>(c.parameter)] != c.value) return false;
-            return true;
-        };
-        int next = -1;
+            next = t.to;
+            break;
+        }
+    if (next < 0)
         for (const auto& t : _controller->transitions())
-            if (t.from == _state && fires(t))
+            if (t.from == AnimatorController::AnyState && t.to != _state && fires(t))
             {
                 next = t.to;
                 break;
             }
-        if (next < 0)
-            for (const auto& t : _controller->transitions())
-                if (t.from == AnimatorController::AnyState && t.to != _state && fires(t))
-                {
-                    next = t.to;
-                    break;
-                }
-        if (next >= 0) Enter(next);
-    }
-    if (!_controller || _state < 0) return;
-    const auto& state = _controller->states()[static_cast<std::size_t>(_state)];
-    if (!state.clip) return;
-    float t = _time;
-    const float length = state.clip->length();
-    if (length > 0.0f) t = state.clip->loop() ? std::fmod(std::max(t, 0.0f), length) : std::clamp(t, 0.0f, length);
-    state.clip->Sample(*gameObject(), t);
+    if (next < 0) return;
+    Enter(next);
+    if (_controller && _state >= 0) SampleCurrent();
 }
 
 void Animator::OnEnable() { AnimationSystem::Add(this); }

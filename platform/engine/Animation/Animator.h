@@ -28,7 +28,8 @@ public:
     static int StringToHash(std::string_view name);
 
     const std::shared_ptr<const AnimatorController>& controller() const { return _controller; }
-    /// Parameters return to their defaults and the next step enters the default state. Behaviours named
+    /// Parameters return to their defaults and the next step enters the default state (not to be called from
+    /// a behaviour of this animator: that would free the behaviour while it runs). Behaviours named
     /// by the controller but never registered are logged as errors and left out.
     void SetController(std::shared_ptr<const AnimatorController> controller);
 
@@ -58,6 +59,7 @@ protected:
 
 private:
     void Enter(int state);
+    void SampleCurrent();
 
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<bool> _values;

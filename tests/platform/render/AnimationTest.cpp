@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "engine/Animation/Animation.h"
+#include "engine/Animation/Animator.h"
+#include "engine/Animation/IAnimationEventReceiver.h"
+#include "engine/DataError.h"
+#include "engine/GameObject.h"
+#include "engine/Rendering/Sprite.h"
+#include "engine/Rendering/SpriteRenderer.h"
+#include "engine/Transform.h"
+#include "support/HeadlessTest.h"
+
+using Engine::Animator;
+using Engine::AnimatorController;
+using Engine::GameObject;
+using nlohmann::json;
+
+namespace
+{
+int g_damagedEntries = 0;
+
+/// Clears the flag that sent the animator into its state, as unit views do for one-shot animations.
+class ClearDamaged : public Engine::StateMachineBehaviour
+{
+public:
+    void OnStateEnter(Animator& animator, const Engine::AnimatorStateInfo& info) override
+    {
+        EXPECT_TRUE(info.IsName("Damaged"));
+        ++g_damagedEntries;
+        animator.SetBool("IsDamaged", false);
+    }
+};
+
+const json UnitController = json::parse(R"({
+  "parameters": [ { "name": "IsMoving" }, { "name": "IsDamaged" } ],
+  "defaultState": "Idle",
+  "states": [
+    { "name": "Idle" },
+    { "name": "Walk", "clip": { "loop": true, "curves": [ { "property": "localScale.y", "keys": [[0, 1], [0.5, 2]] } ] } },
+    { "name": "Damaged", "behaviours": ["ClearDamaged"],
+      "clip": { "length": 0.25, "curves": [ { "path": "Body", "property": "color.g", "keys": [[0, 0], [0.25, 1]] } ] } }
+  ],
+  "transitions": [
+    { "from": "Idle", "to": "Walk", "conditions": [ { "parameter": "IsMoving", "value": true } ] },
+    { "from": "Walk", "to": "Idle", "conditions": [ { "parameter": "IsMoving", "value": false } ] },
+    { "from": "Any", "to": "Damaged", "conditions": [ { "parameter": "IsDamaged" } ] },
+    { "from": "Damaged", "to": "Idle", "exitTime": 1 }
+  ]
+})");
+
+class AnimationTest : public HeadlessTest
+{
+protected:
+    void SetUp() override
+    {
+        HeadlessTest::SetUp();
+        Engine::StateMachineBehaviour::Register<ClearDamaged>("ClearDamaged");
+        g_damagedEntries = 0;
+    }
+
+    /// A unit template: root with an animator, a "Body" child with a sprite renderer.
+    GameObject* MakeUnitTemplate()
+    {
+        GameObject* root = GameObject::CreateTemplate("Unit");
+        GameObject* body = GameObject::CreateTemplate("Body", root->transform());
+        body->AddComponent<Engine::SpriteRenderer>();
+        root->AddComponent<Animator>()->SetController(AnimatorController::FromJson(UnitController, "unit.json", {}));
+        return root;
+    }
+};
+
+TEST_F(AnimationTest, TransitionsFollowBoolsAndBehavioursHearStateEntry)
+{
+    GameObject* unit = Engine::Object::Instantiate(*MakeUnitTemplate());
+    auto* animator = unit->GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    const int isMoving = Animator::StringToHash("IsMoving");
+    const int isDamaged = Animator::StringToHash("IsDamaged");
+
+    RunFrames(1);
+    EXPECT_TRUE(animator->IsInState("Idle"));
+    animator->SetBool(isMoving, true);
+    EXPECT_TRUE(animator->GetBool(isMoving));
+    RunFrames(1);
+    EXPECT_TRUE(animator->IsInState("Walk"));
+    RunSeconds(0.25f);
+    EXPECT_NEAR(unit->transform()->localScale().y, 1.5f, 0.05f);  // the walk clip is halfway up
+
+    // Two hits in one frame raise the flag twice; the damage state starts once and clears it.
+    animator->SetBool(isDamaged, true);
+    animator->SetBool(isDamaged, true);
+    RunFrames(1);
+    EXPECT_TRUE(animator->IsInState("Damaged"));
+    EXPECT_EQ(g_damagedEntries, 1);
+    EXPECT_FALSE(animator->GetBool(isDamaged));
+    RunFrames(2);
+    EXPECT_EQ(g_damagedEntries, 1);
+
+    // After its clip the damage state goes back to Idle, and Idle moves on while IsMoving holds.
+    RunSeconds(0.3f);
+    EXPECT_TRUE(animator->IsInState("Walk")) << "Idle, then Walk again";
+    const auto* body = unit->transform()->Find("Body")->gameObject()->GetComponent<Engine::SpriteRenderer>();
+    EXPECT_FLOAT_EQ(body->color().g, 1.0f);  // the damage clip's last pose stays
+
+    // An undeclared parameter is reported once and changes nothing.
+    animator->SetBool(Animator::StringToHash("IsFlying"), true);
+    animator->SetBool(Animator::StringToHash("IsFlying"), true);
+    EXPECT_FALSE(animator->GetBool(Animator::StringToHash("IsFlying")));
+    EXPECT_EQ(log().Count(Engine::LogLevel::Warning), 1u);
+}
+
+TEST_F(AnimationTest, BadControllerFilesNameTheFault)
+{
+    struct Case
+    {
+        const char* change;
+        const char* path;
+    };
+    const Case cases[] = {
+        {R"({"op": "remove", "path": "/defaultState"})", "defaultState"},
+        {R"({"op": "replace", "path": "/defaultState", "value": "Fly"})", "defaultState"},
+        {R"({"op": "replace", "path": "/transitions/0/conditions/0/parameter", "value": "IsFlying"})",
+         "transitions[0].conditions[0].parameter"},
+        {R"({"op": "replace", "path": "/transitions/0/to", "value": "Nowhere"})", "transitions[0].to"},
+        {R"({"op": "remove", "path": "/transitions/3/exitTime"})", "transitions[3]"},
+        {R"({"op": "replace", "path": "/states/1/clip/curves/0/property", "value": "size"})",
+         "states[1].clip.curves[0].property"},
+        {R"({"op": "replace", "path": "/states/1/clip/curves/0/keys", "value": [[1, 0], [0, 1]]})",
+         "states[1].clip.curves[0].keys[1]"},
+        {R"({"op": "add", "path": "/states/-", "value": {"name": "Idle"}})", "states[3].name"},
+        {R"({"op": "add", "path": "/parameters/0/default", "value": "yes"})", "parameters[0].default"},
+    };
+    for (const Case& c : cases)
+    {
+        const json broken = UnitController.patch(json::array({json::parse(c.change)}));
+        try
+        {
+            AnimatorController::FromJson(broken, "unit.json", {});
+            ADD_FAILURE() << c.change << " was accepted";
+        }
+        catch (const Engine::DataError& e)
+        {
+            EXPECT_EQ(e.Source(), "unit.json");
+            EXPECT_EQ(e.Path(), c.path) << e.what();
+        }
+    }
+}
+
+class EventLog : public Engine::Component, public Engine::IAnimationEventReceiver
+{
+public:
+    void OnAnimationEvent(const std::string& name) override { names.push_back(name); }
+    std::vector<std::string> names;
+};
+
+TEST_F(AnimationTest, PopupClipOpensForwardsAndClosesBackwardsReportingEachEnd)
+{
+    auto clip = Engine::AnimationClip::FromJson(json::parse(R"({
+        "curves": [ { "property": "localScale.x", "keys": [[0, 0], [0.5, 1]] } ],
+        "events": [ { "time": 0, "name": "Closed" }, { "time": 0.5, "name": "Opened" } ] })"),
+                                                "popup.json", "", {});
+    EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+
+    GameObject* popup = GameObject::Create("Popup");
+    auto* log = popup->AddComponent<EventLog>();
+    auto* animation = popup->AddComponent<Engine::Animation>();
+    animation->SetClip(clip);
+    int ends = 0;
+    animation->reachedEnd.Add([&] { ++ends; });
+
+    animation->Play();
+    RunSeconds(0.25f);
+    EXPECT_TRUE(animation->isPlaying());
+    EXPECT_NEAR(animation->normalizedTime(), 0.5f, 0.05f);
+    EXPECT_NEAR(popup->transform()->localScale().x, 0.5f, 0.05f);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(animation->isPlaying());
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(log->names, std::vector<std::string>{"Opened"});
+    EXPECT_FLOAT_EQ(popup->transform()->localScale().x, 1.0f);
+
+    // Closing: backwards from the end; the event at the end is where it starts, so only "Closed" fires.
+    animation->SetSpeed(-1.0f);
+    animation->SetNormalizedTime(1.0f);
+    animation->Play();
+    RunSeconds(0.6f);
+    EXPECT_FALSE(animation->isPlaying());
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(log->names, (std::vector<std::string>{"Opened", "Closed"}));
+    EXPECT_FLOAT_EQ(animation->normalizedTime(), 0.0f);
+    EXPECT_FLOAT_EQ(popup->transform()->localScale().x, 0.0f);
+}
+
+TEST_F(AnimationTest, PlayingWithoutAClipStillReachesTheEnd)
+{
+    auto* animation = GameObject::Create("Popup")->AddComponent<Engine::Animation>();
+    int ends = 0;
+    animation->reachedEnd.Add([&] { ++ends; });
+    animation->SetSpeed(-1.0f);
+    animation->Play();
+    RunFrames(2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(animation->isPlaying());
+}
+}  // namespace
