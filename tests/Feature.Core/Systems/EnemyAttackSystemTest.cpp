@@ -1,0 +1,112 @@
+#include "Feature.Core/Ecs/Systems/Logic/EnemyAttackSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Feature.Core/Ecs/Components/AttackIntent.h"
+#include "Feature.Core/Ecs/Components/Hero.h"
+#include "Feature.Core/Ecs/Components/Unit.h"
+#include "Feature.Core/Ecs/Components/Weapon.h"
+#include "Feature.Core/Support/SystemFixture.h"
+
+namespace Feature::Core
+{
+namespace
+{
+constexpr float Dt = 0.25f;
+
+class EnemyAttackSystemTest : public Testing::SystemFixture
+{
+protected:
+    void SetUp() override
+    {
+        SystemFixture::SetUp();
+        AddSystem<EnemyAttackSystem>();
+        Init();
+        _hero = NewEntity();
+        Add<Hero>(_hero);
+        Add(_hero, Unit{UnitType::Hero, 100, 100, 0.0f, 1.0f, UnitState::ReadyToAttack});
+    }
+
+    /// An enemy carrying its weapon on its own entity.
+    int MakeEnemy(UnitState state, float attackRate)
+    {
+        const int enemy = NewEntity();
+        Add(enemy, Unit{UnitType::Enemy, 100, 100, 1.0f, 1.0f, state});
+        Weapon& weapon = Add<Weapon>(enemy);
+        weapon.OwnerIndex = enemy;
+        weapon.ItemIndex = -1;
+        weapon.Type = WeaponType::EnemyMelee;
+        weapon.AttackRate = attackRate;
+        return enemy;
+    }
+
+    /// The frames (from 1) of the next `frames` in which the weapon attacked.
+    std::vector<int> AttackFrames(int weapon, int frames)
+    {
+        std::vector<int> attacks;
+        for (int frame = 1; frame <= frames; ++frame)
+        {
+            RunFrame(Dt);
+            for (const int intent : Entities<AttackIntent>())
+            {
+                const AttackIntent& attack = Get<AttackIntent>(intent);
+                if (attack.WeaponIndex == weapon)
+                {
+                    EXPECT_EQ(attack.TargetIndex, _hero);
+                    EXPECT_TRUE(IsMarked(intent));
+                    attacks.push_back(frame);
+                }
+            }
+        }
+        return attacks;
+    }
+
+    int _hero = -1;
+};
+
+// The delay starts at 0 and is tested before it is reduced: the first attack is immediate and each period is
+// the attack rate plus one frame, always the same.
+TEST_F(EnemyAttackSystemTest, AStandingEnemyAttacksAtOnceAndThenEveryPeriod)
+{
+    const int enemy = MakeEnemy(UnitState::ReadyToAttack, 0.5f);
+    EXPECT_EQ(AttackFrames(enemy, 10), (std::vector<int>{1, 4, 7, 10}));
+    EXPECT_FLOAT_EQ(Get<Weapon>(enemy).Delay, 0.5f) << "no jitter";
+
+    // Attacking (the state of an attack frame) keeps the rhythm going.
+    Get<Unit>(enemy).State = UnitState::Attack;
+    EXPECT_EQ(AttackFrames(enemy, 3), (std::vector<int>{3}));
+}
+
+TEST_F(EnemyAttackSystemTest, WalkingOrIdleEnemiesDoNotCountDown)
+{
+    const int walking = MakeEnemy(UnitState::Move, 0.5f);
+    const int idle = MakeEnemy(UnitState::None, 0.5f);  // a spent delay: it would attack at once if counted
+    Get<Weapon>(walking).Delay = 0.3f;
+    for (int frame = 0; frame < 4; ++frame)
+    {
+        RunFrame(Dt);
+        EXPECT_EQ(Count<AttackIntent>(), 0);
+    }
+    EXPECT_FLOAT_EQ(Get<Weapon>(walking).Delay, 0.3f);
+    EXPECT_EQ(Get<Weapon>(idle).Delay, 0.0f);
+}
+
+TEST_F(EnemyAttackSystemTest, NothingFiresWithoutAHeroAndHeroWeaponsAreLeftAlone)
+{
+    const int enemy = MakeEnemy(UnitState::ReadyToAttack, 0.5f);
+    const int heroWeapon = NewEntity();
+    Add<Weapon>(heroWeapon).OwnerIndex = _hero;
+
+    RunFrame(Dt);
+    EXPECT_EQ(Count<AttackIntent>(), 1) << "the enemy's attack only";
+
+    World().DelEntity(_hero);
+    Get<Weapon>(enemy).Delay = 0.0f;
+    RunFrames(3, Dt);
+    EXPECT_EQ(Count<AttackIntent>(), 0);
+    EXPECT_EQ(Get<Weapon>(enemy).Delay, 0.0f);
+}
+}  // namespace
+}  // namespace Feature::Core
