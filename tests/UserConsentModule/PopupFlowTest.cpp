@@ -4,6 +4,8 @@
 
 #include "PopupFixture.h"
 #include "UserConsentModule/AnalyticsEvents_UserConsent.h"
+#include "UserConsentModule/PopupAnimation.h"
+#include "engine/Animation/Animation.h"
 #include "engine/DataError.h"
 
 namespace ConsentTests
@@ -199,6 +201,39 @@ TEST_F(PopupTest, ButtonsListenOnlyWhileThePopupIsEnabled)
     popup->OnAnimationEnded();
     EXPECT_TRUE(task.IsCompleted());
     EndFrame();
+}
+
+TEST_F(PopupTest, TheEnginesClipOpensAndThenClosesThePopupBackwards)
+{
+    auto clip = std::make_shared<Engine::AnimationClip>();
+    clip->SetLength(0.5f);  // seconds
+    auto* root = Engine::GameObject::CreateTemplate("Animated Legal Terms");
+    auto* popupTemplate = root->AddComponent<LegalTermsPopup>();
+    auto* animation = root->AddComponent<Engine::Animation>();
+    animation->SetClip(clip);
+    animation->SetPlayAutomatically(true);
+    popupTemplate->SetAnimation(root->AddComponent<Orvane::UserConsent::PopupAnimation>());
+    StartModule(root);
+
+    auto task = UserConsentModule::legalTerms().ShowPopupAsync();
+    auto* popup = ShownPopup<LegalTermsPopup>();
+    ASSERT_NE(popup, nullptr);
+    for (int frame = 0; frame < 40; ++frame) EndFrame();  // 0.8 s: the opening clip has ended
+    EXPECT_FALSE(task.IsCompleted());
+
+    popup->OnAcceptButtonPressed();
+    auto* shown = popup->GetComponent<Engine::Animation>();
+    EXPECT_EQ(shown->speed(), -1.0f);
+    int frames = 0;
+    while (!task.IsCompleted() && frames < 100)
+    {
+        EndFrame();
+        ++frames;
+    }
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_GE(frames, 24) << "closes when the clip is back at its start, 0.5 s later";
+    EXPECT_LE(frames, 27);
+    EXPECT_TRUE(UserConsentModule::legalTerms().consent());
 }
 
 TEST_F(PopupTest, WorksBeforeTheAnalyticsModuleIsInitialised)
