@@ -74,9 +74,9 @@ struct EnginePile
     // Steps until every item sleeps; with allowSleep off the settled items are then woken and kept awake.
     void Settle(bool allowSleep)
     {
-        physics->box2d().SetAllowSleeping(true);
+        physics->SetSleepingAllowed(true);
         for (int i = 0; i < MaxSettleSteps && physics->awakeBodyCount() > 0; ++i) physics->Step(Step);
-        physics->box2d().SetAllowSleeping(allowSleep);
+        physics->SetSleepingAllowed(allowSleep);
     }
 };
 

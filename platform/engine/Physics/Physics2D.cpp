@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -265,6 +266,10 @@ void Physics2D::Step(float deltaSeconds)
 
 int Physics2D::bodyCount() const { return _world->GetBodyCount(); }
 
+bool Physics2D::sleepingAllowed() const { return _world->GetAllowSleeping(); }
+
+void Physics2D::SetSleepingAllowed(bool allowed) { _world->SetAllowSleeping(allowed); }
+
 int Physics2D::awakeBodyCount() const
 {
     int awake = 0;
@@ -363,15 +368,18 @@ void Physics2D::Unregister(Collider2D& collider)
 void Physics2D::Sync()
 {
     if (_stepping) return;
-    for (Rigidbody2D* body : _bodies) SyncBody(*body->_body, *body->_transform, body->_syncedVersion);
+    for (Rigidbody2D* body : _bodies)
+    {
+        body->_seenVersion = body->_transform->worldVersion();
+        SyncBody(*body->_body, *body->_transform, body->_seenVersion, body->_syncedVersion);
+    }
     for (Collider2D* collider : _colliders) RefreshCollider(*collider);
     for (Rigidbody2D* body : _bodies)
         if (body->_massDirty) ApplyMass(*body);
 }
 
-void Physics2D::SyncBody(b2Body& body, const Transform& transform, std::uint64_t& syncedVersion)
+void Physics2D::SyncBody(b2Body& body, const Transform& transform, std::uint64_t version, std::uint64_t& syncedVersion)
 {
-    const std::uint64_t version = transform.worldVersion();
     if (version == syncedVersion) return;
     syncedVersion = version;
     const Vector3 position = transform.position();
@@ -433,11 +441,21 @@ void Physics2D::RefreshCollider(Collider2D& collider)
         for (b2Fixture* fixture : collider._fixtures) fixture->Refilter();
     }
 
+    // Newest change to any transform from the collider's up to the root. The body's transform is the
+    // collider's or an ancestor's whose version this sync already has: only the objects between are read.
     Transform* own = collider._transform;
-    if (collider._ownBody != nullptr) SyncBody(*collider._ownBody, *own, collider._ownBodyVersion);
-
-    // The body's transform is the collider's or an ancestor's, so any move of either shows in this version.
-    const std::uint64_t version = own->worldVersion();
+    std::uint64_t version;
+    if (Rigidbody2D* owner = collider._rigidbody)
+    {
+        version = owner->_seenVersion;
+        for (const Transform* t = own; t != nullptr && t != owner->_transform; t = t->parent())
+            version = std::max(version, t->localVersion());
+    }
+    else
+    {
+        version = own->worldVersion();
+        if (collider._ownBody != nullptr) SyncBody(*collider._ownBody, *own, version, collider._ownBodyVersion);
+    }
     if (!collider._shapeDirty && version == collider._shapeVersion) return;
     collider._shapeVersion = version;
 

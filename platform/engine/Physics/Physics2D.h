@@ -85,7 +85,9 @@ public:
     /// Bodies that are awake (dynamic and kinematic ones only).
     int awakeBodyCount() const;
 
-    b2World& box2d() { return *_world; }
+    /// Resting bodies fall asleep unless this is turned off (turning it off wakes every body).
+    bool sleepingAllowed() const;
+    void SetSleepingAllowed(bool allowed);
 
 private:
     friend class Collider2D;
@@ -126,7 +128,7 @@ private:
     void Unregister(Collider2D& collider);
 
     void Sync();
-    void SyncBody(b2Body& body, const Transform& transform, std::uint64_t& syncedVersion);
+    void SyncBody(b2Body& body, const Transform& transform, std::uint64_t version, std::uint64_t& syncedVersion);
     void RefreshCollider(Collider2D& collider);
     void AttachCollider(Collider2D& collider, Rigidbody2D* owner);
     void DetachCollider(Collider2D& collider);

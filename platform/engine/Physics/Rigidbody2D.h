@@ -123,7 +123,8 @@ private:
     b2Body* _body = nullptr;
     Transform* _transform = nullptr;  // the object's, kept to spare a lookup every step
     std::size_t _worldIndex = 0;
-    std::uint64_t _syncedVersion = 0;
+    std::uint64_t _syncedVersion = 0;  // transform version the body last matched
+    std::uint64_t _seenVersion = 0;    // transform version read by the current sync
     bool _wasAwake = false;
     bool _massDirty = true;
     std::vector<Collider2D*> _colliders;
