@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <utility>
+
+#include "tasks/Task.h"
+
+namespace Common::AssetProvider
+{
+/// One finished load of the asset loader: the object, the type it was loaded as, and how to give it back.
+/// Object stays valid until Release() is called.
+struct LoadedAsset
+{
+    void* Object = nullptr;
+    /// The type the asset was loaded as; a provider hands the object out only as exactly this type.
+    const std::type_info* Type = nullptr;
+    /// Gives the asset back to the loader; empty when there is nothing to release.
+    std::function<void()> Release;
+
+    template <class T>
+    static LoadedAsset Of(T* object, std::function<void()> release)
+    {
+        return LoadedAsset{static_cast<void*>(object), &typeid(T), std::move(release)};
+    }
+};
+
+/// What a provider asks the loader for: an address (catalog key) and the type wanted.
+struct AssetRequest
+{
+    std::string Address;
+    const std::type_info* Type = nullptr;
+    /// The engine loader's load of exactly this type, made from the provider's template argument.
+    /// A loader that does not go through the engine (a test double) ignores it.
+    Tasks::Task<LoadedAsset> (*LoadFromEngine)(std::string address) = nullptr;
+};
+}  // namespace Common::AssetProvider
