@@ -6,6 +6,7 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Rendering/Screen.h"
+#include "engine/Rendering/SortingLayer.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Graphic.h"
 #include "engine/UI/Text.h"
@@ -45,6 +46,19 @@ void DrawList::Build()
     _clearColor = camera != nullptr ? camera->backgroundColor() : Color::black();
     if (camera != nullptr)
         for (const Renderer* renderer : Renderer::active()) renderer->AppendDraws(*this, *camera);
+    for (Canvas* canvas : Canvas::WorldRootCanvases())
+    {
+        if (canvas->placementCamera() == nullptr) continue;
+        int layer = SortingLayer::GetLayerValueFromName(canvas->sortingLayerName());
+        if (layer < 0) layer = SortingLayer::GetLayerValueFromName(SortingLayer::DefaultName);
+        // Equal keys keep the order they were added in, which is the canvas's hierarchy order.
+        const SortKey key{layer, canvas->sortingOrder(), canvas->transform()->position().z, canvas->GetInstanceID()};
+        _canvasKey = &key;
+        _graphics.clear();
+        canvas->CollectGraphics(_graphics);
+        for (Graphic* graphic : _graphics) graphic->AppendDraws(*this);
+        _canvasKey = nullptr;
+    }
     std::stable_sort(_keys.begin(), _keys.end(), [](const auto& a, const auto& b) { return Before(a.first, b.first); });
     for (const auto& [key, index] : _keys) _commands.push_back(_world[index]);
     _worldCount = _commands.size();
@@ -144,7 +158,18 @@ void DrawList::AddScreenQuad(const std::array<Vector2, 4>& corners, const Sprite
     c.source = source;
     c.sourceWidthFraction = fill;
     SetColor(c, color);
-    if (MakeQuad(q, c)) _commands.push_back(c);
+    if (MakeQuad(q, c)) AddUi(c);
+}
+
+void DrawList::AddUi(const DrawCommand& command)
+{
+    if (_canvasKey == nullptr)
+    {
+        _commands.push_back(command);
+        return;
+    }
+    _keys.emplace_back(*_canvasKey, static_cast<std::uint32_t>(_world.size()));
+    _world.push_back(command);
 }
 
 void DrawList::AddText(const std::array<Vector2, 4>& corners, float localWidth, const Text* text, Color color)
@@ -156,6 +181,6 @@ void DrawList::AddText(const std::array<Vector2, 4>& corners, float localWidth, 
     SetColor(c, color);
     if (!MakeQuad(corners, c)) return;
     c.textScale = localWidth > 0.0f ? c.width / localWidth : 1.0f;
-    _commands.push_back(c);
+    AddUi(c);
 }
 }  // namespace Engine

@@ -58,11 +58,14 @@ public:
 
 private:
     bool MakeQuad(std::array<Vector2, 4> corners, DrawCommand& out) const;
+    void AddUi(const DrawCommand& command);
 
     std::vector<DrawCommand> _commands;
     std::vector<DrawCommand> _world;
     std::vector<std::pair<SortKey, std::uint32_t>> _keys;
     std::vector<Graphic*> _graphics;
+    /// Set while a world-space canvas adds its graphics: they join the world's sort with this key.
+    const SortKey* _canvasKey = nullptr;
     Color _clearColor = Color::black();
     std::size_t _worldCount = 0;
     float _screenWidth = 0.0f;

@@ -27,7 +27,7 @@ std::vector<Canvas*> Canvas::SortedRootCanvases()
 {
     std::vector<Canvas*> roots;
     for (Canvas* canvas : Registry())
-        if (canvas->isRootCanvas()) roots.push_back(canvas);
+        if (canvas->isRootCanvas() && canvas->_renderMode != RenderMode::WorldSpace) roots.push_back(canvas);
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b)
                      {
@@ -37,6 +37,14 @@ std::vector<Canvas*> Canvas::SortedRootCanvases()
                          if (a->_sortingOrder != b->_sortingOrder) return a->_sortingOrder < b->_sortingOrder;
                          return a->_enableSequence < b->_enableSequence;
                      });
+    return roots;
+}
+
+std::vector<Canvas*> Canvas::WorldRootCanvases()
+{
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : Registry())
+        if (canvas->isRootCanvas() && canvas->_renderMode == RenderMode::WorldSpace) roots.push_back(canvas);
     return roots;
 }
 
@@ -62,14 +70,14 @@ Canvas* Canvas::rootCanvas() const
 
 Camera* Canvas::placementCamera() const
 {
-    if (_renderMode != RenderMode::ScreenSpaceCamera) return nullptr;
+    if (_renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
     if (Camera* camera = _worldCamera.Get()) return camera;
     return Camera::main();
 }
 
 void Canvas::PlaceRoot()
 {
-    if (!isRootCanvas()) return;
+    if (!isRootCanvas() || _renderMode == RenderMode::WorldSpace) return;
     RectTransform* rect = GetComponent<RectTransform>();
     if (rect == nullptr) return;
     Transform* t = transform();
@@ -123,7 +131,6 @@ void Canvas::RemapReferences(const ObjectRemap& remap)
 void Canvas::Awake()
 {
     if (GetComponent<RectTransform>() == nullptr) gameObject()->AddComponent<RectTransform>();
-    PlaceRoot();
 }
 
 void Canvas::OnEnable()
@@ -131,7 +138,6 @@ void Canvas::OnEnable()
     _enableSequence = ++g_enableSequence;
     auto& canvases = Registry();
     if (std::find(canvases.begin(), canvases.end(), this) == canvases.end()) canvases.push_back(this);
-    PlaceRoot();
 }
 
 void Canvas::OnDisable()

@@ -56,7 +56,9 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screenPoint)
 {
     std::vector<Graphic*> hits;
     std::vector<Graphic*> graphics;
-    const std::vector<Canvas*> roots = Canvas::SortedRootCanvases();
+    // Screen canvases from the top down, then the world's canvases under them.
+    std::vector<Canvas*> roots = Canvas::WorldRootCanvases();
+    for (Canvas* canvas : Canvas::SortedRootCanvases()) roots.push_back(canvas);
     for (auto canvas = roots.rbegin(); canvas != roots.rend(); ++canvas)
     {
         graphics.clear();

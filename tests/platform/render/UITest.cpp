@@ -6,6 +6,8 @@
 #include "RenderFixture.h"
 #include "engine/Input/Input.h"
 #include "engine/Rendering/SdlRenderer.h"
+#include "engine/Rendering/DrawList.h"
+#include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Scene.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
@@ -285,5 +287,48 @@ TEST_F(UITest, CanvasDrawsImagesWithFillAndGroupAlphaAndLabels)
     label->SetText("Wave 13");
     renderer.Render();
     EXPECT_EQ(renderer.texturesCreated(), before + 1);
+}
+}  // namespace
+
+namespace
+{
+TEST_F(UITest, WorldSpaceCanvasFollowsItsObjectAndSortsWithSprites)
+{
+    Engine::SortingLayer::SetLayers({"Default", "Units"});
+    // A unit at (1, 2) with a 1 x 0.25 unit bar on a world canvas half a unit above it.
+    GameObject* unit = GameObject::Create("Unit");
+    unit->transform()->SetPosition(Engine::Vector3(1.0f, 2.0f, 0.0f));
+    GameObject* canvasObject = GameObject::Create("Bar canvas", unit->transform());
+    canvasObject->transform()->SetLocalPosition(Engine::Vector3(0.0f, 0.5f, 0.0f));
+    auto* rect = canvasObject->AddComponent<RectTransform>();
+    rect->SetSizeDelta(Vector2(1.0f, 0.25f));
+    auto* canvas = canvasObject->AddComponent<Canvas>();
+    canvas->SetRenderMode(Engine::RenderMode::WorldSpace);
+    canvas->SetSortingLayerName("Units");
+    auto* bar = MakeImage("HpBar", canvasObject, Vector2(), Vector2(1.0f, 0.25f), Color::red());
+    bar->SetFillAmount(0.5f);
+    auto* sprite = GameObject::Create("Sprite")->AddComponent<Engine::SpriteRenderer>();
+    sprite->SetSprite(Engine::Sprite::CreateSolid(10, 10, Color::green()));
+    sprite->transform()->SetPosition(Engine::Vector3(-1.0f, 0.0f, 0.0f));
+
+    Engine::DrawList list;
+    list.Build();
+    ASSERT_EQ(list.worldCommandCount(), 2u);
+    EXPECT_EQ(list.commands().back().source, bar) << "the Units layer is drawn over Default";
+
+    Engine::SdlRenderer renderer(nullptr);
+    const auto path = dataDirectory() / "bar.png";
+    ASSERT_TRUE(renderer.Screenshot(path));
+    Picture picture(path);
+    const Engine::Vector3 barCentre = _camera->WorldToScreenPoint(Engine::Vector3(1.0f, 2.5f, 0.0f));
+    const Picture::Rgb red{255, 0, 0}, black{0, 0, 0};
+    EXPECT_EQ(picture.AtScreen(barCentre.x - 0.25f * PixelsPerUnit, barCentre.y), red);
+    EXPECT_EQ(picture.AtScreen(barCentre.x + 0.25f * PixelsPerUnit, barCentre.y), black) << "past the fill";
+
+    // Moving the unit moves its bar.
+    unit->transform()->SetPosition(Engine::Vector3(-1.0f, -2.0f, 0.0f));
+    const Engine::Rect world = rect->worldRect();
+    EXPECT_FLOAT_EQ(world.center().x, -1.0f);
+    EXPECT_FLOAT_EQ(world.center().y, -1.5f);
 }
 }  // namespace
