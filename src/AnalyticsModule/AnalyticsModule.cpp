@@ -56,6 +56,8 @@ AnalyticsModule::~AnalyticsModule()
 {
     UnregisterHandlers();
     if (statics().instance == this) statics().instance = nullptr;
+    // An initialisation still waiting for the install parameters ends (as cancelled) with the module.
+    if (m_installParameters) m_installParameters->AbandonWait();
 }
 
 bool AnalyticsModule::isInitialized() { return statics().isInitialized; }

@@ -72,7 +72,12 @@ AdjustAdapterEnabled::AdjustAdapterEnabled(std::shared_ptr<const AnalyticsModule
     m_relay->simulateDelaySeconds = m_settings->simulateDelayForInstallParameters;
 }
 
-AdjustAdapterEnabled::~AdjustAdapterEnabled() { m_relay->alive = false; }
+AdjustAdapterEnabled::~AdjustAdapterEnabled()
+{
+    m_relay->alive = false;
+    // Ends the relay's wait so its coroutine finishes instead of waiting forever.
+    m_relay->attributionChangedCompletion.TrySetCanceled();
+}
 
 void AdjustAdapterEnabled::Initialize(const std::shared_ptr<InstallParameters>& installParameters)
 {

@@ -31,6 +31,8 @@ public:
 
     /// Ends the wait without an attribution; nothing is stored, so the next launch waits again.
     void Timeout();
+    /// Ends the wait as cancelled (its owner is going away); a wait that already ended is left as it is.
+    void AbandonWait() { m_canBeSentCompletion.TrySetCanceled(); }
     /// Keeps the first attribution as "init" and every attribution as "act", then stores the record.
     void UpdateWithAttribution(const IAttributionData& attribution);
 
