@@ -589,7 +589,10 @@ void Physics2D::ApplyMass(Rigidbody2D& rigidbody)
     const float centralInertia = data.I - data.mass * lever;
     const float ratio = data.mass > 0.0f ? rigidbody._mass / data.mass : 0.0f;
     data.mass = rigidbody._mass;
-    data.I = centralInertia * ratio > 1e-9f ? centralInertia * ratio + data.mass * lever : 0.0f;
+    // Box2D takes the inertia about the body origin and subtracts mass * lever again; an inertia lost in
+    // that subtraction (a tiny shape far from the origin) would fail its check, so it counts as none.
+    const float central = centralInertia * ratio;
+    data.I = central > 1e-9f && central > 1e-5f * data.mass * lever ? central + data.mass * lever : 0.0f;
     body->SetMassData(&data);
 }
 
@@ -838,6 +841,7 @@ RaycastHit2D Physics2D::RayQuery(Vector2 origin, Vector2 direction, float distan
     const Vector2 unit = direction / length;
     const b2Vec2 from(origin.x, origin.y);
     const b2Vec2 to(origin.x + unit.x * castLength, origin.y + unit.y * castLength);
+    if ((to - from).LengthSquared() <= 0.0f) return {};  // too short to leave the origin in floats
     _world->RayCast(&closest, from, to);
     closest.hit.distance = closest.hit.fraction * castLength;
     return closest.hit;

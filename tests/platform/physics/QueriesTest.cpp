@@ -71,6 +71,7 @@ TEST_F(PhysicsTest, RayCastHitsTheFirstColliderAlongTheRay)
         {{1.0f, 0.0f}, 1.0f, Physics2D::AllLayers, nullptr, 0.0f},
         {{-1.0f, 0.0f}, Physics2D::UnlimitedDistance, Physics2D::AllLayers, nullptr, 0.0f},
         {{1.0f, 0.0f}, -2.0f, Physics2D::AllLayers, nullptr, 0.0f},
+        {{1.0f, 0.0f}, 1e-30f, Physics2D::AllLayers, nullptr, 0.0f},  // shorter than a float can step
     };
     for (const Case& c : cases)
     {
