@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "engine/Animation/Animation.h"
 #include "engine/Input/Input.h"
 #include "engine/Rendering/SdlRenderer.h"
 #include "engine/Rendering/DrawList.h"
@@ -330,5 +331,38 @@ TEST_F(UITest, WorldSpaceCanvasFollowsItsObjectAndSortsWithSprites)
     const Engine::Rect world = rect->worldRect();
     EXPECT_FLOAT_EQ(world.center().x, -1.0f);
     EXPECT_FLOAT_EQ(world.center().y, -1.5f);
+}
+}  // namespace
+
+namespace
+{
+TEST_F(ButtonTest, ButtonsOfAnInstantiatedTemplateClickOnTheCopyOnly)
+{
+    // A popup template: canvas, group, a button with its image, a label and a clip player.
+    GameObject* popup = GameObject::CreateTemplate("Popup");
+    popup->AddComponent<RectTransform>();
+    popup->AddComponent<Canvas>()->SetSortingOrder(5);
+    popup->AddComponent<Engine::CanvasGroup>();
+    popup->AddComponent<Engine::Animation>();
+    GameObject* accept = GameObject::CreateTemplate("Accept", popup->transform());
+    accept->AddComponent<RectTransform>()->SetSizeDelta(Vector2(300, 120));
+    accept->AddComponent<Engine::Image>();
+    auto* templateButton = accept->AddComponent<Engine::Button>();
+    int templateClicks = 0;
+    templateButton->onClick.Add([&] { ++templateClicks; });
+    accept->AddComponent<Engine::Text>()->SetText("Accept");
+
+    GameObject* copy = Engine::Object::Instantiate(*popup);
+    auto* button = copy->transform()->Find("Accept")->gameObject()->GetComponent<Engine::Button>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button, templateButton);
+    EXPECT_EQ(button->onClick.Count(), 0u);
+    int copyClicks = 0;
+    button->onClick.Add([&] { ++copyClicks; });
+
+    Tap(Centre, Centre);  // the popup's canvas is above the fixture's button
+    EXPECT_EQ(copyClicks, 1);
+    EXPECT_EQ(templateClicks, 0);
+    EXPECT_EQ(_clicks, 0);
 }
 }  // namespace
