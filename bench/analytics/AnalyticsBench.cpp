@@ -33,11 +33,26 @@ void* operator new(std::size_t size)
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace
 {
@@ -46,7 +61,10 @@ using namespace Orvane::Analytics;
 class BenchTracker : public NoUserDataScriptableTracker
 {
 public:
-    void Raise(const std::string& name, const ObjectMap& data) { TrackEvent(name, &data, ETrackingEndpoint::AMPLITUDE); }
+    void Raise(const std::string& name, const ObjectMap& data)
+    {
+        TrackEvent(name, &data, ETrackingEndpoint::AMPLITUDE);
+    }
 };
 
 /// A module running headless, with a data directory of its own.
@@ -63,13 +81,17 @@ public:
         Engine::PlayerPrefs::Open(m_directory);
         AnalyticsModule::ResetForTests();
         TrackerRegistry::Register("BenchTracker", [] { return std::make_shared<BenchTracker>(); });
-        AnalyticsModuleSettings::SetLoader([] {
-            auto settings = std::make_shared<AnalyticsModuleSettings>();
-            settings->maxWaitForInstallParameters = 1e6f;
-            settings->trackers = {TrackerRegistry::Get("AnalyticsModuleTracker"), TrackerRegistry::Get("BenchTracker")};
-            return settings;
-        });
-        AnalyticsModule::SetAdvertisingIdentifierSource([]() -> Tasks::Task<std::string> { co_return "bench-ad-id"; });
+        AnalyticsModuleSettings::SetLoader(
+            []
+            {
+                auto settings = std::make_shared<AnalyticsModuleSettings>();
+                settings->maxWaitForInstallParameters = 1e6f;
+                settings->trackers = {TrackerRegistry::Get("AnalyticsModuleTracker"),
+                                      TrackerRegistry::Get("BenchTracker")};
+                return settings;
+            });
+        AnalyticsModule::SetAdvertisingIdentifierSource([]() -> Tasks::Task<std::string>
+                                                        { co_return "bench-ad-id"; });
         if (parametersReceived)
         {
             Engine::PlayerPrefs::SetString(
@@ -128,7 +150,8 @@ void BM_TrackEventSentAtOnce(benchmark::State& state)
     const std::string record = Engine::PlayerPrefs::GetString("AnalyticsModule_User_Data");
     const long long beforeWrite = g_allocations.load();
     Engine::PlayerPrefs::SetString("AnalyticsModule_User_Data", record);
-    state.counters["allocs_per_settings_write"] = benchmark::Counter(static_cast<double>(g_allocations.load() - beforeWrite));
+    state.counters["allocs_per_settings_write"] =
+        benchmark::Counter(static_cast<double>(g_allocations.load() - beforeWrite));
 }
 BENCHMARK(BM_TrackEventSentAtOnce);
 
@@ -151,7 +174,8 @@ void BM_QueueEnqueueAndSave(benchmark::State& state)
     ObjectMap user;
     for (int i = 0; i < 20; ++i) user.Add("user_key_" + std::to_string(i), std::string("some user value"));
     TrackEventCacheDataQueue queue;
-    for (int i = 0; i < state.range(0); ++i) queue.Enqueue("WAITING", &data, &user, ETrackingEndpoint::AMPLITUDE);
+    for (int i = 0; i < state.range(0); ++i)
+        queue.Enqueue("WAITING", &data, &user, ETrackingEndpoint::AMPLITUDE);
     for (auto _ : state)
     {
         queue.Enqueue("LEVEL_COMPLETED", &data, &user, ETrackingEndpoint::AMPLITUDE);
@@ -172,7 +196,8 @@ void BM_QueueReleaseAndSave(benchmark::State& state)
     ObjectMap user;
     for (int i = 0; i < 20; ++i) user.Add("user_key_" + std::to_string(i), std::string("some user value"));
     TrackEventCacheDataQueue queue;
-    for (int i = 0; i <= state.range(0); ++i) queue.Enqueue("WAITING", &data, &user, ETrackingEndpoint::AMPLITUDE);
+    for (int i = 0; i <= state.range(0); ++i)
+        queue.Enqueue("WAITING", &data, &user, ETrackingEndpoint::AMPLITUDE);
     ObjectMap eventBack;
     ObjectMap userBack;
     for (auto _ : state)

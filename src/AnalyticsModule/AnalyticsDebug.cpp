@@ -19,9 +19,24 @@ void Write(Engine::LogLevel level, std::string_view message)
 }
 }  // namespace
 
-void AnalyticsDebug::Log(std::string_view message) { Write(Engine::LogLevel::Info, message); }
-void AnalyticsDebug::LogWarning(std::string_view message) { Write(Engine::LogLevel::Warning, message); }
-void AnalyticsDebug::LogError(std::string_view message) { Write(Engine::LogLevel::Error, message); }
-void AnalyticsDebug::LogException(const std::exception& exception) { Engine::Debug::LogException(exception); }
-void AnalyticsDebug::LogException(std::exception_ptr exception) { Engine::Debug::LogException(exception); }
+void AnalyticsDebug::Log(std::string_view message)
+{
+    Write(Engine::LogLevel::Info, message);
+}
+void AnalyticsDebug::LogWarning(std::string_view message)
+{
+    Write(Engine::LogLevel::Warning, message);
+}
+void AnalyticsDebug::LogError(std::string_view message)
+{
+    Write(Engine::LogLevel::Error, message);
+}
+void AnalyticsDebug::LogException(const std::exception& exception)
+{
+    Engine::Debug::LogException(exception);
+}
+void AnalyticsDebug::LogException(std::exception_ptr exception)
+{
+    Engine::Debug::LogException(exception);
+}
 }  // namespace Orvane::Analytics

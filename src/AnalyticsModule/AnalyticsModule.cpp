@@ -45,7 +45,10 @@ ModuleStatics& statics()
     return s;
 }
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+const char* TrueFalse(bool value)
+{
+    return value ? "True" : "False";
+}
 }  // namespace
 
 std::function<void(const std::string&)> AnalyticsModule::DeferredDeeplinkReceived;
@@ -60,9 +63,18 @@ AnalyticsModule::~AnalyticsModule()
     if (m_installParameters) m_installParameters->AbandonWait();
 }
 
-bool AnalyticsModule::isInitialized() { return statics().isInitialized; }
-std::shared_ptr<const AnalyticsModuleSettings> AnalyticsModule::settings() { return statics().settings; }
-AnalyticsModule* AnalyticsModule::instance() { return statics().instance; }
+bool AnalyticsModule::isInitialized()
+{
+    return statics().isInitialized;
+}
+std::shared_ptr<const AnalyticsModuleSettings> AnalyticsModule::settings()
+{
+    return statics().settings;
+}
+AnalyticsModule* AnalyticsModule::instance()
+{
+    return statics().instance;
+}
 
 void AnalyticsModule::SetAdvertisingIdentifierSource(AdvertisingIdentifierSource source)
 {
@@ -138,7 +150,8 @@ Tasks::Task<void> AnalyticsModule::InitializeInstance(std::optional<std::string>
     m_installParameters = UserDataLoader::Load<InstallParameters>(InstallParameters::PLAYER_PREFS_KEY);
 
     AnalyticsDebug::Log(fmt::format("Pending events? {}\nhave install parameters been received? {}",
-                                    m_eventsToTrack->Count(), TrueFalse(m_installParameters->haveBeenReceived())));
+                                    m_eventsToTrack->Count(),
+                                    TrueFalse(m_installParameters->haveBeenReceived())));
 
     AnalyticsDebug::Log("Getting Trackers");
     m_trackers = loaded->trackers;
@@ -151,21 +164,23 @@ Tasks::Task<void> AnalyticsModule::InitializeInstance(std::optional<std::string>
         }
     }
     if (!m_analyticsTracker)
-        throw std::runtime_error("The analytics settings must list the AnalyticsModuleTracker among their trackers");
+        throw std::runtime_error(
+            "The analytics settings must list the AnalyticsModuleTracker among their trackers");
     std::sort(m_trackers.begin(), m_trackers.end(),
               [](const auto& a, const auto& b) { return a->executionOrder() < b->executionOrder(); });
 
     m_revenueHandler = AScriptableTracker::onRevenueTracked.Add(
-        [this](const std::string& itemId, std::int32_t quantity, float price) { TrackRevenue(itemId, quantity, price); });
+        [this](const std::string& itemId, std::int32_t quantity, float price)
+        { TrackRevenue(itemId, quantity, price); });
     m_eventHandler = AScriptableTracker::onEventTracked.Add(
-        [this](const std::string& name, const ObjectMap* data, ETrackingEndpoint endPoint) {
-            OnEvenTracked(name, data, endPoint);
-        });
+        [this](const std::string& name, const ObjectMap* data, ETrackingEndpoint endPoint)
+        { OnEvenTracked(name, data, endPoint); });
     m_adRevenueHandler = AScriptableTracker::onAdRevenueTracked.Add(
         [this](std::optional<double> revenue, const std::string& network, const std::string& unit,
-               const std::string& placement,
-               ETrackingEndpoint endPoint) { OnAdRevenueTracked(revenue, network, unit, placement, endPoint); });
-    m_pauseHandler = Engine::Application::pauseChanged.Add([this](bool paused) { OnApplicationPause(paused); });
+               const std::string& placement, ETrackingEndpoint endPoint)
+        { OnAdRevenueTracked(revenue, network, unit, placement, endPoint); });
+    m_pauseHandler =
+        Engine::Application::pauseChanged.Add([this](bool paused) { OnApplicationPause(paused); });
     m_quitHandler = Engine::Application::quitting.Add([this] { OnApplicationQuit(); });
 
     if (loaded->isAmplitudeEnabled())
@@ -177,12 +192,13 @@ Tasks::Task<void> AnalyticsModule::InitializeInstance(std::optional<std::string>
     else
         m_firebase = std::make_unique<FirebaseAdapterDisabled>();
     if (loaded->isAdjustEnabled())
-        m_adjust = std::make_unique<AdjustAdapterEnabled>(
-            loaded, m_analyticsTracker,
-            [this](const IAttributionData& attribution) { OnAdjustAttributionChanged(attribution); });
+        m_adjust = std::make_unique<AdjustAdapterEnabled>(loaded, m_analyticsTracker,
+                                                          [this](const IAttributionData& attribution)
+                                                          { OnAdjustAttributionChanged(attribution); });
     else
         m_adjust = std::make_unique<AdjustAdapterDisabled>();
-    m_adjust->DeferredDeeplinkReceived.Add([this](const std::string& url) { OnAdjustDeferredDeeplinkReceived(url); });
+    m_adjust->DeferredDeeplinkReceived.Add([this](const std::string& url)
+                                           { OnAdjustDeferredDeeplinkReceived(url); });
 
     std::string advertisingIdentifier;
     if (s.advertisingIdentifierSource)
@@ -211,7 +227,10 @@ void AnalyticsModule::UnregisterHandlers()
     if (m_quitHandler != 0) Engine::Application::quitting.Remove(std::exchange(m_quitHandler, 0));
 }
 
-void AnalyticsModule::OnDestroy() { UnregisterHandlers(); }
+void AnalyticsModule::OnDestroy()
+{
+    UnregisterHandlers();
+}
 
 void AnalyticsModule::OnEvenTracked(const std::string& eventName, const ObjectMap* eventData,
                                     ETrackingEndpoint endPoint)
@@ -230,7 +249,8 @@ void AnalyticsModule::OnEvenTracked(const std::string& eventName, const ObjectMa
         {eventName, eventData ? std::optional<ObjectMap>(*eventData) : std::nullopt, endPoint});
 }
 
-void AnalyticsModule::TrackEvent(const std::string& eventName, const ObjectMap* eventData, ETrackingEndpoint endPoint)
+void AnalyticsModule::TrackEvent(const std::string& eventName, const ObjectMap* eventData,
+                                 ETrackingEndpoint endPoint)
 {
     m_logLine.clear();
     fmt::format_to(std::back_inserter(m_logLine),
@@ -275,8 +295,12 @@ void AnalyticsModule::InternalTrackEvent(const std::string& eventName, ObjectMap
             m_installParameters->Populate(userDataDict);
             m_amplitude->TrackEvent(eventName, eventData, userDataDict);
             break;
-        case ETrackingEndpoint::FIREBASE: m_firebase->TrackEvent(eventName, eventData); break;
-        case ETrackingEndpoint::ADJUST: m_adjust->TrackEvent(eventName, eventData); break;
+        case ETrackingEndpoint::FIREBASE:
+            m_firebase->TrackEvent(eventName, eventData);
+            break;
+        case ETrackingEndpoint::ADJUST:
+            m_adjust->TrackEvent(eventName, eventData);
+            break;
     }
 }
 
@@ -309,7 +333,8 @@ void AnalyticsModule::LateUpdate()
 
 void AnalyticsModule::Update()
 {
-    if (statics().isInitialized && m_analyticsTracker) m_analyticsTracker->UpdateTimeSpentInGame(Engine::Time::deltaTime());
+    if (statics().isInitialized && m_analyticsTracker)
+        m_analyticsTracker->UpdateTimeSpentInGame(Engine::Time::deltaTime());
 }
 
 void AnalyticsModule::OnApplicationPause(bool paused)
@@ -346,15 +371,17 @@ void AnalyticsModule::TrackRevenue(const std::string& itemId, std::int32_t quant
 }
 
 void AnalyticsModule::OnAdRevenueTracked(std::optional<double> revenue, const std::string& adRevenueNetwork,
-                                         const std::string& adRevenueUnit, const std::string& adRevenuePlacement,
-                                         ETrackingEndpoint endPoint)
+                                         const std::string& adRevenueUnit,
+                                         const std::string& adRevenuePlacement, ETrackingEndpoint endPoint)
 {
     switch (endPoint)
     {
         case ETrackingEndpoint::ADJUST:
             m_adjust->AdRevenueTracked(revenue, adRevenueNetwork, adRevenueUnit, adRevenuePlacement);
             break;
-        case ETrackingEndpoint::FIREBASE: AnalyticsDebug::LogError("Firebase ad revenue tracking is not supported."); break;
+        case ETrackingEndpoint::FIREBASE:
+            AnalyticsDebug::LogError("Firebase ad revenue tracking is not supported.");
+            break;
         case ETrackingEndpoint::AMPLITUDE:
             AnalyticsDebug::LogError("Amplitude ad revenue tracking is not supported.");
             break;

@@ -7,7 +7,8 @@
 //   1. List the trackers in assets/resources/Analytics/Settings.json; trackers of other modules register
 //      their name with TrackerRegistry before the module initialises.
 //   2. Give the module the platform's advertising identifier:
-//        AnalyticsModule::SetAdvertisingIdentifierSource([] { return consent.advertisingIdentifier().GetAsync(); });
+//        AnalyticsModule::SetAdvertisingIdentifierSource([] { return
+//        consent.advertisingIdentifier().GetAsync(); });
 //   3. co_await AnalyticsModule::Initialize();  — never fails; completes once events can be sent.
 //   4. Raise events from a tracker (derive from AScriptableTrackerOf<YourUserData>) with its protected
 //      TrackEvent / TrackRevenue / TrackAdRevenue / TrackProgressionEvent.

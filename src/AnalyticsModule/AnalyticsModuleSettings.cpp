@@ -90,7 +90,8 @@ bool AnalyticsModuleSettings::IsValid(std::vector<std::string>& errors)
     return m_errors.empty();
 }
 
-std::shared_ptr<AnalyticsModuleSettings> AnalyticsModuleSettings::FromJson(const Json& json, const std::string& source)
+std::shared_ptr<AnalyticsModuleSettings> AnalyticsModuleSettings::FromJson(const Json& json,
+                                                                           const std::string& source)
 {
     auto settings = std::make_shared<AnalyticsModuleSettings>();
     try
@@ -130,7 +131,8 @@ std::shared_ptr<AnalyticsModuleSettings> AnalyticsModuleSettings::FromJson(const
     auto trackers = json.find("trackers");
     if (trackers != json.end() && !trackers->is_null())
     {
-        if (!trackers->is_array()) throw Engine::DataError(source, "trackers", "expected an array of tracker names");
+        if (!trackers->is_array())
+            throw Engine::DataError(source, "trackers", "expected an array of tracker names");
         for (std::size_t i = 0; i < trackers->size(); ++i)
         {
             const Json& entry = (*trackers)[i];
@@ -165,5 +167,8 @@ std::shared_ptr<AnalyticsModuleSettings> AnalyticsModuleSettings::Load()
     return FromJson(json, source);
 }
 
-void AnalyticsModuleSettings::SetLoader(Loader loader) { InstalledLoader() = std::move(loader); }
+void AnalyticsModuleSettings::SetLoader(Loader loader)
+{
+    InstalledLoader() = std::move(loader);
+}
 }  // namespace Orvane::Analytics

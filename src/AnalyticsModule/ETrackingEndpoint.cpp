@@ -9,9 +9,12 @@ std::string_view ToString(ETrackingEndpoint endPoint)
 {
     switch (endPoint)
     {
-        case ETrackingEndpoint::AMPLITUDE: return "AMPLITUDE";
-        case ETrackingEndpoint::FIREBASE: return "FIREBASE";
-        case ETrackingEndpoint::ADJUST: return "ADJUST";
+        case ETrackingEndpoint::AMPLITUDE:
+            return "AMPLITUDE";
+        case ETrackingEndpoint::FIREBASE:
+            return "FIREBASE";
+        case ETrackingEndpoint::ADJUST:
+            return "ADJUST";
     }
     // An unknown value shows as its number; kept per thread so the view stays valid for the log line.
     thread_local std::string number;

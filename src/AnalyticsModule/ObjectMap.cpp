@@ -73,7 +73,8 @@ void AppendFloat(std::string& out, Float value, int plainExponentLimit)
         out.push_back('.');
         out.append(digits, 1);
     }
-    fmt::format_to(std::back_inserter(out), "E{}{:02}", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+    fmt::format_to(std::back_inserter(out), "E{}{:02}", exponent < 0 ? '-' : '+',
+                   exponent < 0 ? -exponent : exponent);
 }
 
 struct TextAppender
@@ -90,7 +91,10 @@ struct TextAppender
 };
 }  // namespace
 
-void AppendText(std::string& out, const Value& value) { std::visit(TextAppender{out}, value); }
+void AppendText(std::string& out, const Value& value)
+{
+    std::visit(TextAppender{out}, value);
+}
 
 std::string ToText(const Value& value)
 {
@@ -112,7 +116,10 @@ void AssignValue(Value& target, const Value& source)
     target = source;
 }
 
-void ObjectMap::Reserve(std::size_t capacity) { m_entries.reserve(capacity); }
+void ObjectMap::Reserve(std::size_t capacity)
+{
+    m_entries.reserve(capacity);
+}
 
 const Value* ObjectMap::Find(std::string_view key) const noexcept
 {

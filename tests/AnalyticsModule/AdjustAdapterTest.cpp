@@ -16,14 +16,15 @@ protected:
     std::unique_ptr<AdjustAdapterEnabled> MakeAdapter()
     {
         return std::make_unique<AdjustAdapterEnabled>(
-            settings, tracker(), [this](const IAttributionData& attribution) {
-                relayed.push_back(attribution.Adid().value_or("(none)"));
-            });
+            settings, tracker(),
+            [this](const IAttributionData& attribution)
+            { relayed.push_back(attribution.Adid().value_or("(none)")); });
     }
 
     std::shared_ptr<AnalyticsModuleTracker> tracker()
     {
-        return std::static_pointer_cast<AnalyticsModuleTracker>(TrackerRegistry::Get("AnalyticsModuleTracker"));
+        return std::static_pointer_cast<AnalyticsModuleTracker>(
+            TrackerRegistry::Get("AnalyticsModuleTracker"));
     }
 
     std::vector<std::string> SentTokens()
@@ -65,7 +66,8 @@ TEST_F(AdjustAdapterTest, ProgressionEventsGoOutOncePerInstallAndOnlyInTheFirstD
         tracker()->record().daysAfterInstall = c.daysAfterInstall;
         auto adapter = MakeAdapter();
         const ObjectMap none;
-        for (const char* name : {"D3PROGRESSION_TOP_5", "D3PROGRESSION_TOP_5", "3020", "LEVEL_DONE", "LEVEL_DONE"})
+        for (const char* name :
+             {"D3PROGRESSION_TOP_5", "D3PROGRESSION_TOP_5", "3020", "LEVEL_DONE", "LEVEL_DONE"})
             adapter->TrackEvent(name, none);
         EXPECT_EQ(SentTokens(), c.sent);
         if (c.daysAfterInstall > 3) continue;

@@ -31,8 +31,9 @@ protected:
     /// Marks the install parameters as received in an earlier run.
     void StoreReceivedParameters()
     {
-        Engine::PlayerPrefs::SetString(InstallParameters::PLAYER_PREFS_KEY,
-                                       R"({"playerPrefsKey":"Analytics_InstallParameters","m_haveBeenReceived":true})");
+        Engine::PlayerPrefs::SetString(
+            InstallParameters::PLAYER_PREFS_KEY,
+            R"({"playerPrefsKey":"Analytics_InstallParameters","m_haveBeenReceived":true})");
     }
 
     Tasks::Task<void> initialization;
@@ -65,17 +66,19 @@ TEST_F(AnalyticsModuleTest, FirstRunHoldsSessionEventsUntilTheWaitTimesOut)
     RunFrames(1);
     EXPECT_EQ(StoredQueueLength(), 2u);
     RunFrames(3);
-    EXPECT_EQ(SentEvents(), (std::vector<std::string>{"AMPLITUDE:LAUNCH_FIRST_TIME", "AMPLITUDE:LAUNCH_SESSION_STARTED",
-                                                      "AMPLITUDE:BEFORE_TIMEOUT", "AMPLITUDE:AFTER_TIMEOUT"}));
+    EXPECT_EQ(SentEvents(),
+              (std::vector<std::string>{"AMPLITUDE:LAUNCH_FIRST_TIME", "AMPLITUDE:LAUNCH_SESSION_STARTED",
+                                        "AMPLITUDE:BEFORE_TIMEOUT", "AMPLITUDE:AFTER_TIMEOUT"}));
     EXPECT_EQ(StoredQueueLength(), 0u);
     EXPECT_EQ(Stored(QueueKey), R"({"m_data":[]})");
 
     // With the queue empty, events go out at once.
     probe().Raise("LIVE");
     EXPECT_EQ(SentEvents().back(), "AMPLITUDE:LIVE");
-    EXPECT_TRUE(log().Contains(Engine::LogLevel::Info,
-                               "TrackEvent [AMPLITUDE]: LIVE :: Install Parameters: Have been received? False :: "
-                               "Can be sent? True"));
+    EXPECT_TRUE(
+        log().Contains(Engine::LogLevel::Info,
+                       "TrackEvent [AMPLITUDE]: LIVE :: Install Parameters: Have been received? False :: "
+                       "Can be sent? True"));
 }
 
 TEST_F(AnalyticsModuleTest, AttributionReleasesTheQueueWithItsOwnEvents)
@@ -93,7 +96,8 @@ TEST_F(AnalyticsModuleTest, AttributionReleasesTheQueueWithItsOwnEvents)
     RunFrames(4);
     EXPECT_EQ(SentEvents(),
               (std::vector<std::string>{"AMPLITUDE:LAUNCH_FIRST_TIME", "AMPLITUDE:LAUNCH_SESSION_STARTED",
-                                        "AMPLITUDE:INSTALL_PARAMETERS_RECEIVED", "ADJUST:INSTALL_PARAMETERS_RECEIVED"}));
+                                        "AMPLITUDE:INSTALL_PARAMETERS_RECEIVED",
+                                        "ADJUST:INSTALL_PARAMETERS_RECEIVED"}));
     ASSERT_EQ(Sdk::AttributionSdk::trackedEvents().size(), 1u);
     EXPECT_EQ(Sdk::AttributionSdk::trackedEvents()[0].eventToken(), "INSTALL_PARAMETERS_RECEIVED");
 
@@ -127,11 +131,12 @@ TEST_F(AnalyticsModuleTest, StoredQueueIsSentAfterTheNextLaunchOnePerFrame)
     }
     // The first frame only starts the module's component; then one event per frame.
     EXPECT_EQ(lengths, (std::vector<std::size_t>{4, 3, 2, 1, 0, 0}));
-    EXPECT_EQ(SentEvents(), (std::vector<std::string>{"AMPLITUDE:ONE", "ADJUST:TWO", "AMPLITUDE:THREE",
-                                                      "AMPLITUDE:LAUNCH_FIRST_TIME",
-                                                      "AMPLITUDE:LAUNCH_SESSION_STARTED"}));
+    EXPECT_EQ(SentEvents(),
+              (std::vector<std::string>{"AMPLITUDE:ONE", "ADJUST:TWO", "AMPLITUDE:THREE",
+                                        "AMPLITUDE:LAUNCH_FIRST_TIME", "AMPLITUDE:LAUNCH_SESSION_STARTED"}));
     EXPECT_TRUE(log().Contains(Engine::LogLevel::Info, "Track Pending Event: ONE :: Remaining: 4"));
-    EXPECT_TRUE(log().Contains(Engine::LogLevel::Info, "InternalTrackEvent [AMPLITUDE]: ONE\nEventData:\nn: 5\n"));
+    EXPECT_TRUE(
+        log().Contains(Engine::LogLevel::Info, "InternalTrackEvent [AMPLITUDE]: ONE\nEventData:\nn: 5\n"));
 }
 
 TEST_F(AnalyticsModuleTest, CorruptedStoredQueueIsReplacedAndTheRunGoesOn)
@@ -155,8 +160,9 @@ TEST_F(AnalyticsModuleTest, WithoutTheAttributionServiceEventsGoOutAtOnce)
     EXPECT_FALSE(Sdk::AttributionSdk::isStarted());
 
     probe().Raise("TO_FIREBASE", nullptr, ETrackingEndpoint::FIREBASE);
-    EXPECT_TRUE(log().Contains(Engine::LogLevel::Warning,
-                               "Trying to log events to Firebase, but Firebase is disabled! :: Event: TO_FIREBASE"));
+    EXPECT_TRUE(
+        log().Contains(Engine::LogLevel::Warning,
+                       "Trying to log events to Firebase, but Firebase is disabled! :: Event: TO_FIREBASE"));
     probe().Raise("UNKNOWN_ENDPOINT", nullptr, static_cast<ETrackingEndpoint>(1));
     EXPECT_TRUE(log().Contains(Engine::LogLevel::Info, "InternalTrackEvent [1]: UNKNOWN_ENDPOINT"));
 }
@@ -171,13 +177,15 @@ TEST_F(AnalyticsModuleTest, PauseAndResumeDriveTheSessionOnce)
     EXPECT_EQ(log().Count(Engine::LogLevel::Info), log().Count(Engine::LogLevel::Info));
     std::size_t pauses = 0;
     for (const auto& text : log().Texts(Engine::LogLevel::Info))
-        pauses += text == std::string(AnalyticsDebug::Prefix) + "OnApplicationPause(True): isControlledInterruption = False";
+        pauses += text == std::string(AnalyticsDebug::Prefix) +
+                              "OnApplicationPause(True): isControlledInterruption = False";
     EXPECT_EQ(pauses, 1u);
 
     // A long pause ends the session on resume and opens a new one.
     Engine::Clock::SetUtcNow(Engine::Clock::UtcNow() + std::chrono::minutes(6));
     Engine::Application::pauseChanged.Invoke(false);
-    EXPECT_EQ(RaisedNames(), (std::vector<std::string>{"LAUNCH_SESSION_COMPLETED", "LAUNCH_SESSION_STARTED"}));
+    EXPECT_EQ(RaisedNames(),
+              (std::vector<std::string>{"LAUNCH_SESSION_COMPLETED", "LAUNCH_SESSION_STARTED"}));
 
     // A tracker's own interruption leaves the session alone.
     raised.clear();
@@ -212,18 +220,18 @@ TEST_F(AnalyticsModuleTest, EventsAfterTheQuitTimeSessionEndAreHeldAndNeverSent)
 TEST_F(AnalyticsModuleTest, RefusedAndRepeatedCallsAreLogged)
 {
     probe().Raise("TOO_EARLY");
-    EXPECT_TRUE(log().Contains(Engine::LogLevel::Error,
-                               "Initialize the Analytics Module before tracking any event. Caused by: ProbeTracker"));
+    EXPECT_TRUE(
+        log().Contains(Engine::LogLevel::Error,
+                       "Initialize the Analytics Module before tracking any event. Caused by: ProbeTracker"));
     EXPECT_TRUE(AnalyticsModule::GetAllUserData().Empty());
     EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "Analytics Module needs to be initialized!"));
-    EXPECT_FALSE(log().Contains(Engine::LogLevel::Error,
-                                std::string(AnalyticsDebug::Prefix) + "Analytics Module needs to be initialized!"));
+    EXPECT_FALSE(log().Contains(Engine::LogLevel::Error, std::string(AnalyticsDebug::Prefix) +
+                                                             "Analytics Module needs to be initialized!"));
 
     // A second call while the first still waits for the advertising identifier makes no second module.
     Tasks::TaskCompletionSource<std::string> identifier;
-    AnalyticsModule::SetAdvertisingIdentifierSource([identifier]() -> Tasks::Task<std::string> {
-        co_return co_await identifier.GetTask();
-    });
+    AnalyticsModule::SetAdvertisingIdentifierSource([identifier]() -> Tasks::Task<std::string>
+                                                    { co_return co_await identifier.GetTask(); });
     Start();
     auto again = AnalyticsModule::Initialize();
     EXPECT_TRUE(again.IsCompleted());
@@ -236,7 +244,8 @@ TEST_F(AnalyticsModuleTest, RefusedAndRepeatedCallsAreLogged)
     EXPECT_EQ(*AnalyticsModule::GetUserData("idfa_gaid"), Value(std::string("ad-id-2")));
 
     probe().RaiseRevenue("gem_pack", 2, 4.99f);
-    EXPECT_TRUE(log().Contains(Engine::LogLevel::Info, "TrackRevenue [gem_pack]:\nQuantity: 2\nPrice in USD: 4.99"));
+    EXPECT_TRUE(
+        log().Contains(Engine::LogLevel::Info, "TrackRevenue [gem_pack]:\nQuantity: 2\nPrice in USD: 4.99"));
     probe().RaiseAdRevenue(0.1, ETrackingEndpoint::AMPLITUDE);
     probe().RaiseAdRevenue(0.1, ETrackingEndpoint::FIREBASE);
     probe().RaiseAdRevenue(0.1, ETrackingEndpoint::ADJUST);
@@ -247,11 +256,13 @@ TEST_F(AnalyticsModuleTest, RefusedAndRepeatedCallsAreLogged)
 
 TEST_F(AnalyticsModuleTest, SettingsWithoutTheBuiltInTrackerFailTheInitializationQuietly)
 {
-    AnalyticsModuleSettings::SetLoader([] {
-        auto only = std::make_shared<AnalyticsModuleSettings>();
-        only->trackers = {TrackerRegistry::Get("ProbeTracker")};
-        return only;
-    });
+    AnalyticsModuleSettings::SetLoader(
+        []
+        {
+            auto only = std::make_shared<AnalyticsModuleSettings>();
+            only->trackers = {TrackerRegistry::Get("ProbeTracker")};
+            return only;
+        });
     initialization = AnalyticsModule::Initialize();
     EXPECT_TRUE(initialization.IsCompleted());
     EXPECT_FALSE(initialization.IsFaulted());

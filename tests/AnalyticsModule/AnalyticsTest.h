@@ -58,12 +58,16 @@ protected:
         Engine::Vendor::Attribution::AttributionSdk::Reset();
         TrackerRegistry::Register("ProbeTracker", [] { return std::make_shared<ProbeTracker>(); });
         settings = std::make_shared<AnalyticsModuleSettings>();
-        AnalyticsModuleSettings::SetLoader([this] {
-            auto copy = std::make_shared<AnalyticsModuleSettings>(*settings);
-            copy->trackers = {TrackerRegistry::Get("AnalyticsModuleTracker"), TrackerRegistry::Get("ProbeTracker")};
-            return copy;
-        });
-        AnalyticsModule::SetAdvertisingIdentifierSource([]() -> Tasks::Task<std::string> { co_return "ad-id-1"; });
+        AnalyticsModuleSettings::SetLoader(
+            [this]
+            {
+                auto copy = std::make_shared<AnalyticsModuleSettings>(*settings);
+                copy->trackers = {TrackerRegistry::Get("AnalyticsModuleTracker"),
+                                  TrackerRegistry::Get("ProbeTracker")};
+                return copy;
+            });
+        AnalyticsModule::SetAdvertisingIdentifierSource([]() -> Tasks::Task<std::string>
+                                                        { co_return "ad-id-1"; });
     }
 
     void TearDown() override

@@ -19,7 +19,8 @@ protected:
         Engine::GameObject::Create("Adjust")->AddComponent<Sdk::AttributionSdk>();
         Sdk::AttributionConfig config("secret-app-token", Sdk::Environment::Sandbox, true);
         config.setNeedsCost(needsCost);
-        config.setAttributionChangedDelegate([this](const Sdk::AttributionRecord& record) { received.push_back(record); });
+        config.setAttributionChangedDelegate([this](const Sdk::AttributionRecord& record)
+                                             { received.push_back(record); });
         config.setDeferredDeeplinkDelegate([this](const std::string& url) { links.push_back(url); });
         Sdk::AttributionSdk::start(config);
     }

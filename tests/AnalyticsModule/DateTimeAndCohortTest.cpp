@@ -19,11 +19,10 @@ struct CohortCase
 TEST(CohortCalendarTest, WeekdayWeekAndDayOfYear)
 {
     const CohortCase cases[] = {
-        {2023, 1, 1, 7, 1, 1},      // a Sunday: the short first week
-        {2023, 1, 2, 1, 2, 2},      // the Monday after starts week 2
-        {2023, 1, 8, 7, 2, 8},
-        {2024, 12, 31, 2, 53, 366}, // leap year, a Tuesday
-        {2025, 1, 1, 3, 1, 1},      // a Wednesday
+        {2023, 1, 1, 7, 1, 1},                              // a Sunday: the short first week
+        {2023, 1, 2, 1, 2, 2},                              // the Monday after starts week 2
+        {2023, 1, 8, 7, 2, 8}, {2024, 12, 31, 2, 53, 366},  // leap year, a Tuesday
+        {2025, 1, 1, 3, 1, 1},                              // a Wednesday
         {2025, 1, 6, 1, 2, 6},
     };
     for (const auto& c : cases)

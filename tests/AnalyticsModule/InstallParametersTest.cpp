@@ -121,15 +121,16 @@ TEST_F(InstallParametersTest, StoredFormHasTheMembersInOrderWithAbsentStringsEmp
     FakeAttribution attribution;
     attribution.clickLabel.reset();
     parameters->UpdateWithAttribution(attribution);
-    EXPECT_EQ(Stored(InstallParameters::PLAYER_PREFS_KEY),
-              R"({"playerPrefsKey":"Analytics_InstallParameters",)"
-              R"("m_adjustInit":{"adid":"adid-1","network":"Instagram Installs","adgroup":"group-1","campaign":"spring",)"
-              R"("creative":"banner","clickLabel":"","trackerName":"tracker name","trackerToken":"tok","costType":"CPI",)"
-              R"("costAmount":0.25,"costCurrency":"EUR","m_suffix":"init","m_haveCost":true},)"
-              R"("m_adjustAct":{"adid":"adid-1","network":"Instagram Installs","adgroup":"group-1","campaign":"spring",)"
-              R"("creative":"banner","clickLabel":"","trackerName":"tracker name","trackerToken":"tok","costType":"CPI",)"
-              R"("costAmount":0.25,"costCurrency":"EUR","m_suffix":"act","m_haveCost":true},)"
-              R"("m_appsFlyerConversionData":{"m_keys":[],"m_values":[],"exists":false},"m_haveBeenReceived":true})");
+    EXPECT_EQ(
+        Stored(InstallParameters::PLAYER_PREFS_KEY),
+        R"({"playerPrefsKey":"Analytics_InstallParameters",)"
+        R"("m_adjustInit":{"adid":"adid-1","network":"Instagram Installs","adgroup":"group-1","campaign":"spring",)"
+        R"("creative":"banner","clickLabel":"","trackerName":"tracker name","trackerToken":"tok","costType":"CPI",)"
+        R"("costAmount":0.25,"costCurrency":"EUR","m_suffix":"init","m_haveCost":true},)"
+        R"("m_adjustAct":{"adid":"adid-1","network":"Instagram Installs","adgroup":"group-1","campaign":"spring",)"
+        R"("creative":"banner","clickLabel":"","trackerName":"tracker name","trackerToken":"tok","costType":"CPI",)"
+        R"("costAmount":0.25,"costCurrency":"EUR","m_suffix":"act","m_haveCost":true},)"
+        R"("m_appsFlyerConversionData":{"m_keys":[],"m_values":[],"exists":false},"m_haveBeenReceived":true})");
 }
 
 TEST_F(InstallParametersTest, SimulatedConversionDataSimplifiesTheNetwork)
@@ -178,7 +179,8 @@ TEST_F(InstallParametersTest, StoredConversionDataReplacesTheSimulatedEntries)
         // Three keys, two values: nothing, and no simulated entries either.
         {R"({"m_keys":["a","b","c"],"m_values":["1","2"]})", {}},
         // A stored record that says it does not exist.
-        {R"({"m_keys":[],"m_values":[],"exists":false})", {"media_source", "campaign", "af_siteid", "adset", "af_ad"}},
+        {R"({"m_keys":[],"m_values":[],"exists":false})",
+         {"media_source", "campaign", "af_siteid", "adset", "af_ad"}},
         // Unreadable: logged and ignored.
         {"{oops", {"media_source", "campaign", "af_siteid", "adset", "af_ad"}},
     };

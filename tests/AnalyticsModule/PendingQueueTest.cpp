@@ -24,12 +24,13 @@ TEST_F(PendingQueueTest, ValuesAreStoredAsTextAndComeBackAsStrings)
     queue.Enqueue("LEVEL_UP", &data, &user, ETrackingEndpoint::ADJUST);
     queue.Enqueue("NO_DATA", nullptr, nullptr, ETrackingEndpoint::FIREBASE);
     queue.Save();
-    EXPECT_EQ(Stored(QueueKey),
-              R"({"m_data":[{"eventName":"LEVEL_UP","m_eventDataKeys":["count","missing","flag","ratio","name"],)"
-              R"("m_eventDataValues":["5","__ANALYTICS_MODULE_NULL_VALUE","True","0.5","knight"],)"
-              R"("m_userDataKeys":["app"],"m_userDataValues":["Knapsack Knight"],"endPoint":3},)"
-              R"({"eventName":"NO_DATA","m_eventDataKeys":[],"m_eventDataValues":[],"m_userDataKeys":[],)"
-              R"("m_userDataValues":[],"endPoint":2}]})");
+    EXPECT_EQ(
+        Stored(QueueKey),
+        R"({"m_data":[{"eventName":"LEVEL_UP","m_eventDataKeys":["count","missing","flag","ratio","name"],)"
+        R"("m_eventDataValues":["5","__ANALYTICS_MODULE_NULL_VALUE","True","0.5","knight"],)"
+        R"("m_userDataKeys":["app"],"m_userDataValues":["Knapsack Knight"],"endPoint":3},)"
+        R"({"eventName":"NO_DATA","m_eventDataKeys":[],"m_eventDataValues":[],"m_userDataKeys":[],)"
+        R"("m_userDataValues":[],"endPoint":2}]})");
 
     auto loaded = TrackEventCacheDataQueue::Load();
     ASSERT_EQ(loaded.Count(), 2u);

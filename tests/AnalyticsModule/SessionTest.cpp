@@ -66,7 +66,8 @@ TEST_F(SessionTest, FirstLaunchReportsTheFirstTimeAndOpensASession)
     raised.clear();
     Relaunch();
     tracker().StartSession();
-    EXPECT_EQ(RaisedNames(), (std::vector<std::string>{"LAUNCH_SESSION_COMPLETED", "LAUNCH_SESSION_STARTED"}));
+    EXPECT_EQ(RaisedNames(),
+              (std::vector<std::string>{"LAUNCH_SESSION_COMPLETED", "LAUNCH_SESSION_STARTED"}));
     EXPECT_EQ(tracker().record().sessionCount, 2);
     EXPECT_EQ(tracker().record().sessionDuringDayCount, 2);
 }
@@ -96,7 +97,8 @@ TEST_F(SessionTest, PauseUpToTheThresholdKeepsTheSessionAndLongerEndsIt)
             EXPECT_EQ(tracker().record().sessionCount, 1);
             continue;
         }
-        EXPECT_EQ(RaisedNames(), (std::vector<std::string>{"LAUNCH_SESSION_COMPLETED", "LAUNCH_SESSION_STARTED"}));
+        EXPECT_EQ(RaisedNames(),
+                  (std::vector<std::string>{"LAUNCH_SESSION_COMPLETED", "LAUNCH_SESSION_STARTED"}));
         // Measured up to the pause, not to the resume.
         EXPECT_EQ(*raised[0].data.Find("session_time"), Value(90.0));
         EXPECT_EQ(tracker().record().sessionCount, 2);
@@ -116,7 +118,8 @@ TEST_F(SessionTest, RunKilledWhilePausedIsClosedAtTheNextLaunch)
     raised.clear();
     Relaunch();
     tracker().StartSession();
-    EXPECT_EQ(RaisedNames(), (std::vector<std::string>{"LAUNCH_SESSION_COMPLETED", "LAUNCH_SESSION_STARTED"}));
+    EXPECT_EQ(RaisedNames(),
+              (std::vector<std::string>{"LAUNCH_SESSION_COMPLETED", "LAUNCH_SESSION_STARTED"}));
     EXPECT_EQ(*raised[0].data.Find("session_time"), Value(42.0));
 }
 
@@ -183,9 +186,10 @@ TEST_F(SessionTest, QuitEndsTheSessionAndTimeInGameAddsWholeSeconds)
 TEST_F(SessionTest, EventsOutsideASessionAreReportedAndInstallDateRecorded)
 {
     tracker().OnBeforeTrackEvent("EARLY");
-    EXPECT_TRUE(log().Contains(Engine::LogLevel::Error,
-                               "The event 'EARLY' happened BEFORE Session Start! Please report this to the Core "
-                               "Team and try to find reproduction steps."));
+    EXPECT_TRUE(
+        log().Contains(Engine::LogLevel::Error,
+                       "The event 'EARLY' happened BEFORE Session Start! Please report this to the Core "
+                       "Team and try to find reproduction steps."));
     tracker().OnInstallParametersReceived();
     EXPECT_EQ(tracker().record().installParamChanged, "2025-03-10");
     ASSERT_EQ(raised.size(), 2u);

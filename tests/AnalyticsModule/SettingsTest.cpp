@@ -27,14 +27,16 @@ TEST_F(SettingsTest, ShippedAssetListsBothTrackersAndEnablesAttribution)
     // Shipped without keys: the editor's check says so.
     std::vector<std::string> errors;
     EXPECT_FALSE(shipped->IsValid(errors));
-    EXPECT_EQ(errors, (std::vector<std::string>{"Invalid Amplitude key", "Adjust app token cannot be empty"}));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"Invalid Amplitude key", "Adjust app token cannot be empty"}));
 }
 
 TEST_F(SettingsTest, MissingMembersKeepDefaultsAndEnumerationsReadByNameOrNumber)
 {
     const auto read = AnalyticsModuleSettings::FromJson(
-        Json::parse(R"({"adjustEnvironment":"Production","adjustLogLevel":4,"amplitudeApiKey":"k",)"
-                    R"("adjustAndroidAppToken":"tok","trackers":["AnalyticsModuleTracker","NotInThisBuild"]})"),
+        Json::parse(
+            R"({"adjustEnvironment":"Production","adjustLogLevel":4,"amplitudeApiKey":"k",)"
+            R"("adjustAndroidAppToken":"tok","trackers":["AnalyticsModuleTracker","NotInThisBuild"]})"),
         "Settings.json");
     EXPECT_EQ(read->adjustEnvironment, AnalyticsModuleSettings::EnvironmentType::Production);
     EXPECT_EQ(read->adjustLogLevel, AnalyticsModuleSettings::LogLevel::Error);
@@ -58,8 +60,10 @@ TEST_F(SettingsTest, WrongShapesNameTheFileAndMember)
     const Case cases[] = {
         {R"({"maxSessionPauseTime":"long"})", "Settings.json: maxSessionPauseTime: expected a number"},
         {R"({"enableAdjustAndroid":1})", "Settings.json: enableAdjustAndroid: expected true or false"},
-        {R"({"adjustEnvironment":"Staging"})", "Settings.json: adjustEnvironment: expected an integer or one of"},
-        {R"({"trackers":"AnalyticsModuleTracker"})", "Settings.json: trackers: expected an array of tracker names"},
+        {R"({"adjustEnvironment":"Staging"})",
+         "Settings.json: adjustEnvironment: expected an integer or one of"},
+        {R"({"trackers":"AnalyticsModuleTracker"})",
+         "Settings.json: trackers: expected an array of tracker names"},
         {R"({"trackers":[3]})", "Settings.json: trackers[0]: expected a tracker name"},
         {R"([1])", "Settings.json: (root): expected an object"},
     };

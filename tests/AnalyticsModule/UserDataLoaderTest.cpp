@@ -11,7 +11,10 @@ namespace
 {
 constexpr const char* Key = "AnalyticsModule_User_Data";
 
-std::string ErrorText(const std::string& message) { return std::string(AnalyticsDebug::Prefix) + message; }
+std::string ErrorText(const std::string& message)
+{
+    return std::string(AnalyticsDebug::Prefix) + message;
+}
 
 class UserDataLoaderTest : public AnalyticsTest
 {
@@ -36,7 +39,9 @@ TEST_F(UserDataLoaderTest, NothingStoredCreatesStoresAndLogsANewRecord)
     EXPECT_EQ(record->cohortWeekday, 3);
     EXPECT_EQ(record->deviceType, "phone");
     EXPECT_EQ(Stored(Key), record->ToJson());
-    EXPECT_TRUE(log().Contains(Engine::LogLevel::Info, ErrorText("Creating new user (AnalyticsModule_User_Data)\n[UserData] lastLoginDateTime:2025-01-01 00:00:00\n")));
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Info,
+                               ErrorText("Creating new user (AnalyticsModule_User_Data)\n[UserData] "
+                                         "lastLoginDateTime:2025-01-01 00:00:00\n")));
 }
 
 TEST_F(UserDataLoaderTest, DeviceTypeComesFromTheScreen)
@@ -83,7 +88,8 @@ TEST_F(UserDataLoaderTest, InvalidRecordIsRejectedWithItsReasonAndReplaced)
         const auto errors = log().Texts(Engine::LogLevel::Error);
         ASSERT_EQ(errors.size(), 2u);
         EXPECT_EQ(errors[0], ErrorText(c.reason));
-        EXPECT_EQ(errors[1].rfind(ErrorText("Old user, but data is not valid!\nuserData: [UserData]"), 0), 0u);
+        EXPECT_EQ(errors[1].rfind(ErrorText("Old user, but data is not valid!\nuserData: [UserData]"), 0),
+                  0u);
         EXPECT_TRUE(record->isNewUser);
         EXPECT_EQ(record->sessionCount, 0);
         EXPECT_EQ(Stored(Key), record->ToJson());
@@ -110,14 +116,31 @@ TEST_F(UserDataLoaderTest, RecordJsonHasEveryMemberInOrder)
     const auto json = nlohmann::ordered_json::parse(ValidRecord().ToJson());
     std::vector<std::string> members;
     for (const auto& item : json.items()) members.push_back(item.key());
-    const std::vector<std::string> expected = {
-        "playerPrefsKey",   "appName",          "deviceId",         "deviceType",
-        "idfa_gaid",        "cohortDateTime",   "cohortDay",        "cohortDayNumber",
-        "cohortYearNumber", "cohortWeekday",    "cohortWeekNumber", "startVersion",
-        "appVersion",       "sessionCount",     "sessionDuringDayCount", "daysAfterInstall",
-        "activeDaysAfterInstall", "timeSpentInGame", "installParamChanged", "isNewUser",
-        "lastSessionDateTime", "pauseSessionDateTime", "hasOpenSession", "lastSeen",
-        "hasPausedTime"};
+    const std::vector<std::string> expected = {"playerPrefsKey",
+                                               "appName",
+                                               "deviceId",
+                                               "deviceType",
+                                               "idfa_gaid",
+                                               "cohortDateTime",
+                                               "cohortDay",
+                                               "cohortDayNumber",
+                                               "cohortYearNumber",
+                                               "cohortWeekday",
+                                               "cohortWeekNumber",
+                                               "startVersion",
+                                               "appVersion",
+                                               "sessionCount",
+                                               "sessionDuringDayCount",
+                                               "daysAfterInstall",
+                                               "activeDaysAfterInstall",
+                                               "timeSpentInGame",
+                                               "installParamChanged",
+                                               "isNewUser",
+                                               "lastSessionDateTime",
+                                               "pauseSessionDateTime",
+                                               "hasOpenSession",
+                                               "lastSeen",
+                                               "hasPausedTime"};
     EXPECT_EQ(members, expected);
     // 2025-01-01 in ticks with the UTC flag.
     EXPECT_EQ(json["cohortDateTime"].get<std::int64_t>(), 638712864000000000 + (std::int64_t{1} << 62));
@@ -144,7 +167,9 @@ TEST_F(UserDataLoaderTest, HandWrittenFormMatchesTheGeneralWriterAndReadsBack)
     record.sessionCount = 2147483647;
     record.lastSeen = -1;
     for (const char* deviceId : {"plain-id", "quote\"and\\slash", "tab\there\nline", "caf\xc3\xa9",
-                                 "bad\xff\xfe" "bytes", "\x01control"})
+                                 "bad\xff\xfe"
+                                 "bytes",
+                                 "\x01control"})
     {
         SCOPED_TRACE(deviceId);
         record.deviceId = deviceId;
@@ -158,7 +183,8 @@ TEST_F(UserDataLoaderTest, HandWrittenFormMatchesTheGeneralWriterAndReadsBack)
 TEST(JsonListUtilityTest, WrapsListsInAListMember)
 {
     EXPECT_EQ(JsonListUtility::ToJson<std::string>({"a", "b"}), R"({"list":["a","b"]})");
-    EXPECT_EQ(JsonListUtility::FromJson<std::string>(R"({"list":["a","b"]})"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(JsonListUtility::FromJson<std::string>(R"({"list":["a","b"]})"),
+              (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(JsonListUtility::FromJson<std::string>("{}").empty());
     EXPECT_THROW(JsonListUtility::FromJson<std::string>(R"({"list":[1]})"), JsonFields::ShapeError);
 }

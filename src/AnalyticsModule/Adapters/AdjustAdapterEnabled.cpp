@@ -25,8 +25,10 @@ Sdk::Environment ToSdkEnvironment(AnalyticsModuleSettings::EnvironmentType envir
 {
     switch (environment)
     {
-        case AnalyticsModuleSettings::EnvironmentType::Development: return Sdk::Environment::Sandbox;
-        case AnalyticsModuleSettings::EnvironmentType::Production: return Sdk::Environment::Production;
+        case AnalyticsModuleSettings::EnvironmentType::Development:
+            return Sdk::Environment::Sandbox;
+        case AnalyticsModuleSettings::EnvironmentType::Production:
+            return Sdk::Environment::Production;
     }
     throw std::out_of_range("adjustEnvironment: " + std::to_string(static_cast<int>(environment)) +
                             " is not an environment");
@@ -93,14 +95,16 @@ void AdjustAdapterEnabled::Initialize(const std::shared_ptr<InstallParameters>& 
     config.setEventBufferingEnabled(true);
     std::weak_ptr<Relay> weakRelay = m_relay;
     config.setDeferredDeeplinkDelegate(
-        [this, weakRelay](const std::string& url) {
+        [this, weakRelay](const std::string& url)
+        {
             if (auto relay = weakRelay.lock(); relay && relay->alive) DeferredDeeplinkReceived.Invoke(url);
         },
         "Adjust");
     config.setUrlStrategy("india");
     config.setNeedsCost(true);
     config.setAttributionChangedDelegate(
-        [weakRelay](const Sdk::AttributionRecord& attribution) {
+        [weakRelay](const Sdk::AttributionRecord& attribution)
+        {
             if (auto relay = weakRelay.lock()) AttributionChangedDelegate(relay, attribution);
         },
         sdkObject->name());
@@ -111,20 +115,22 @@ void AdjustAdapterEnabled::Initialize(const std::shared_ptr<InstallParameters>& 
     Sdk::AttributionSdk::start(config);
 }
 
-Tasks::Task<void> AdjustAdapterEnabled::CheckForAttributionTimeout(std::shared_ptr<Relay> relay, int milliseconds,
-                                                                   std::shared_ptr<InstallParameters> installParameters)
+Tasks::Task<void> AdjustAdapterEnabled::CheckForAttributionTimeout(
+    std::shared_ptr<Relay> relay, int milliseconds, std::shared_ptr<InstallParameters> installParameters)
 {
     co_await Tasks::Delay(milliseconds);
     // An attribution on its way to the module will make the parameters sendable itself.
     if (relay->alive && !relay->attributionChangedCompletion.IsCompleted()) installParameters->Timeout();
 }
 
-Tasks::Task<void> AdjustAdapterEnabled::SynchronizeAttributionChangedWithMainThread(std::shared_ptr<Relay> relay)
+Tasks::Task<void> AdjustAdapterEnabled::SynchronizeAttributionChangedWithMainThread(
+    std::shared_ptr<Relay> relay)
 {
     while (relay->alive)
     {
         relay->attributionChangedCompletion = {};
-        const std::shared_ptr<IAttributionData> attribution = co_await relay->attributionChangedCompletion.GetTask();
+        const std::shared_ptr<IAttributionData> attribution =
+            co_await relay->attributionChangedCompletion.GetTask();
         co_await Tasks::Delay(static_cast<int>(relay->simulateDelaySeconds * 1000.0f));
         if (!relay->alive) co_return;
         try
@@ -182,8 +188,10 @@ void AdjustAdapterEnabled::TrackEvent(const std::string& eventName, const Object
     }
 }
 
-void AdjustAdapterEnabled::AdRevenueTracked(std::optional<double> revenue, const std::string& adRevenueNetwork,
-                                            const std::string& adRevenueUnit, const std::string& adRevenuePlacement)
+void AdjustAdapterEnabled::AdRevenueTracked(std::optional<double> revenue,
+                                            const std::string& adRevenueNetwork,
+                                            const std::string& adRevenueUnit,
+                                            const std::string& adRevenuePlacement)
 {
     Sdk::AttributionAdRevenue adRevenue("ironsource_sdk");
     adRevenue.setRevenue(revenue.value_or(0.0), "USD");

@@ -34,7 +34,8 @@ public:
     using AttributionChanged = std::function<void(const IAttributionData&)>;
 
     AdjustAdapterEnabled(std::shared_ptr<const AnalyticsModuleSettings> settings,
-                         std::shared_ptr<AnalyticsModuleTracker> analyticsTracker, AttributionChanged onAttributionChanged);
+                         std::shared_ptr<AnalyticsModuleTracker> analyticsTracker,
+                         AttributionChanged onAttributionChanged);
     ~AdjustAdapterEnabled() override;
 
     /// Throws std::out_of_range for an environment or log level outside its enumeration.

@@ -4,5 +4,8 @@
 
 namespace Orvane::Analytics
 {
-void AmplitudeAdapterDisabled::Initialize() { AnalyticsDebug::Log("Skipping Amplitude Initialization"); }
+void AmplitudeAdapterDisabled::Initialize()
+{
+    AnalyticsDebug::Log("Skipping Amplitude Initialization");
+}
 }  // namespace Orvane::Analytics

@@ -6,7 +6,10 @@ namespace Orvane::Analytics
 {
 std::optional<bool> FirebaseAdapterEnabled::m_hasDependenciesOk;
 
-void FirebaseAdapterEnabled::Initialize() { AnalyticsDebug::Log("Initialize Firebase"); }
+void FirebaseAdapterEnabled::Initialize()
+{
+    AnalyticsDebug::Log("Initialize Firebase");
+}
 
 void FirebaseAdapterEnabled::TrackEvent(const std::string& eventName, const ObjectMap& /*eventData*/)
 {

@@ -20,7 +20,8 @@ public:
     virtual void Initialize(const std::shared_ptr<InstallParameters>& installParameters) = 0;
     virtual void TrackEvent(const std::string& eventName, const ObjectMap& parameters) = 0;
     virtual void AdRevenueTracked(std::optional<double> revenue, const std::string& adRevenueNetwork,
-                                  const std::string& adRevenueUnit, const std::string& adRevenuePlacement) = 0;
+                                  const std::string& adRevenueUnit,
+                                  const std::string& adRevenuePlacement) = 0;
     /// Raised with the address of every deferred deep link the service finds.
     Engine::Event<const std::string&> DeferredDeeplinkReceived;
 };

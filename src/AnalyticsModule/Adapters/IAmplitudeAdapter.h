@@ -13,7 +13,8 @@ class IAmplitudeAdapter
 public:
     virtual ~IAmplitudeAdapter() = default;
     virtual void Initialize() = 0;
-    virtual void TrackEvent(const std::string& eventName, const ObjectMap& eventData, const ObjectMap& userData) = 0;
+    virtual void TrackEvent(const std::string& eventName, const ObjectMap& eventData,
+                            const ObjectMap& userData) = 0;
     virtual void UploadEvents() = 0;
     virtual void TrackRevenue(const std::string& itemId, std::int32_t quantity, float priceInUSD) = 0;
 };

@@ -27,8 +27,9 @@ AppsFlyerConversionData AppsFlyerConversionData::Load()
     }
     catch (const JsonFields::ShapeError& error)
     {
-        AnalyticsDebug::LogError(std::string("Stored conversion data (") + PLAYER_PREFS_KEY + ") is unreadable at " +
-                                 error.Path() + ", expected " + error.Expected() + "; it is ignored");
+        AnalyticsDebug::LogError(std::string("Stored conversion data (") + PLAYER_PREFS_KEY +
+                                 ") is unreadable at " + error.Path() + ", expected " + error.Expected() +
+                                 "; it is ignored");
         return AppsFlyerConversionData{};
     }
     return data;
@@ -57,9 +58,10 @@ nlohmann::ordered_json AppsFlyerConversionData::ToJson() const
 
 void AppsFlyerConversionData::ReadJson(const nlohmann::ordered_json& json)
 {
-    JsonFields::ReadStringList(json, {"cachedConversionDataKeys", "m_cachedConversionDataKeys", "m_keys"}, m_keys);
-    JsonFields::ReadStringList(json, {"cachedConversionDataValues", "m_cachedConversionDataValues", "m_values"},
-                               m_values);
+    JsonFields::ReadStringList(json, {"cachedConversionDataKeys", "m_cachedConversionDataKeys", "m_keys"},
+                               m_keys);
+    JsonFields::ReadStringList(
+        json, {"cachedConversionDataValues", "m_cachedConversionDataValues", "m_values"}, m_values);
     JsonFields::ReadBool(json, {"exists"}, exists);
 }
 }  // namespace Orvane::Analytics

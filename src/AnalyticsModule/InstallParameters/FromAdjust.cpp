@@ -8,9 +8,9 @@ namespace Orvane::Analytics
 {
 namespace
 {
-constexpr std::string_view k_parameters[] = {"adid",        "network",      "adgroup",  "campaign",
-                                             "creative",    "clickLabel",   "trackerName", "trackerToken",
-                                             "costType",    "costAmount",   "costCurrency"};
+constexpr std::string_view k_parameters[] = {"adid",     "network",    "adgroup",     "campaign",
+                                             "creative", "clickLabel", "trackerName", "trackerToken",
+                                             "costType", "costAmount", "costCurrency"};
 
 struct NetworkAlias
 {
@@ -55,9 +55,13 @@ void AddOptional(ObjectMap& map, std::string_view key, const std::optional<std::
         map.Add(key, Value());
 }
 
-nlohmann::ordered_json ToJsonString(const std::optional<std::string>& text) { return text.value_or(""); }
+nlohmann::ordered_json ToJsonString(const std::optional<std::string>& text)
+{
+    return text.value_or("");
+}
 
-void ReadOptional(const nlohmann::ordered_json& json, std::string_view name, std::optional<std::string>& field)
+void ReadOptional(const nlohmann::ordered_json& json, std::string_view name,
+                  std::optional<std::string>& field)
 {
     std::string text = field.value_or("");
     const bool present = json.contains(name) && !json[std::string(name)].is_null();
@@ -66,7 +70,8 @@ void ReadOptional(const nlohmann::ordered_json& json, std::string_view name, std
 }
 }  // namespace
 
-std::optional<std::string> FromAdjust::NetworkNameSimplifier::Simplify(const std::optional<std::string>& network)
+std::optional<std::string> FromAdjust::NetworkNameSimplifier::Simplify(
+    const std::optional<std::string>& network)
 {
     if (!network) return std::nullopt;
     return std::string(SimplifiedView(*network));

@@ -24,7 +24,10 @@ void InstallParameters::Populate(ObjectMap& map)
         m_adjustInit.PopulateSimulatedAppsFlyerConversionData(map);
 }
 
-void InstallParameters::Timeout() { m_canBeSentCompletion.TrySetCompleted(); }
+void InstallParameters::Timeout()
+{
+    m_canBeSentCompletion.TrySetCompleted();
+}
 
 void InstallParameters::UpdateWithAttribution(const IAttributionData& attribution)
 {

@@ -38,7 +38,10 @@ public:
 
     const FromAdjust& adjustInit() const noexcept { return m_adjustInit; }
     const FromAdjust& adjustAct() const noexcept { return m_adjustAct; }
-    const AppsFlyerConversionData& appsFlyerConversionData() const noexcept { return m_appsFlyerConversionData; }
+    const AppsFlyerConversionData& appsFlyerConversionData() const noexcept
+    {
+        return m_appsFlyerConversionData;
+    }
 
 protected:
     void WriteMembers(nlohmann::ordered_json& json) const override;

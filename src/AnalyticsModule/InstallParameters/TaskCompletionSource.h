@@ -24,7 +24,10 @@ public:
     void SetException(std::exception_ptr exception) { m_source.SetException(std::move(exception)); }
     /// Completes with the first of several failures (the task library carries one failure per task).
     void SetException(const std::vector<std::exception_ptr>& exceptions) { SetException(First(exceptions)); }
-    bool TrySetException(std::exception_ptr exception) { return m_source.TrySetException(std::move(exception)); }
+    bool TrySetException(std::exception_ptr exception)
+    {
+        return m_source.TrySetException(std::move(exception));
+    }
     bool TrySetException(const std::vector<std::exception_ptr>& exceptions)
     {
         return TrySetException(First(exceptions));

@@ -42,8 +42,8 @@ void FromLists(const std::vector<std::string>& keys, const std::vector<std::stri
 }
 }  // namespace
 
-void TrackEventCacheData::Fill(const std::string& name, const ObjectMap* eventData, const ObjectMap* userDataDict,
-                               ETrackingEndpoint endPointValue)
+void TrackEventCacheData::Fill(const std::string& name, const ObjectMap* eventData,
+                               const ObjectMap* userDataDict, ETrackingEndpoint endPointValue)
 {
     eventName = name;
     endPoint = endPointValue;
@@ -65,8 +65,14 @@ ObjectMap TrackEventCacheData::GetUserData() const
     return map;
 }
 
-void TrackEventCacheData::GetEventData(ObjectMap& map) const { FromLists(m_eventDataKeys, m_eventDataValues, map); }
-void TrackEventCacheData::GetUserData(ObjectMap& map) const { FromLists(m_userDataKeys, m_userDataValues, map); }
+void TrackEventCacheData::GetEventData(ObjectMap& map) const
+{
+    FromLists(m_eventDataKeys, m_eventDataValues, map);
+}
+void TrackEventCacheData::GetUserData(ObjectMap& map) const
+{
+    FromLists(m_userDataKeys, m_userDataValues, map);
+}
 
 nlohmann::ordered_json TrackEventCacheData::ToJson() const
 {

@@ -8,7 +8,10 @@
 
 namespace Orvane::Analytics
 {
-TrackEventCacheDataQueue::TrackEventCacheDataQueue() { m_pool.reserve(10); }
+TrackEventCacheDataQueue::TrackEventCacheDataQueue()
+{
+    m_pool.reserve(10);
+}
 
 void TrackEventCacheDataQueue::Enqueue(const std::string& eventName, const ObjectMap* eventData,
                                        const ObjectMap* userDataDict, ETrackingEndpoint endPoint)

@@ -40,9 +40,18 @@ DateTime DateTime::FromCivil(int yearValue, int monthValue, int dayValue, int ho
     return DateTime{days * TicksPerDay + (std::int64_t{hour} * 3600 + minute * 60 + second) * TicksPerSecond};
 }
 
-int DateTime::Year() const { return static_cast<int>(Civil(*this).year()); }
-int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(Civil(*this).month())); }
-int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(Civil(*this).day())); }
+int DateTime::Year() const
+{
+    return static_cast<int>(Civil(*this).year());
+}
+int DateTime::Month() const
+{
+    return static_cast<int>(static_cast<unsigned>(Civil(*this).month()));
+}
+int DateTime::Day() const
+{
+    return static_cast<int>(static_cast<unsigned>(Civil(*this).day()));
+}
 
 int DateTime::DayOfYear() const
 {
@@ -64,6 +73,7 @@ std::string DateTime::ToDateString() const
 std::string DateTime::ToString() const
 {
     const std::int64_t seconds = TicksOfDay(*this) / TicksPerSecond;
-    return fmt::format("{} {:02}:{:02}:{:02}", ToDateString(), seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return fmt::format("{} {:02}:{:02}:{:02}", ToDateString(), seconds / 3600, seconds / 60 % 60,
+                       seconds % 60);
 }
 }  // namespace Orvane::Analytics

@@ -27,7 +27,8 @@ std::string AScriptableTracker::ClassName() const
 
 void AScriptableTracker::LogNotInitialized() const
 {
-    AnalyticsDebug::LogError("Initialize the Analytics Module before tracking any event. Caused by: " + ClassName());
+    AnalyticsDebug::LogError("Initialize the Analytics Module before tracking any event. Caused by: " +
+                             ClassName());
 }
 
 void AScriptableTracker::TrackEvent(const std::string& eventName, const ObjectMap* eventData,
@@ -42,14 +43,15 @@ void AScriptableTracker::TrackRevenue(const std::string& itemId, std::int32_t qu
 }
 
 void AScriptableTracker::TrackAdRevenue(std::optional<double> revenue, const std::string& adRevenueNetwork,
-                                        const std::string& adRevenueUnit, const std::string& adRevenuePlacement,
-                                        ETrackingEndpoint endPoint)
+                                        const std::string& adRevenueUnit,
+                                        const std::string& adRevenuePlacement, ETrackingEndpoint endPoint)
 {
     if (!onAdRevenueTracked.Invoke(revenue, adRevenueNetwork, adRevenueUnit, adRevenuePlacement, endPoint))
         LogNotInitialized();
 }
 
-void AScriptableTracker::TrackProgressionEvent(EProgressionEvent progressionEvent, const ObjectMap* callbackParameters)
+void AScriptableTracker::TrackProgressionEvent(EProgressionEvent progressionEvent,
+                                               const ObjectMap* callbackParameters)
 {
     TrackEvent(ToString(progressionEvent), callbackParameters, ETrackingEndpoint::ADJUST);
 }

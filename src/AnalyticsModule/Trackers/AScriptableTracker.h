@@ -20,8 +20,8 @@ namespace Orvane::Analytics
 class AScriptableTracker
 {
 public:
-    using EventTracked = AtomicMulticast<const std::string& /*eventName*/, const ObjectMap* /*eventData*/,
-                                         ETrackingEndpoint>;
+    using EventTracked =
+        AtomicMulticast<const std::string& /*eventName*/, const ObjectMap* /*eventData*/, ETrackingEndpoint>;
     using RevenueTracked =
         AtomicMulticast<const std::string& /*itemId*/, std::int32_t /*quantity*/, float /*priceInUsd*/>;
     using AdRevenueTracked =

@@ -8,8 +8,14 @@
 
 namespace Orvane::Analytics
 {
-bool AnalyticsModuleTracker::hasOpenSession() { return userData().hasOpenSession; }
-std::int32_t AnalyticsModuleTracker::daysAfterInstall() { return userData().daysAfterInstall; }
+bool AnalyticsModuleTracker::hasOpenSession()
+{
+    return userData().hasOpenSession;
+}
+std::int32_t AnalyticsModuleTracker::daysAfterInstall()
+{
+    return userData().daysAfterInstall;
+}
 
 AnalyticsModuleTrackerLogic& AnalyticsModuleTracker::logic()
 {
@@ -41,7 +47,10 @@ void AnalyticsModuleTracker::StartSession()
     record.Save();
 }
 
-void AnalyticsModuleTracker::PauseSession() { logic().PauseSession(UtcNowProvider::instance); }
+void AnalyticsModuleTracker::PauseSession()
+{
+    logic().PauseSession(UtcNowProvider::instance);
+}
 
 void AnalyticsModuleTracker::ResumeSession()
 {
@@ -49,14 +58,18 @@ void AnalyticsModuleTracker::ResumeSession()
     if (!userData().hasOpenSession) StartSession();
 }
 
-void AnalyticsModuleTracker::UpdateTimeSpentInGame(float deltaTime) { logic().UpdateTimeSpentInGame(deltaTime); }
+void AnalyticsModuleTracker::UpdateTimeSpentInGame(float deltaTime)
+{
+    logic().UpdateTimeSpentInGame(deltaTime);
+}
 
 void AnalyticsModuleTracker::EndPreviousSessionIfAppropriate(bool bypassPauseThreshold)
 {
     if (!userData().hasOpenSession) return;
     const CustomTimeProvider lastPause(DateTime::FromPacked(logic().GetLastPausedTime()));
     const double pausedSeconds = UtcNowProvider::instance.time().SecondsSince(lastPause.time());
-    if (pausedSeconds > static_cast<double>(maxSessionPauseTime()) || bypassPauseThreshold) EndSession(lastPause);
+    if (pausedSeconds > static_cast<double>(maxSessionPauseTime()) || bypassPauseThreshold)
+        EndSession(lastPause);
 }
 
 void AnalyticsModuleTracker::EndSession(const ITimeProvider& timeProvider)
@@ -82,9 +95,10 @@ void AnalyticsModuleTracker::OnBeforeTrackEvent(const std::string& eventName)
     AnalyticsUserData& record = userData();
     if (!record.hasOpenSession)
     {
-        AnalyticsDebug::LogError("The event '" + eventName +
-                                 "' happened BEFORE Session Start! Please report this to the Core Team and try to "
-                                 "find reproduction steps.");
+        AnalyticsDebug::LogError(
+            "The event '" + eventName +
+            "' happened BEFORE Session Start! Please report this to the Core Team and try to "
+            "find reproduction steps.");
     }
     record.lastSeen = UtcNowProvider::instance.time().ToPacked();
     record.Save();
@@ -99,5 +113,8 @@ void AnalyticsModuleTracker::OnInstallParametersReceived()
     TrackEvent("INSTALL_PARAMETERS_RECEIVED", nullptr, ETrackingEndpoint::ADJUST);
 }
 
-void AnalyticsModuleTracker::SetIDFA_GAID(const std::string& id) { userData().idfa_gaid = id; }
+void AnalyticsModuleTracker::SetIDFA_GAID(const std::string& id)
+{
+    userData().idfa_gaid = id;
+}
 }  // namespace Orvane::Analytics

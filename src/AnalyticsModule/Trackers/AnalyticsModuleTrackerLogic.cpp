@@ -28,7 +28,8 @@ void AnalyticsModuleTrackerLogic::StartSession(const ITimeProvider& timeProvider
     if (m_userData.cohortDateTime > 0)
     {
         const DateTime cohort = DateTime::FromPacked(m_userData.cohortDateTime);
-        m_userData.daysAfterInstall = static_cast<std::int32_t>((now.ticks - cohort.ticks) / DateTime::TicksPerDay);
+        m_userData.daysAfterInstall =
+            static_cast<std::int32_t>((now.ticks - cohort.ticks) / DateTime::TicksPerDay);
     }
     else
     {
@@ -72,5 +73,8 @@ void AnalyticsModuleTrackerLogic::EndSession()
     Save();
 }
 
-void AnalyticsModuleTrackerLogic::Save() { m_userData.Save(); }
+void AnalyticsModuleTrackerLogic::Save()
+{
+    m_userData.Save();
+}
 }  // namespace Orvane::Analytics

@@ -19,7 +19,10 @@ constexpr NamedEvent k_names[] = {
     {"D3PROGRESSION_TOP_50", EProgressionEvent::D3PROGRESSION_TOP_50},
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 }  // namespace
 
 std::string ToString(EProgressionEvent progressionEvent)

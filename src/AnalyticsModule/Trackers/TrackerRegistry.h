@@ -12,8 +12,8 @@ namespace Orvane::Analytics
 /// creates it, later ones return the same instance, so the analytics module and the code that raises events
 /// through the tracker hold the same object. "AnalyticsModuleTracker" is always known.
 ///
-///     TrackerRegistry::Register("UserConsentTracker", [] { return std::make_shared<UserConsentTracker>(); });
-///     auto tracker = TrackerRegistry::Get("UserConsentTracker");
+///     TrackerRegistry::Register("UserConsentTracker", [] { return std::make_shared<UserConsentTracker>();
+///     }); auto tracker = TrackerRegistry::Get("UserConsentTracker");
 class TrackerRegistry
 {
 public:

@@ -30,7 +30,8 @@ bool IsBlank(const std::string& text)
 AnalyticsUserData::ScreenMetrics CurrentScreen()
 {
     return AnalyticsUserData::ScreenMetrics{static_cast<float>(Engine::Screen::width()),
-                                            static_cast<float>(Engine::Screen::height()), Engine::Screen::dpi()};
+                                            static_cast<float>(Engine::Screen::height()),
+                                            Engine::Screen::dpi()};
 }
 
 bool Reject(const std::string& message)
@@ -95,7 +96,8 @@ bool AnalyticsUserData::IsValid()
     if (IsBlank(appVersion)) return Reject("appVersion is invalid");
     if (IsBlank(deviceType)) return Reject("deviceType is invalid");
     if (sessionCount < 0) return Reject("session is invalid :: " + std::to_string(sessionCount));
-    if (timeSpentInGame < 0) return Reject("timeSpentInGame is invalid :: " + std::to_string(timeSpentInGame));
+    if (timeSpentInGame < 0)
+        return Reject("timeSpentInGame is invalid :: " + std::to_string(timeSpentInGame));
     return true;
 }
 
@@ -123,12 +125,15 @@ void AnalyticsUserData::Populate(ObjectMap& map)
 
 std::string AnalyticsUserData::ToString() const
 {
-    return fmt::format("[UserData] lastLoginDateTime:{}\n", DateTime::FromPacked(lastSessionDateTime).ToString()) +
-           fmt::format("appName:{} | deviceId:{} | cohortDay:{} | cohortDayNumber:{} | cohortYearNumber:{} | "
-                       "startVersion:{}\n",
-                       appName, deviceId, cohortDay, cohortDayNumber, cohortYearNumber, startVersion) +
-           fmt::format("appVersion:{} | deviceType:{} | session:{} | daysAfterInstall:{} | timeSpentInGame:{}\n\n",
-                       appVersion, deviceType, sessionCount, activeDaysAfterInstall, timeSpentInGame) +
+    return fmt::format("[UserData] lastLoginDateTime:{}\n",
+                       DateTime::FromPacked(lastSessionDateTime).ToString()) +
+           fmt::format(
+               "appName:{} | deviceId:{} | cohortDay:{} | cohortDayNumber:{} | cohortYearNumber:{} | "
+               "startVersion:{}\n",
+               appName, deviceId, cohortDay, cohortDayNumber, cohortYearNumber, startVersion) +
+           fmt::format(
+               "appVersion:{} | deviceType:{} | session:{} | daysAfterInstall:{} | timeSpentInGame:{}\n\n",
+               appVersion, deviceType, sessionCount, activeDaysAfterInstall, timeSpentInGame) +
            ToJson();
 }
 

@@ -59,7 +59,10 @@ std::string Dump(const Json& json, int indent)
     return json.dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-Json Parse(std::string_view text) { return Json::parse(text, nullptr, false); }
+Json Parse(std::string_view text)
+{
+    return Json::parse(text, nullptr, false);
+}
 
 void RequireObject(const Json& json, const std::string& path)
 {
@@ -68,68 +71,80 @@ void RequireObject(const Json& json, const std::string& path)
 
 void ReadString(const Json& object, std::initializer_list<std::string_view> names, std::string& field)
 {
-    ForEachPresent(object, names, [&](const std::string& name, const Json& value) {
-        if (!value.is_string()) throw ShapeError(name, "a string");
-        field = value.get<std::string>();
-    });
+    ForEachPresent(object, names,
+                   [&](const std::string& name, const Json& value)
+                   {
+                       if (!value.is_string()) throw ShapeError(name, "a string");
+                       field = value.get<std::string>();
+                   });
 }
 
 void ReadBool(const Json& object, std::initializer_list<std::string_view> names, bool& field)
 {
-    ForEachPresent(object, names, [&](const std::string& name, const Json& value) {
-        if (!value.is_boolean()) throw ShapeError(name, "true or false");
-        field = value.get<bool>();
-    });
+    ForEachPresent(object, names,
+                   [&](const std::string& name, const Json& value)
+                   {
+                       if (!value.is_boolean()) throw ShapeError(name, "true or false");
+                       field = value.get<bool>();
+                   });
 }
 
 void ReadInt32(const Json& object, std::initializer_list<std::string_view> names, std::int32_t& field)
 {
     ForEachPresent(object, names,
-                   [&](const std::string& name, const Json& value) { field = ReadInteger<std::int32_t>(name, value); });
+                   [&](const std::string& name, const Json& value)
+                   { field = ReadInteger<std::int32_t>(name, value); });
 }
 
 void ReadInt64(const Json& object, std::initializer_list<std::string_view> names, std::int64_t& field)
 {
     ForEachPresent(object, names,
-                   [&](const std::string& name, const Json& value) { field = ReadInteger<std::int64_t>(name, value); });
+                   [&](const std::string& name, const Json& value)
+                   { field = ReadInteger<std::int64_t>(name, value); });
 }
 
 void ReadFloat(const Json& object, std::initializer_list<std::string_view> names, float& field)
 {
-    ForEachPresent(object, names, [&](const std::string& name, const Json& value) {
-        if (!value.is_number()) throw ShapeError(name, "a number");
-        field = value.get<float>();
-    });
+    ForEachPresent(object, names,
+                   [&](const std::string& name, const Json& value)
+                   {
+                       if (!value.is_number()) throw ShapeError(name, "a number");
+                       field = value.get<float>();
+                   });
 }
 
 void ReadDouble(const Json& object, std::initializer_list<std::string_view> names, double& field)
 {
-    ForEachPresent(object, names, [&](const std::string& name, const Json& value) {
-        if (!value.is_number()) throw ShapeError(name, "a number");
-        field = value.get<double>();
-    });
+    ForEachPresent(object, names,
+                   [&](const std::string& name, const Json& value)
+                   {
+                       if (!value.is_number()) throw ShapeError(name, "a number");
+                       field = value.get<double>();
+                   });
 }
 
 void ReadStringList(const Json& object, std::initializer_list<std::string_view> names,
                     std::vector<std::string>& field)
 {
-    ForEachPresent(object, names, [&](const std::string& name, const Json& value) {
-        if (!value.is_array()) throw ShapeError(name, "an array of strings");
-        std::vector<std::string> items;
-        items.reserve(value.size());
-        for (std::size_t i = 0; i < value.size(); ++i)
-        {
-            const Json& item = value[i];
-            // The serializer writes absent strings as "", and so reads a null item as one.
-            if (item.is_null())
-                items.emplace_back();
-            else if (item.is_string())
-                items.push_back(item.get<std::string>());
-            else
-                throw ShapeError(name + "[" + std::to_string(i) + "]", "a string");
-        }
-        field = std::move(items);
-    });
+    ForEachPresent(object, names,
+                   [&](const std::string& name, const Json& value)
+                   {
+                       if (!value.is_array()) throw ShapeError(name, "an array of strings");
+                       std::vector<std::string> items;
+                       items.reserve(value.size());
+                       for (std::size_t i = 0; i < value.size(); ++i)
+                       {
+                           const Json& item = value[i];
+                           // The serializer writes absent strings as "", and so reads a null item as one.
+                           if (item.is_null())
+                               items.emplace_back();
+                           else if (item.is_string())
+                               items.push_back(item.get<std::string>());
+                           else
+                               throw ShapeError(name + "[" + std::to_string(i) + "]", "a string");
+                       }
+                       field = std::move(items);
+                   });
 }
 
 const Json* ReadObject(const Json& object, std::string_view name)
