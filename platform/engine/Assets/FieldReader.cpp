@@ -1,0 +1,216 @@
+#include "engine/Assets/FieldReader.h"
+
+#include <cmath>
+
+#include "engine/Assets/AssetLoader.h"
+#include "engine/Assets/ComponentRegistry.h"
+#include "engine/Assets/TemplateReader.h"
+#include "engine/DataError.h"
+#include "engine/Rendering/Sprite.h"
+
+namespace Engine
+{
+namespace
+{
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+}  // namespace
+
+const std::string& FieldReader::source() const
+{
+    return _reader.source();
+}
+
+void FieldReader::Fail(const std::string& expected) const
+{
+    throw DataError(source(), _path, expected);
+}
+
+FieldReader FieldReader::Member(const std::string& name) const
+{
+    if (!_value.is_object()) Fail("expected an object");
+    const auto it = _value.find(name);
+    const std::string path = _path.empty() ? name : _path + "." + name;
+    if (it == _value.end()) throw DataError(source(), path, "expected a value (the member is missing)");
+    return FieldReader(_reader, *it, path);
+}
+
+void FieldReader::RequireOnlyMembers(std::initializer_list<const char*> names) const
+{
+    if (!_value.is_object()) Fail("expected an object");
+    for (const auto& [member, value] : _value.items())
+    {
+        (void)value;
+        bool known = false;
+        for (const char* name : names) known = known || member == name;
+        if (known) continue;
+        std::string list;
+        for (const char* name : names) list += std::string(list.empty() ? "" : ", ") + "\"" + name + "\"";
+        throw DataError(source(), _path + "." + member, "expected only " + list);
+    }
+}
+
+bool FieldReader::ReadBool() const
+{
+    if (!_value.is_boolean()) Fail("expected a boolean (true or false)");
+    return _value.get<bool>();
+}
+
+double FieldReader::ReadNumber() const
+{
+    if (!_value.is_number() || !std::isfinite(_value.get<double>())) Fail("expected a number");
+    return _value.get<double>();
+}
+
+std::string FieldReader::ReadString() const
+{
+    if (!_value.is_string()) Fail("expected a string");
+    return _value.get<std::string>();
+}
+
+std::size_t FieldReader::ArraySize() const
+{
+    if (!_value.is_array()) Fail("expected an array");
+    return _value.size();
+}
+
+FieldReader FieldReader::Element(std::size_t index) const
+{
+    return FieldReader(_reader, _value[index], _path + "[" + std::to_string(index) + "]");
+}
+
+Vector2 FieldReader::ReadVector2() const
+{
+    if (!_value.is_array() || _value.size() != 2) Fail("expected [x, y]");
+    return {Element(0).Read<float>(), Element(1).Read<float>()};
+}
+
+Vector3 FieldReader::ReadVector3() const
+{
+    if (!_value.is_array() || (_value.size() != 2 && _value.size() != 3)) Fail("expected [x, y] or [x, y, z]");
+    return {Element(0).Read<float>(), Element(1).Read<float>(), _value.size() == 3 ? Element(2).Read<float>() : 0.0f};
+}
+
+Color FieldReader::ReadColor() const
+{
+    const char* expected = "expected a colour: [r, g, b] or [r, g, b, a] in 0..1, or \"#RRGGBB\" or \"#RRGGBBAA\"";
+    if (_value.is_string())
+    {
+        const std::string text = _value.get<std::string>();
+        if ((text.size() != 7 && text.size() != 9) || text[0] != '#') Fail(expected);
+        std::uint8_t bytes[4] = {0, 0, 0, 255};
+        for (std::size_t i = 0; i + 1 < text.size(); i += 2)
+        {
+            const int high = HexDigit(text[i + 1]);
+            const int low = i + 2 < text.size() ? HexDigit(text[i + 2]) : -1;
+            if (high < 0 || low < 0) Fail(expected);
+            bytes[i / 2] = static_cast<std::uint8_t>(high * 16 + low);
+        }
+        return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
+    }
+    if (!_value.is_array() || (_value.size() != 3 && _value.size() != 4)) Fail(expected);
+    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    for (std::size_t i = 0; i < _value.size(); ++i)
+    {
+        channels[i] = Element(i).Read<float>();
+        if (channels[i] < 0.0f || channels[i] > 1.0f) Element(i).Fail("expected a colour channel in 0..1");
+    }
+    return {channels[0], channels[1], channels[2], channels[3]};
+}
+
+Rect FieldReader::ReadRect() const
+{
+    if (!_value.is_array() || _value.size() != 4) Fail("expected [x, y, width, height]");
+    return {Element(0).Read<float>(), Element(1).Read<float>(), Element(2).Read<float>(), Element(3).Read<float>()};
+}
+
+int FieldReader::ReadEnumIndex(const std::vector<std::string>& names) const
+{
+    std::string list;
+    for (const std::string& name : names) list += " \"" + name + "\"";
+    const std::string expected = "expected one of" + list + " (or its number, 0 to " + std::to_string(names.size() - 1) + ")";
+    if (_value.is_string())
+    {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i] == _value.get<std::string>()) return static_cast<int>(i);
+        Fail(expected);
+    }
+    if (!_value.is_number_integer() || _value.get<std::int64_t>() < 0 ||
+        _value.get<std::int64_t>() >= static_cast<std::int64_t>(names.size()))
+        Fail(expected);
+    return static_cast<int>(_value.get<std::int64_t>());
+}
+
+namespace
+{
+// Checks a key named by a field before it is loaded, so the error names the template and the field.
+void CheckKey(const FieldReader& field, const std::string& key, AssetKind kind)
+{
+    const AssetCatalogEntry* entry = AssetLoader::Catalog().Find(key);
+    if (entry == nullptr) field.Fail("expected a key of the asset catalog (\"" + key + "\" is not in it)");
+    if (entry->kind != kind)
+        field.Fail("expected the key of a " + std::string(AssetKindName(kind)) + " (\"" + key + "\" is a " +
+                   std::string(AssetKindName(entry->kind)) + ")");
+    if (AssetLoader::IsLoading(key))
+        field.Fail("expected a template that does not contain itself (\"" + key + "\" refers back to itself)");
+}
+}  // namespace
+
+std::shared_ptr<Sprite> FieldReader::ReadSprite() const
+{
+    if (_value.is_null()) return nullptr;
+    if (!_value.is_string()) Fail("expected a sprite key (a string) or null");
+    const std::string key = _value.get<std::string>();
+    CheckKey(*this, key, AssetKind::Sprite);
+    AssetHandle<Sprite> handle = AssetLoader::LoadNow<Sprite>(key);
+    _reader._dependencies.push_back(handle);
+    return handle.Shared();
+}
+
+GameObject* FieldReader::ReadTemplate() const
+{
+    if (_value.is_null()) return nullptr;
+    if (!_value.is_string()) Fail("expected a template key (a string) or null");
+    const std::string key = _value.get<std::string>();
+    CheckKey(*this, key, AssetKind::Template);
+    AssetHandle<GameObject> handle = AssetLoader::LoadNow<GameObject>(key);
+    _reader._dependencies.push_back(handle);
+    return handle.Get();
+}
+
+void FieldReader::DeferReference(std::function<void(Object*)> assign, bool (*isTarget)(Object*)) const
+{
+    const char* expected = "expected a reference {\"path\": \"Child/Name\", \"component\": \"TypeName\"} or null";
+    if (!_value.is_object()) Fail(expected);
+    TemplateReader::Deferred deferred;
+    deferred.path = _path;
+    deferred.assign = std::move(assign);
+    deferred.isTarget = isTarget;
+    for (const auto& [member, value] : _value.items())
+    {
+        const std::string at = _path + "." + member;
+        if (member == "path")
+        {
+            if (!value.is_string()) throw DataError(source(), at, "expected a string (\"\" for the template's root)");
+            deferred.objectPath = value.get<std::string>();
+        }
+        else if (member == "component")
+        {
+            if (!value.is_string()) throw DataError(source(), at, "expected a component type name");
+            deferred.componentType = value.get<std::string>();
+            if (deferred.componentType != "Transform" && ComponentRegistry::Find(deferred.componentType) == nullptr)
+                throw DataError(source(), at,
+                                "expected a registered component type (\"" + deferred.componentType + "\" is not one)");
+        }
+        else
+            throw DataError(source(), at, "expected only \"path\" and \"component\"");
+    }
+    if (!_value.contains("path")) throw DataError(source(), _path + ".path", expected);
+    _reader._deferred.push_back(std::move(deferred));
+}
+}  // namespace Engine
