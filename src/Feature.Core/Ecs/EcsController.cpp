@@ -1,7 +1,29 @@
 #include "Feature.Core/Ecs/EcsController.h"
 
+#include <memory>
+
 #include "Feature.Core/Context/GameplayContext.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Systems/Destroy/DestroySystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/AttackSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/DeathSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/DestroyDependentSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/EnemyAttackSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/ExplosionSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/GameEndSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/GameResetSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/HeroAttackSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/HitSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/MoveSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/ProjectileCollisionSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/ProjectileLimitSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/ProjectileSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/UnitSpawnSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/UnitStateSwitchSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/WaveSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/WeaponSystem.h"
+#include "Feature.Core/Ecs/Systems/Physics/CollisionCleanupSystem.h"
+#include "Feature.Core/Ecs/Systems/Physics/ProjectileCollisionDetectionSystem.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "ecs/WorldConfig.h"
@@ -103,12 +125,14 @@ void EcsController::PrepareEcsSystems()
 // context in their constructor.
 void EcsController::FillEcsGroups()
 {
-    [[maybe_unused]] const GameplayContext& context = _gameplayContext;
+    const GameplayContext& context = _gameplayContext;
 
-    // Logic, once per frame:
-    //  1 GameEndSystem
-    //  2 GameResetSystem
-    //  3 WaveSystem (context)
+    // The order carries the game's timing: an intent made by one system is seen by the systems after it in
+    // the same frame and by those before it only in the next one.
+    Ecs::SystemGroup& logic = *_logicSystems;
+    logic.Add(std::make_unique<GameEndSystem>());
+    logic.Add(std::make_unique<GameResetSystem>());
+    logic.Add(std::make_unique<WaveSystem>(context));
     //  4 BackpackLimitSystem (context)
     //  5 HeroModifiersSystem (context)
     //  6 EnemyModifiersSystem (context)
@@ -119,22 +143,21 @@ void EcsController::FillEcsGroups()
     // 11 ItemUpgradeSystem
     // 12 ItemThrowSystem
     // 13 ModifierSystem (context)
-    // 14 HeroAttackSystem
-    // 15 EnemyAttackSystem
-    // 16 AttackSystem
-    // 17 UnitSpawnSystem (context)
-    // 18 UnitStateSwitchSystem
-    // 19 ProjectileCollisionSystem
-    // 20 ExplosionSystem
-    // 21 HitSystem
-    // 22 DeathSystem
+    logic.Add(std::make_unique<HeroAttackSystem>());
+    logic.Add(std::make_unique<EnemyAttackSystem>());
+    logic.Add(std::make_unique<AttackSystem>());
+    logic.Add(std::make_unique<UnitSpawnSystem>(context));
+    logic.Add(std::make_unique<UnitStateSwitchSystem>());
+    logic.Add(std::make_unique<ProjectileCollisionSystem>());
+    logic.Add(std::make_unique<ExplosionSystem>());
+    logic.Add(std::make_unique<HitSystem>());
+    logic.Add(std::make_unique<DeathSystem>());
     // 23 ItemDropSystem (context)
-    // 24 WeaponSystem (context)
-    // 25 ProjectileSystem
-    // 26 ProjectileLimitSystem (context)
-    // 27 MoveSystem
-    // 28 DestroyDependentSystem
-    [[maybe_unused]] Ecs::SystemGroup& logic = *_logicSystems;
+    logic.Add(std::make_unique<WeaponSystem>(context));
+    logic.Add(std::make_unique<ProjectileSystem>());
+    logic.Add(std::make_unique<ProjectileLimitSystem>(context));
+    logic.Add(std::make_unique<MoveSystem>());
+    logic.Add(std::make_unique<DestroyDependentSystem>());
 
     // View, once per frame after logic:
     //  1 LevelLayoutInitSystem (context)
@@ -156,14 +179,14 @@ void EcsController::FillEcsGroups()
     // 17 ViewDestroySystem
     [[maybe_unused]] Ecs::SystemGroup& view = *_viewSystems;
 
-    // Physics, once per fixed step:
-    //  1 CollisionCleanupSystem
-    //  2 ProjectileCollisionDetectionSystem
-    [[maybe_unused]] Ecs::SystemGroup& physics = *_physicsSystems;
+    // Physics, once per fixed step.
+    Ecs::SystemGroup& physics = *_physicsSystems;
+    physics.Add(std::make_unique<CollisionCleanupSystem>());
+    physics.Add(std::make_unique<ProjectileCollisionDetectionSystem>());
 
-    // Destroy, last in every frame:
-    //  1 DestroySystem
-    [[maybe_unused]] Ecs::SystemGroup& destroy = *_destroySystems;
+    // Destroy, last in every frame.
+    Ecs::SystemGroup& destroy = *_destroySystems;
+    destroy.Add(std::make_unique<DestroySystem>());
 }
 
 void EcsController::InitializeSystems()
