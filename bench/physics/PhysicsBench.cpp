@@ -37,7 +37,10 @@ b2Vec2 Start(int i)
             0.5f + 0.62f * static_cast<float>(row)};
 }
 
-bool IsBox(int i) { return i % 2 == 0; }
+bool IsBox(int i)
+{
+    return i % 2 == 0;
+}
 
 // The pile through the engine: items built like the game's (body at the root, collider two levels below).
 struct EnginePile
@@ -54,7 +57,8 @@ struct EnginePile
 
         GameObject* bag = GameObject::Create("Backpack");
         const float h = BagWidth * 0.5f;
-        bag->AddComponent<EdgeCollider2D>()->SetPoints({{-h, BagHeight}, {-h, 0.0f}, {h, 0.0f}, {h, BagHeight}});
+        bag->AddComponent<EdgeCollider2D>()->SetPoints(
+            {{-h, BagHeight}, {-h, 0.0f}, {h, 0.0f}, {h, BagHeight}});
         for (int i = 0; i < count; ++i)
         {
             const b2Vec2 at = Start(i);
@@ -196,8 +200,18 @@ void BM_PointRaycast(benchmark::State& state)
 }  // namespace
 
 // Arguments: item count, resting items asleep (1) or the settled pile kept awake (0).
-BENCHMARK(BM_EngineStep)->Args({60, 1})->Args({60, 0})->Args({300, 1})->Args({300, 0})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Box2DStep)->Args({60, 1})->Args({60, 0})->Args({300, 1})->Args({300, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineStep)
+    ->Args({60, 1})
+    ->Args({60, 0})
+    ->Args({300, 1})
+    ->Args({300, 0})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Box2DStep)
+    ->Args({60, 1})
+    ->Args({60, 0})
+    ->Args({300, 1})
+    ->Args({300, 0})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PointRaycast)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)

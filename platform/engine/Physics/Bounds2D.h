@@ -14,6 +14,9 @@ struct Bounds2D
     constexpr Vector2 size() const { return {max.x - min.x, max.y - min.y}; }
     constexpr Vector2 extents() const { return {(max.x - min.x) * 0.5f, (max.y - min.y) * 0.5f}; }
     /// Edges count as inside.
-    constexpr bool Contains(Vector2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    constexpr bool Contains(Vector2 p) const
+    {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
 };
 }  // namespace Engine

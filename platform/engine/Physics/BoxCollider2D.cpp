@@ -17,6 +17,8 @@ void BoxCollider2D::AddShapes(const ColliderShapes::Mapping& map, ColliderShapes
 {
     const Vector2 h = _size * 0.5f;
     const Vector2 o = offset();
-    shapes.AddConvex(map, {{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}});
+    shapes.AddConvex(
+        map,
+        {{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}});
 }
 }  // namespace Engine

@@ -10,9 +10,15 @@ namespace
 // Smallest polygon area kept, square world units; below it the physics engine cannot find a centroid.
 constexpr float MinArea = 1e-6f;
 
-float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vector2 o, Vector2 a, Vector2 b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
-bool Finite(Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool Finite(Vector2 p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 float SignedArea(const std::vector<Vector2>& points)
 {
@@ -57,8 +63,10 @@ std::vector<Vector2> Weld(const std::vector<Vector2>& points)
     for (const Vector2 p : points)
     {
         if (!Finite(p)) continue;
-        const bool close = std::any_of(kept.begin(), kept.end(), [&](Vector2 q)
-                                       { return (p - q).sqrMagnitude() < ColliderShapes::MinLength * ColliderShapes::MinLength; });
+        const bool close = std::any_of(
+            kept.begin(), kept.end(),
+            [&](Vector2 q)
+            { return (p - q).sqrMagnitude() < ColliderShapes::MinLength * ColliderShapes::MinLength; });
         if (!close) kept.push_back(p);
     }
     return kept;
@@ -77,7 +85,10 @@ bool InsideTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c)
 }
 }  // namespace
 
-Vector2 ColliderShapes::Mapping::axisScale() const { return {std::hypot(a, b), std::hypot(c, d)}; }
+Vector2 ColliderShapes::Mapping::axisScale() const
+{
+    return {std::hypot(a, b), std::hypot(c, d)};
+}
 
 void ColliderShapes::Clear()
 {

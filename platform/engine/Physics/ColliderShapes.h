@@ -10,8 +10,8 @@ namespace Engine
 /// The geometry of a collider in some target space (a body's local space when fixtures are built, world
 /// space for bounds): circles, convex polygons and two-sided segments. Colliders fill it through a mapping
 /// from their own local space, so scale, rotation and offsets up to the target are already applied.
-/// Degenerate pieces (zero area, zero length, zero radius) are dropped as they are added: a collider scaled to
-/// nothing collides with nothing.
+/// Degenerate pieces (zero area, zero length, zero radius) are dropped as they are added: a collider scaled
+/// to nothing collides with nothing.
 class ColliderShapes
 {
 public:

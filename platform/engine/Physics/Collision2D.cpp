@@ -4,5 +4,8 @@
 
 namespace Engine
 {
-GameObject* Collision2D::gameObject() const { return collider != nullptr ? collider->gameObject() : nullptr; }
+GameObject* Collision2D::gameObject() const
+{
+    return collider != nullptr ? collider->gameObject() : nullptr;
+}
 }  // namespace Engine

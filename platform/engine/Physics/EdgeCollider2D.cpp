@@ -18,6 +18,7 @@ void EdgeCollider2D::SetPoints(std::vector<Vector2> points)
 void EdgeCollider2D::AddShapes(const ColliderShapes::Mapping& map, ColliderShapes& shapes) const
 {
     const Vector2 o = offset();
-    for (std::size_t i = 1; i < _points.size(); ++i) shapes.AddSegment(map, _points[i - 1] + o, _points[i] + o);
+    for (std::size_t i = 1; i < _points.size(); ++i)
+        shapes.AddSegment(map, _points[i - 1] + o, _points[i] + o);
 }
 }  // namespace Engine

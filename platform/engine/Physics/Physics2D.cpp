@@ -41,7 +41,10 @@ Collider2D* ColliderOf(b2Fixture* fixture)
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
 
-bool Finite(float v) { return std::isfinite(v); }
+bool Finite(float v)
+{
+    return std::isfinite(v);
+}
 
 // The lazily made world of the live Runtime (when the Runtime does not keep one itself).
 struct OwnedWorld
@@ -90,7 +93,8 @@ private:
         Collider2D* a = ColliderOf(contact->GetFixtureA());
         Collider2D* b = ColliderOf(contact->GetFixtureB());
         const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-        _world._events.push_back({phase, a->_id, b->_id, ObjectRef<Collider2D>(a), ObjectRef<Collider2D>(b), trigger});
+        _world._events.push_back(
+            {phase, a->_id, b->_id, ObjectRef<Collider2D>(a), ObjectRef<Collider2D>(b), trigger});
     }
 
     Physics2D& _world;
@@ -165,7 +169,8 @@ Physics2D* Physics2D::Current()
     Runtime* runtime = Runtime::Current();
     OwnedWorld& owned = Owned();
     Physics2D* current = CurrentSlot();
-    if (current != nullptr && current == owned.world.get() && (owned.orphaned || current->_runtime != runtime))
+    if (current != nullptr && current == owned.world.get() &&
+        (owned.orphaned || current->_runtime != runtime))
     {
         owned.world.reset();
         current = nullptr;
@@ -251,7 +256,10 @@ void Physics2D::SyncTransforms()
     if (Physics2D* world = Current()) world->Sync();
 }
 
-void Physics2D::FixedStep(float fixedDeltaSeconds) { Step(fixedDeltaSeconds); }
+void Physics2D::FixedStep(float fixedDeltaSeconds)
+{
+    Step(fixedDeltaSeconds);
+}
 
 void Physics2D::Step(float deltaSeconds)
 {
@@ -264,11 +272,20 @@ void Physics2D::Step(float deltaSeconds)
     DeliverContacts();
 }
 
-int Physics2D::bodyCount() const { return _world->GetBodyCount(); }
+int Physics2D::bodyCount() const
+{
+    return _world->GetBodyCount();
+}
 
-bool Physics2D::sleepingAllowed() const { return _world->GetAllowSleeping(); }
+bool Physics2D::sleepingAllowed() const
+{
+    return _world->GetAllowSleeping();
+}
 
-void Physics2D::SetSleepingAllowed(bool allowed) { _world->SetAllowSleeping(allowed); }
+void Physics2D::SetSleepingAllowed(bool allowed)
+{
+    _world->SetAllowSleeping(allowed);
+}
 
 int Physics2D::awakeBodyCount() const
 {
@@ -378,7 +395,8 @@ void Physics2D::Sync()
         if (body->_massDirty) ApplyMass(*body);
 }
 
-void Physics2D::SyncBody(b2Body& body, const Transform& transform, std::uint64_t version, std::uint64_t& syncedVersion)
+void Physics2D::SyncBody(b2Body& body, const Transform& transform, std::uint64_t version,
+                         std::uint64_t& syncedVersion)
 {
     if (version == syncedVersion) return;
     syncedVersion = version;
@@ -399,7 +417,8 @@ void Physics2D::WakeAround(b2Body& body)
         return;
     }
     // A moved static or kinematic body does not wake what sleeps against it or where it landed.
-    for (b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) edge->other->SetAwake(true);
+    for (b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next)
+        edge->other->SetAwake(true);
     struct Waker final : b2QueryCallback
     {
         bool ReportFixture(b2Fixture* fixture) override
@@ -454,7 +473,8 @@ void Physics2D::RefreshCollider(Collider2D& collider)
     else
     {
         version = own->worldVersion();
-        if (collider._ownBody != nullptr) SyncBody(*collider._ownBody, *own, version, collider._ownBodyVersion);
+        if (collider._ownBody != nullptr)
+            SyncBody(*collider._ownBody, *own, version, collider._ownBodyVersion);
     }
     if (!collider._shapeDirty && version == collider._shapeVersion) return;
     collider._shapeVersion = version;
@@ -637,9 +657,9 @@ void Physics2D::RefreshListeners(const Collider2D& collider)
     if (cache.checkedAt == _deliveryStamp) return;
     cache.checkedAt = _deliveryStamp;
     const GameObject* own = collider.gameObject();
-    const GameObject* bodyObject =
-        collider._rigidbody != nullptr && collider._rigidbody->gameObject() != own ? collider._rigidbody->gameObject()
-                                                                                    : nullptr;
+    const GameObject* bodyObject = collider._rigidbody != nullptr && collider._rigidbody->gameObject() != own
+                                       ? collider._rigidbody->gameObject()
+                                       : nullptr;
     const std::size_t ownCount = own->components().size();
     const std::size_t bodyCount = bodyObject != nullptr ? bodyObject->components().size() : 0;
     if (cache.ownCount == ownCount && cache.bodyObject == bodyObject && cache.bodyCount == bodyCount) return;
@@ -826,7 +846,8 @@ RaycastHit2D Physics2D::RayQuery(Vector2 origin, Vector2 direction, float distan
     {
         std::uint32_t mask;
         RaycastHit2D hit;
-        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override
         {
             Collider2D* collider = ColliderOf(fixture);
             if (((mask >> collider->_layer) & 1u) == 0) return -1.0f;  // not there: go on unclipped

@@ -66,7 +66,8 @@ public:
 
     /// The first collider along the ray from origin in direction (any length) within distance, on a layer
     /// of layerMask. A zero direction asks instead which collider contains the origin point (distance is
-    /// then not used). Colliders that already contain a moving ray's origin are not hit by it. Triggers count.
+    /// then not used). Colliders that already contain a moving ray's origin are not hit by it. Triggers
+    /// count.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = UnlimitedDistance,
                                 int layerMask = AllLayers);
     /// A collider whose shape contains the point, on a layer of layerMask, or nullptr.
@@ -128,7 +129,8 @@ private:
     void Unregister(Collider2D& collider);
 
     void Sync();
-    void SyncBody(b2Body& body, const Transform& transform, std::uint64_t version, std::uint64_t& syncedVersion);
+    void SyncBody(b2Body& body, const Transform& transform, std::uint64_t version,
+                  std::uint64_t& syncedVersion);
     void RefreshCollider(Collider2D& collider);
     void AttachCollider(Collider2D& collider, Rigidbody2D* owner);
     void DetachCollider(Collider2D& collider);

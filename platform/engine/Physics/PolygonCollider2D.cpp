@@ -5,11 +5,15 @@
 
 namespace Engine
 {
-PolygonCollider2D::PolygonCollider2D() { SetPoints({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}); }
+PolygonCollider2D::PolygonCollider2D()
+{
+    SetPoints({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}});
+}
 
 void PolygonCollider2D::SetPoints(std::vector<Vector2> points)
 {
-    if (points.size() < 3) throw std::invalid_argument("PolygonCollider2D: an outline needs at least 3 points");
+    if (points.size() < 3)
+        throw std::invalid_argument("PolygonCollider2D: an outline needs at least 3 points");
     for (const Vector2 p : points)
         if (!std::isfinite(p.x) || !std::isfinite(p.y))
             throw std::invalid_argument("PolygonCollider2D: points must be finite");

@@ -36,7 +36,10 @@ void RequireFinite(Vector2 v, const char* what)
         throw std::invalid_argument(std::string("Rigidbody2D: ") + what + " must be finite");
 }
 
-void RequireFinite(float v, const char* what) { RequireFinite(Vector2(v, 0.0f), what); }
+void RequireFinite(float v, const char* what)
+{
+    RequireFinite(Vector2(v, 0.0f), what);
+}
 
 void RequireNonNegative(float value, const char* what)
 {
@@ -166,7 +169,10 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode)
         _body->ApplyTorque(torque, true);
 }
 
-bool Rigidbody2D::IsSleeping() const { return _body != nullptr && !_body->IsAwake(); }
+bool Rigidbody2D::IsSleeping() const
+{
+    return _body != nullptr && !_body->IsAwake();
+}
 
 void Rigidbody2D::WakeUp()
 {

@@ -45,11 +45,13 @@ public:
     RigidbodyType2D bodyType() const { return _bodyType; }
     void SetBodyType(RigidbodyType2D type);
 
-    /// Off: the body leaves the simulation (no motion, contacts or queries) but keeps its settings and velocity.
+    /// Off: the body leaves the simulation (no motion, contacts or queries) but keeps its settings and
+    /// velocity.
     bool simulated() const { return _simulated; }
     void SetSimulated(bool simulated);
 
-    /// Multiplies the world's gravity for this body; 1 unless set. Throws std::invalid_argument when not finite.
+    /// Multiplies the world's gravity for this body; 1 unless set. Throws std::invalid_argument when not
+    /// finite.
     float gravityScale() const { return _gravityScale; }
     void SetGravityScale(float scale);
 
@@ -105,7 +107,6 @@ protected:
 private:
     friend class Physics2D;
     friend class Collider2D;
-
 
     RigidbodyType2D _bodyType = RigidbodyType2D::Dynamic;
     bool _simulated = true;

@@ -44,7 +44,8 @@ TEST_F(PhysicsTest, ContactOfAChildColliderReachesTheBodyObjectUntilItSleeps)
     GameObject* root = Object("Item", {0.0f, 1.0f});
     auto* body = root->AddComponent<Rigidbody2D>();
     auto* rootLog = root->AddComponent<ContactLog>();
-    Box(Object("Hit", {0.0f, 0.0f}, Object("View", {0.0f, 0.0f}, root->transform())->transform()), {0.5f, 0.5f});
+    Box(Object("Hit", {0.0f, 0.0f}, Object("View", {0.0f, 0.0f}, root->transform())->transform()),
+        {0.5f, 0.5f});
 
     RunSeconds(3.0f);
     ASSERT_TRUE(body->IsSleeping());

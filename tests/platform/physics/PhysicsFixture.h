@@ -35,7 +35,8 @@ protected:
     }
 
     /// A dynamic body with a box of the given size at position.
-    static Engine::Rigidbody2D* DynamicBox(const std::string& name, Engine::Vector2 position, Engine::Vector2 size)
+    static Engine::Rigidbody2D* DynamicBox(const std::string& name, Engine::Vector2 position,
+                                           Engine::Vector2 size)
     {
         Engine::GameObject* go = Object(name, position);
         auto* body = go->AddComponent<Engine::Rigidbody2D>();

@@ -20,16 +20,17 @@ TEST_F(PhysicsTest, PointQueryFindsTheColliderUnderThePoint)
     Box(Object("Box", {0.0f, 0.0f}), {1.0f, 1.0f});
     Object("Ball", {3.0f, 0.0f})->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
     // An L: the square (0..2, 0..1) plus (0..1, 1..2); its notch (1..2, 1..2) is outside.
-    Object("L", {6.0f, 0.0f})->AddComponent<PolygonCollider2D>()->SetPoints(
-        {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+    Object("L", {6.0f, 0.0f})
+        ->AddComponent<PolygonCollider2D>()
+        ->SetPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
     Object("Line", {0.0f, -3.0f})->AddComponent<EdgeCollider2D>();
     GameObject* ghost = Object("Ghost", {0.0f, 5.0f});
     ghost->AddComponent<Rigidbody2D>()->SetSimulated(false);  // a dragged copy must not catch the finger
     Box(ghost, {1.0f, 1.0f});
 
     const PointCase cases[] = {
-        {{0.2f, -0.3f}, "Box"},  {{3.4f, 0.1f}, "Ball"}, {{1.5f, 0.0f}, nullptr}, {{7.5f, 0.5f}, "L"},
-        {{6.5f, 1.5f}, "L"},     {{7.5f, 1.5f}, nullptr}, {{0.0f, -3.0f}, nullptr}, {{0.0f, 5.0f}, nullptr},
+        {{0.2f, -0.3f}, "Box"}, {{3.4f, 0.1f}, "Ball"},  {{1.5f, 0.0f}, nullptr},  {{7.5f, 0.5f}, "L"},
+        {{6.5f, 1.5f}, "L"},    {{7.5f, 1.5f}, nullptr}, {{0.0f, -3.0f}, nullptr}, {{0.0f, 5.0f}, nullptr},
     };
     for (const PointCase& c : cases)
     {
@@ -75,7 +76,8 @@ TEST_F(PhysicsTest, RayCastHitsTheFirstColliderAlongTheRay)
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << "dir " << c.direction.x << " distance " << c.distance << " mask " << c.mask);
+        SCOPED_TRACE(testing::Message()
+                     << "dir " << c.direction.x << " distance " << c.distance << " mask " << c.mask);
         const RaycastHit2D hit = Physics2D::Raycast({0.0f, 0.0f}, c.direction, c.distance, c.mask);
         if (c.expected == nullptr)
         {
