@@ -250,3 +250,27 @@ TEST_F(SpriteRenderingTest, ParticleBurstSpreadsFadesAndEndsTheSameWayEveryRun)
     EXPECT_EQ(run(), run());
 }
 }  // namespace
+
+namespace
+{
+TEST_F(SpriteRenderingTest, WindowShowsTheWholeScreenScaledToItsSize)
+{
+    AddSprite("Red", Vector3(2.0f, 3.0f, 0.0f), Sprite::CreateSolid(100, 100, Color::red()));
+    Engine::SdlRenderer::Settings settings;
+    settings.window = true;
+    settings.windowWidth = 540;
+    settings.windowHeight = 960;
+    settings.vsync = false;
+    Engine::SdlRenderer renderer(&runtime(), settings);  // the dummy video driver gives an invisible window
+    runtime().SetRenderEnabled(true);
+    RunFrames(2);
+    ASSERT_TRUE(renderer.Screenshot(_path));
+    Picture picture(_path);
+    ASSERT_TRUE(picture.ok());
+    ASSERT_EQ(picture.width(), 540);
+    ASSERT_EQ(picture.height(), 960);
+    const Vector3 centre = _camera->WorldToScreenPoint(Vector3(2.0f, 3.0f, 0.0f));
+    EXPECT_EQ(picture.AtScreen(centre.x / 2.0f, centre.y / 2.0f), Red);
+    EXPECT_EQ(picture.AtScreen(50.0f, 50.0f), Black);
+}
+}  // namespace
