@@ -5,9 +5,17 @@
 #include <vector>
 
 #include "Feature.Core/Ecs/Components/AttackIntent.h"
+#include "Feature.Core/Ecs/Components/Enemy.h"
 #include "Feature.Core/Ecs/Components/Hero.h"
+#include "Feature.Core/Ecs/Components/HitIntent.h"
+#include "Feature.Core/Ecs/Components/Transform.h"
 #include "Feature.Core/Ecs/Components/Unit.h"
 #include "Feature.Core/Ecs/Components/Weapon.h"
+#include "Feature.Core/Ecs/Systems/Logic/AttackSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/MoveSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/UnitSpawnSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/UnitStateSwitchSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/WaveSystem.h"
 #include "Feature.Core/Support/SystemFixture.h"
 
 namespace Feature::Core
@@ -107,6 +115,57 @@ TEST_F(EnemyAttackSystemTest, NothingFiresWithoutAHeroAndHeroWeaponsAreLeftAlone
     RunFrames(3, Dt);
     EXPECT_EQ(Count<AttackIntent>(), 0);
     EXPECT_EQ(Get<Weapon>(enemy).Delay, 0.0f);
+}
+// The systems in their frame order: a wave's enemy walks in from (2, 4) at 4 units per second, stops when it
+// begins a frame 1 from the hero, strikes in the frame after that and shows the attack for that one frame.
+class EnemyAttackFlowTest : public Testing::SystemFixture
+{
+};
+
+TEST_F(EnemyAttackFlowTest, AnEnemyFromAWaveWalksInStopsAndStrikesTheFrameAfter)
+{
+    Config()["enemyPositionOffset"] = 0.0f;
+    Config()["enemyNormal"] = {{"velocity", 4.0f}, {"range", 1.0f}};
+    Config()["waves"] = {{{"groups", {{{"amount", 1}, {"type", 1}, {"delay", 0.0f}}}}}};
+    AddSystem<WaveSystem>();
+    AddSystem<EnemyAttackSystem>();
+    AddSystem<AttackSystem>();
+    AddSystem<UnitSpawnSystem>();
+    AddSystem<UnitStateSwitchSystem>();
+    AddSystem<MoveSystem>();
+    Init();
+    const int hero = Last<Hero>();
+
+    struct Frame
+    {
+        float x;
+        UnitState state;
+        bool hit;
+    };
+    const Frame frames[] = {
+        {1.0f, UnitState::Move, false},            // spawned at 2 and walked one step
+        {0.0f, UnitState::Move, false},            // still 2 away
+        {-1.0f, UnitState::Move, false},           // now exactly 1 away
+        {-1.0f, UnitState::ReadyToAttack, false},  // stops
+        {-1.0f, UnitState::Attack, true},          // strikes at once: its delay starts at 0
+        {-1.0f, UnitState::ReadyToAttack, false},  // then waits its attack rate
+    };
+    RunFrame(Dt);  // the wave is created
+    for (const Frame& expected : frames)
+    {
+        RunFrame(Dt);
+        const int enemy = Last<Enemy>();
+        ASSERT_NE(enemy, -1);
+        EXPECT_FLOAT_EQ(Get<Transform>(enemy).Position.x, expected.x);
+        EXPECT_EQ(Get<Unit>(enemy).State, expected.state);
+        ASSERT_EQ(Count<HitIntent>(), expected.hit ? 1 : 0);
+        if (expected.hit)
+        {
+            const HitIntent hit = Get<HitIntent>(Last<HitIntent>());
+            EXPECT_EQ(hit.TargetIndex, hero);
+            EXPECT_EQ(hit.Damage, 10);
+        }
+    }
 }
 }  // namespace
 }  // namespace Feature::Core
