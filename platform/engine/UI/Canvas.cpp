@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/ISubsystem.h"
+#include "engine/Runtime.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Screen.h"
 #include "engine/Transform.h"
@@ -19,6 +21,20 @@ std::vector<Canvas*>& Registry()
     return canvases;
 }
 std::uint64_t g_enableSequence = 0;
+
+/// Keeps screen-space root canvases sized to the screen at the start of every frame, so code that reads a
+/// canvas's rectangle sees the current screen even when nothing is drawn (headless runs).
+class CanvasPlacement final : public ISubsystem
+{
+public:
+    void BeginFrame(float) override
+    {
+        const std::vector<Canvas*> canvases = Registry();
+        for (Canvas* canvas : canvases) canvas->PlaceRoot();
+    }
+};
+
+CanvasPlacement g_placement;
 }  // namespace
 
 const std::vector<Canvas*>& Canvas::active() { return Registry(); }
@@ -138,6 +154,7 @@ void Canvas::OnEnable()
     _enableSequence = ++g_enableSequence;
     auto& canvases = Registry();
     if (std::find(canvases.begin(), canvases.end(), this) == canvases.end()) canvases.push_back(this);
+    if (Runtime* runtime = Runtime::Current()) runtime->AddSubsystem(&g_placement, SubsystemOrder::Input);
 }
 
 void Canvas::OnDisable()

@@ -75,8 +75,9 @@ public:
     void CollectGraphics(std::vector<Graphic*>& out) const;
 
     /// Sizes and places a screen-space root canvas over the screen (see the class comment); nothing for a
-    /// nested or world-space one. Layout, drawing and touch routing call this, so choose the render mode
-    /// before the canvas is first laid out: a screen placement is not undone by switching to world space.
+    /// nested or world-space one. Runs at the start of every frame and whenever the layout is worked out,
+    /// so choose the render mode before the first frame: a screen placement is not undone by switching to
+    /// world space.
     void PlaceRoot();
 
     void RemapReferences(const ObjectRemap& remap) override;
