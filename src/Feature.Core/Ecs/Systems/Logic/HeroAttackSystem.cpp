@@ -20,7 +20,7 @@ void HeroAttackSystem::Init(Ecs::SystemGroup& systems)
 {
     _world = systems.GetWorld(EcsWorldNames::LevelWorld);
     _heroFilter = &_world->Filter<Hero>().End();
-    _enemyFilter = &_world->Filter<Enemy>().Inc<Transform>().End();
+    _enemyFilter = &_world->Filter<Enemy>().End();
     _weaponFilter = &_world->Filter<Weapon>().End();
     _weaponPool = &_world->GetPool<Weapon>();
     _transformPool = &_world->GetPool<Transform>();
@@ -92,6 +92,10 @@ int HeroAttackSystem::GetClosestEnemy(int hero, float range)
     // Strictly nearer replaces, so ties keep the enemy met first in filter order.
     for (const int enemy : _enemyFilter->GetEntities())
     {
+        if (!_transformPool->Has(enemy))
+        {
+            continue;
+        }
         const float distance = Vector2::Distance(_transformPool->Get(enemy).Position, heroPosition);
         if (distance <= range && (closest == EcsWorldConstants::InvalidIndex || distance < closestDistance))
         {
