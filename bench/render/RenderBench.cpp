@@ -42,8 +42,8 @@ struct Battlefield
         for (int i = 0; i < count; ++i)
         {
             auto* go = Engine::GameObject::Create(std::to_string(i));
-            go->transform()->SetPosition(
-                Engine::Vector3(Engine::Random::Range(-2.8f, 2.8f), Engine::Random::Range(-5.0f, 5.0f), 0.0f));
+            go->transform()->SetPosition(Engine::Vector3(Engine::Random::Range(-2.8f, 2.8f),
+                                                         Engine::Random::Range(-5.0f, 5.0f), 0.0f));
             if (rotated) go->transform()->SetRotation(Engine::Random::Range(0.0f, 360.0f));
             auto* renderer = go->AddComponent<Engine::SpriteRenderer>();
             renderer->SetSprite(sprite);
@@ -66,9 +66,8 @@ void BM_RenderSprites(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.counters["textures_made_per_frame"] =
-        benchmark::Counter(static_cast<double>(renderer.texturesCreated() - texturesBefore),
-                           benchmark::Counter::kAvgIterations);
+    state.counters["textures_made_per_frame"] = benchmark::Counter(
+        static_cast<double>(renderer.texturesCreated() - texturesBefore), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RenderSprites)
     ->ArgsProduct({{1000}, {0, 1}})

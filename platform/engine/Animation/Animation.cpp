@@ -15,7 +15,10 @@ Animation::Animation(const Animation& other)
 {
 }
 
-Animation::~Animation() { AnimationSystem::Remove(this); }
+Animation::~Animation()
+{
+    AnimationSystem::Remove(this);
+}
 
 void Animation::SetClip(std::shared_ptr<const AnimationClip> clip)
 {
@@ -44,12 +47,16 @@ void Animation::SetNormalizedTime(float normalized)
 void Animation::Play()
 {
     if (!_clip)
-        Debug::LogWarning("Animation on " + (gameObject() != nullptr ? gameObject()->name() : std::string("?")) +
+        Debug::LogWarning("Animation on " +
+                          (gameObject() != nullptr ? gameObject()->name() : std::string("?")) +
                           ": played with no clip; it ends at once");
     _playing = true;
 }
 
-void Animation::Stop() { _playing = false; }
+void Animation::Stop()
+{
+    _playing = false;
+}
 
 void Animation::Raise(const std::string& name)
 {
@@ -144,5 +151,8 @@ void Animation::OnEnable()
     }
 }
 
-void Animation::OnDisable() { AnimationSystem::Remove(this); }
+void Animation::OnDisable()
+{
+    AnimationSystem::Remove(this);
+}
 }  // namespace Engine

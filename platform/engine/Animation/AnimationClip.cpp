@@ -25,7 +25,10 @@ std::string Member(const std::string& path, const std::string& name)
 {
     return path.empty() ? name : path + "." + name;
 }
-std::string Element(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
+std::string Element(const std::string& path, std::size_t index)
+{
+    return path + "[" + std::to_string(index) + "]";
+}
 
 const Json& Require(const Json& object, const char* name, const std::string& source, const std::string& path)
 {
@@ -59,19 +62,26 @@ const Json& Array(const Json& object, const char* name, const std::string& sourc
 AnimatedProperty ParseProperty(const std::string& name, const std::string& source, const std::string& path)
 {
     static const std::pair<const char*, AnimatedProperty> names[] = {
-        {"localPosition.x", AnimatedProperty::LocalPositionX}, {"localPosition.y", AnimatedProperty::LocalPositionY},
-        {"localPosition.z", AnimatedProperty::LocalPositionZ}, {"localScale.x", AnimatedProperty::LocalScaleX},
-        {"localScale.y", AnimatedProperty::LocalScaleY},       {"localScale.z", AnimatedProperty::LocalScaleZ},
-        {"localRotation", AnimatedProperty::LocalRotation},    {"color.r", AnimatedProperty::ColorR},
-        {"color.g", AnimatedProperty::ColorG},                 {"color.b", AnimatedProperty::ColorB},
-        {"color.a", AnimatedProperty::ColorA},                 {"alpha", AnimatedProperty::GroupAlpha},
+        {"localPosition.x", AnimatedProperty::LocalPositionX},
+        {"localPosition.y", AnimatedProperty::LocalPositionY},
+        {"localPosition.z", AnimatedProperty::LocalPositionZ},
+        {"localScale.x", AnimatedProperty::LocalScaleX},
+        {"localScale.y", AnimatedProperty::LocalScaleY},
+        {"localScale.z", AnimatedProperty::LocalScaleZ},
+        {"localRotation", AnimatedProperty::LocalRotation},
+        {"color.r", AnimatedProperty::ColorR},
+        {"color.g", AnimatedProperty::ColorG},
+        {"color.b", AnimatedProperty::ColorB},
+        {"color.a", AnimatedProperty::ColorA},
+        {"alpha", AnimatedProperty::GroupAlpha},
     };
     for (const auto& [text, property] : names)
         if (name == text) return property;
-    throw DataError(source, path,
-                    "expected one of localPosition.x|y|z, localScale.x|y|z, localRotation, color.r|g|b|a, alpha "
-                    "(got \"" +
-                        name + "\")");
+    throw DataError(
+        source, path,
+        "expected one of localPosition.x|y|z, localScale.x|y|z, localRotation, color.r|g|b|a, alpha "
+        "(got \"" +
+            name + "\")");
 }
 
 std::string OptionalPath(const Json& object, const std::string& source, const std::string& path)
@@ -90,10 +100,18 @@ void SetChannel(Color& c, AnimatedProperty p, float v)
 {
     switch (p)
     {
-        case AnimatedProperty::ColorR: c.r = v; break;
-        case AnimatedProperty::ColorG: c.g = v; break;
-        case AnimatedProperty::ColorB: c.b = v; break;
-        default: c.a = v; break;
+        case AnimatedProperty::ColorR:
+            c.r = v;
+            break;
+        case AnimatedProperty::ColorG:
+            c.g = v;
+            break;
+        case AnimatedProperty::ColorB:
+            c.b = v;
+            break;
+        default:
+            c.a = v;
+            break;
     }
 }
 
@@ -107,7 +125,7 @@ void Apply(GameObject& target, AnimatedProperty property, float value)
         case AnimatedProperty::LocalPositionZ:
         {
             Vector3 p = t->localPosition();
-            (property == AnimatedProperty::LocalPositionX ? p.x
+            (property == AnimatedProperty::LocalPositionX   ? p.x
              : property == AnimatedProperty::LocalPositionY ? p.y
                                                             : p.z) = value;
             if (!(p == t->localPosition())) t->SetLocalPosition(p);
@@ -118,8 +136,9 @@ void Apply(GameObject& target, AnimatedProperty property, float value)
         case AnimatedProperty::LocalScaleZ:
         {
             Vector3 s = t->localScale();
-            (property == AnimatedProperty::LocalScaleX ? s.x : property == AnimatedProperty::LocalScaleY ? s.y : s.z) =
-                value;
+            (property == AnimatedProperty::LocalScaleX   ? s.x
+             : property == AnimatedProperty::LocalScaleY ? s.y
+                                                         : s.z) = value;
             if (!(s == t->localScale())) t->SetLocalScale(s);
             break;
         }
@@ -169,14 +188,16 @@ std::shared_ptr<AnimationClip> AnimationClip::Load(const std::filesystem::path& 
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& json, const std::string& source,
-                                                       const std::string& jsonPath, const SpriteResolver& resolver)
+                                                       const std::string& jsonPath,
+                                                       const SpriteResolver& resolver)
 {
     if (!json.is_object()) throw DataError(source, jsonPath, "expected an animation clip object");
     auto clip = std::make_shared<AnimationClip>();
     if (json.contains("name")) clip->_name = String(json.at("name"), source, Member(jsonPath, "name"));
     if (json.contains("loop"))
     {
-        if (!json.at("loop").is_boolean()) throw DataError(source, Member(jsonPath, "loop"), "expected true or false");
+        if (!json.at("loop").is_boolean())
+            throw DataError(source, Member(jsonPath, "loop"), "expected true or false");
         clip->_loop = json.at("loop").get<bool>();
     }
 
@@ -186,17 +207,19 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& json, const s
         const std::string at = Element(Member(jsonPath, "curves"), i);
         Curve curve;
         curve.path = OptionalPath(curves[i], source, at);
-        curve.property = ParseProperty(String(Require(curves[i], "property", source, at), source,
-                                              Member(at, "property")),
-                                       source, Member(at, "property"));
+        curve.property =
+            ParseProperty(String(Require(curves[i], "property", source, at), source, Member(at, "property")),
+                          source, Member(at, "property"));
         const Json& keys = Require(curves[i], "keys", source, at);
         if (!keys.is_array() || keys.empty())
             throw DataError(source, Member(at, "keys"), "expected a non-empty array of [time, value] pairs");
         for (std::size_t k = 0; k < keys.size(); ++k)
         {
             const std::string keyAt = Element(Member(at, "keys"), k);
-            if (!keys[k].is_array() || keys[k].size() != 2) throw DataError(source, keyAt, "expected [time, value]");
-            const Keyframe key{Number(keys[k][0], source, keyAt + "[0]"), Number(keys[k][1], source, keyAt + "[1]")};
+            if (!keys[k].is_array() || keys[k].size() != 2)
+                throw DataError(source, keyAt, "expected [time, value]");
+            const Keyframe key{Number(keys[k][0], source, keyAt + "[0]"),
+                               Number(keys[k][1], source, keyAt + "[1]")};
             if (!curve.keys.empty() && key.time < curve.keys.back().time)
                 throw DataError(source, keyAt, "expected keys in time order");
             curve.keys.push_back(key);
@@ -223,7 +246,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& json, const s
             if (!resolver) throw DataError(source, Member(frameAt, "sprite"), "expected no sprites here");
             frame.sprite = resolver(reference);
             if (!frame.sprite)
-                throw DataError(source, Member(frameAt, "sprite"), "expected a known sprite (got \"" + reference + "\")");
+                throw DataError(source, Member(frameAt, "sprite"),
+                                "expected a known sprite (got \"" + reference + "\")");
             if (!track.frames.empty() && frame.time < track.frames.back().time)
                 throw DataError(source, frameAt, "expected frames in time order");
             track.frames.push_back(std::move(frame));
@@ -250,11 +274,15 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& json, const s
     return clip;
 }
 
-void AnimationClip::Grow(float time) { _length = std::max(_length, time); }
+void AnimationClip::Grow(float time)
+{
+    _length = std::max(_length, time);
+}
 
 void AnimationClip::AddCurve(Curve curve)
 {
-    if (curve.keys.empty()) throw std::invalid_argument("AnimationClip::AddCurve: a curve needs at least one key");
+    if (curve.keys.empty())
+        throw std::invalid_argument("AnimationClip::AddCurve: a curve needs at least one key");
     for (std::size_t i = 1; i < curve.keys.size(); ++i)
         if (curve.keys[i].time < curve.keys[i - 1].time)
             throw std::invalid_argument("AnimationClip::AddCurve: keys out of time order");
@@ -264,7 +292,8 @@ void AnimationClip::AddCurve(Curve curve)
 
 void AnimationClip::AddSpriteTrack(SpriteTrack track)
 {
-    if (track.frames.empty()) throw std::invalid_argument("AnimationClip::AddSpriteTrack: a track needs a frame");
+    if (track.frames.empty())
+        throw std::invalid_argument("AnimationClip::AddSpriteTrack: a track needs a frame");
     for (std::size_t i = 1; i < track.frames.size(); ++i)
         if (track.frames[i].time < track.frames[i - 1].time)
             throw std::invalid_argument("AnimationClip::AddSpriteTrack: frames out of time order");
@@ -296,7 +325,8 @@ float AnimationClip::Evaluate(const std::vector<Keyframe>& keys, float time)
 void AnimationClip::Sample(GameObject& root, float time) const
 {
     for (const Curve& curve : _curves)
-        if (GameObject* target = Target(root, curve.path)) Apply(*target, curve.property, Evaluate(curve.keys, time));
+        if (GameObject* target = Target(root, curve.path))
+            Apply(*target, curve.property, Evaluate(curve.keys, time));
     for (const SpriteTrack& track : _spriteTracks)
     {
         GameObject* target = Target(root, track.path);

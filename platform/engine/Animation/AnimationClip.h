@@ -43,8 +43,8 @@ enum class AnimatedProperty
 ///
 /// File form (JSON object):
 ///   { "length": 0.5, "loop": false,
-///     "curves":  [ { "path": "Body", "property": "localScale.x", "keys": [[0, 1], [0.25, 1.2], [0.5, 1]] } ],
-///     "sprites": [ { "path": "", "frames": [ { "time": 0, "sprite": "knight_walk_1.svg" } ] } ],
+///     "curves":  [ { "path": "Body", "property": "localScale.x", "keys": [[0, 1], [0.25, 1.2], [0.5, 1]] }
+///     ], "sprites": [ { "path": "", "frames": [ { "time": 0, "sprite": "knight_walk_1.svg" } ] } ],
 ///     "events":  [ { "time": 0.5, "name": "OnAnimationEnded" } ] }
 /// "path" names a child by a '/' path ("" or absent: the animated object). Properties: "localPosition.x|y|z",
 /// "localScale.x|y|z", "localRotation", "color.r|g|b|a", "alpha". Only what a clip names is written.
@@ -84,9 +84,11 @@ public:
     /// ("" for a whole file, "states[1].clip" inside a controller). Sprites are looked up with resolver.
     /// Throws Engine::DataError naming source, the member and what was expected.
     static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& json, const std::string& source,
-                                                   const std::string& jsonPath, const SpriteResolver& resolver);
+                                                   const std::string& jsonPath,
+                                                   const SpriteResolver& resolver);
     /// Reads a clip file; without a resolver sprite references are files next to it.
-    static std::shared_ptr<AnimationClip> Load(const std::filesystem::path& path, SpriteResolver resolver = {});
+    static std::shared_ptr<AnimationClip> Load(const std::filesystem::path& path,
+                                               SpriteResolver resolver = {});
     /// Sprite references as files relative to directory.
     static SpriteResolver FileResolver(const std::filesystem::path& directory);
 

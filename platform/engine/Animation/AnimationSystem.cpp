@@ -62,10 +62,22 @@ void StepAll(const std::vector<T*>& list, float deltaSeconds)
 }
 }  // namespace
 
-void AnimationSystem::Add(Animator* animator) { AddTo(g_animators, animator); }
-void AnimationSystem::Remove(Animator* animator) { RemoveFrom(g_animators, animator); }
-void AnimationSystem::Add(Animation* animation) { AddTo(g_animations, animation); }
-void AnimationSystem::Remove(Animation* animation) { RemoveFrom(g_animations, animation); }
+void AnimationSystem::Add(Animator* animator)
+{
+    AddTo(g_animators, animator);
+}
+void AnimationSystem::Remove(Animator* animator)
+{
+    RemoveFrom(g_animators, animator);
+}
+void AnimationSystem::Add(Animation* animation)
+{
+    AddTo(g_animations, animation);
+}
+void AnimationSystem::Remove(Animation* animation)
+{
+    RemoveFrom(g_animations, animation);
+}
 
 void AnimationSystem::Step(float deltaSeconds)
 {

@@ -15,7 +15,10 @@ Animator::Animator(const Animator& other) : Component(other), _speed(other._spee
     _values = other._values;
 }
 
-Animator::~Animator() { AnimationSystem::Remove(this); }
+Animator::~Animator()
+{
+    AnimationSystem::Remove(this);
+}
 
 int Animator::StringToHash(std::string_view name)
 {
@@ -45,8 +48,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
             if (auto behaviour = StateMachineBehaviour::Create(name))
                 made.push_back(std::move(behaviour));
             else
-                Debug::LogError("Animator: no state behaviour is registered as \"" + name + "\" (state \"" + state.name +
-                                "\" of " + _controller->name() + "); the state runs without it");
+                Debug::LogError("Animator: no state behaviour is registered as \"" + name + "\" (state \"" +
+                                state.name + "\" of " + _controller->name() + "); the state runs without it");
         }
     }
 }
@@ -59,7 +62,8 @@ void Animator::SetBool(int id, bool value)
         if (std::find(_reportedIds.begin(), _reportedIds.end(), id) == _reportedIds.end())
         {
             _reportedIds.push_back(id);
-            Debug::LogWarning("Animator on " + (gameObject() != nullptr ? gameObject()->name() : std::string("?")) +
+            Debug::LogWarning("Animator on " +
+                              (gameObject() != nullptr ? gameObject()->name() : std::string("?")) +
                               ": no parameter with id " + std::to_string(id) +
                               (_controller ? " in " + _controller->name() : std::string(" (no controller)")));
         }
@@ -94,8 +98,9 @@ bool Animator::IsInState(std::string_view stateName) const
 const std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::behaviours(int state) const
 {
     static const std::vector<std::unique_ptr<StateMachineBehaviour>> none;
-    return state >= 0 && state < static_cast<int>(_behaviours.size()) ? _behaviours[static_cast<std::size_t>(state)]
-                                                                       : none;
+    return state >= 0 && state < static_cast<int>(_behaviours.size())
+               ? _behaviours[static_cast<std::size_t>(state)]
+               : none;
 }
 
 void Animator::Enter(int state)
@@ -109,7 +114,8 @@ void Animator::Enter(int state)
     _state = state;
     _time = 0.0f;
     const AnimatorStateInfo entered = GetCurrentAnimatorStateInfo();
-    for (const auto& behaviour : _behaviours[static_cast<std::size_t>(_state)]) behaviour->OnStateEnter(*this, entered);
+    for (const auto& behaviour : _behaviours[static_cast<std::size_t>(_state)])
+        behaviour->OnStateEnter(*this, entered);
 }
 
 void Animator::SampleCurrent()
@@ -118,7 +124,8 @@ void Animator::SampleCurrent()
     if (!state.clip) return;
     float t = _time;
     const float length = state.clip->length();
-    if (length > 0.0f) t = state.clip->loop() ? std::fmod(std::max(t, 0.0f), length) : std::clamp(t, 0.0f, length);
+    if (length > 0.0f)
+        t = state.clip->loop() ? std::fmod(std::max(t, 0.0f), length) : std::clamp(t, 0.0f, length);
     state.clip->Sample(*gameObject(), t);
 }
 
@@ -163,6 +170,12 @@ void Animator::Step(float deltaSeconds)
     if (_controller && _state >= 0) SampleCurrent();
 }
 
-void Animator::OnEnable() { AnimationSystem::Add(this); }
-void Animator::OnDisable() { AnimationSystem::Remove(this); }
+void Animator::OnEnable()
+{
+    AnimationSystem::Add(this);
+}
+void Animator::OnDisable()
+{
+    AnimationSystem::Remove(this);
+}
 }  // namespace Engine

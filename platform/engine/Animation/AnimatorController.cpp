@@ -13,7 +13,10 @@ namespace
 {
 using Json = nlohmann::json;
 
-std::string Element(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
+std::string Element(const std::string& path, std::size_t index)
+{
+    return path + "[" + std::to_string(index) + "]";
+}
 
 class Reader
 {
@@ -60,7 +63,8 @@ private:
 };
 }  // namespace
 
-std::shared_ptr<AnimatorController> AnimatorController::Load(const std::filesystem::path& path, SpriteResolver resolver)
+std::shared_ptr<AnimatorController> AnimatorController::Load(const std::filesystem::path& path,
+                                                             SpriteResolver resolver)
 {
     const std::string source = path.string();
     std::ifstream file(path);
@@ -89,9 +93,11 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
         Parameter p;
         p.name = read.String(read.Require(parameters[i], "name", at), at + ".name");
         p.hash = Animator::StringToHash(p.name);
-        if (parameters[i].contains("default")) p.defaultValue = read.Bool(parameters[i].at("default"), at + ".default");
+        if (parameters[i].contains("default"))
+            p.defaultValue = read.Bool(parameters[i].at("default"), at + ".default");
         if (controller->FindParameter(p.hash) >= 0)
-            throw DataError(source, at + ".name", "expected a parameter name used once (\"" + p.name + "\" repeats)");
+            throw DataError(source, at + ".name",
+                            "expected a parameter name used once (\"" + p.name + "\" repeats)");
         controller->_parameters.push_back(std::move(p));
     }
 
@@ -104,7 +110,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
         s.name = read.String(read.Require(states[i], "name", at), at + ".name");
         s.hash = Animator::StringToHash(s.name);
         if (controller->FindState(s.hash) >= 0)
-            throw DataError(source, at + ".name", "expected a state name used once (\"" + s.name + "\" repeats)");
+            throw DataError(source, at + ".name",
+                            "expected a state name used once (\"" + s.name + "\" repeats)");
         if (states[i].contains("speed")) s.speed = read.Number(states[i].at("speed"), at + ".speed");
         if (states[i].contains("clip"))
         {
@@ -149,12 +156,15 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
         for (std::size_t c = 0; c < conditions.size(); ++c)
         {
             const std::string cat = Element(at + ".conditions", c);
-            const std::string parameter = read.String(read.Require(conditions[c], "parameter", cat), cat + ".parameter");
+            const std::string parameter =
+                read.String(read.Require(conditions[c], "parameter", cat), cat + ".parameter");
             const int index = controller->FindParameter(Animator::StringToHash(parameter));
             if (index < 0)
-                throw DataError(source, cat + ".parameter", "expected a declared parameter (got \"" + parameter + "\")");
+                throw DataError(source, cat + ".parameter",
+                                "expected a declared parameter (got \"" + parameter + "\")");
             Condition condition{index, true};
-            if (conditions[c].contains("value")) condition.value = read.Bool(conditions[c].at("value"), cat + ".value");
+            if (conditions[c].contains("value"))
+                condition.value = read.Bool(conditions[c].at("value"), cat + ".value");
             t.conditions.push_back(condition);
         }
         if (transitions[i].contains("exitTime"))

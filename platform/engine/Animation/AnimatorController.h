@@ -19,9 +19,11 @@ namespace Engine
 ///   { "parameters": [ { "name": "IsMoving", "default": false } ],
 ///     "defaultState": "Idle",
 ///     "states": [ { "name": "Idle", "speed": 1, "clip": { ...clip... }, "behaviours": ["UnitAttack"] } ],
-///     "transitions": [ { "from": "Idle", "to": "Walk", "conditions": [ { "parameter": "IsMoving", "value": true } ] },
+///     "transitions": [ { "from": "Idle", "to": "Walk", "conditions": [ { "parameter": "IsMoving", "value":
+///     true } ] },
 ///                      { "from": "Attack", "to": "Idle", "exitTime": 1.0 },
-///                      { "from": "Any", "to": "Damaged", "conditions": [ { "parameter": "IsDamaged", "value": true } ] } ] }
+///                      { "from": "Any", "to": "Damaged", "conditions": [ { "parameter": "IsDamaged",
+///                      "value": true } ] } ] }
 /// A transition fires when all its conditions hold and, with an exitTime, once the state's normalised time
 /// has reached it; a transition needs at least one of the two. "Any" transitions are tried after the
 /// current state's own and never re-enter the state the animator is in. "clip" may also be a string: a
@@ -64,7 +66,8 @@ public:
                                                         const SpriteResolver& resolver,
                                                         const std::filesystem::path& baseDirectory = {});
     /// Reads a controller file; without a resolver sprite references are files next to it.
-    static std::shared_ptr<AnimatorController> Load(const std::filesystem::path& path, SpriteResolver resolver = {});
+    static std::shared_ptr<AnimatorController> Load(const std::filesystem::path& path,
+                                                    SpriteResolver resolver = {});
 
     const std::string& name() const { return _name; }
     const std::vector<Parameter>& parameters() const { return _parameters; }

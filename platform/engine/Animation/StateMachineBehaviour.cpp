@@ -15,11 +15,20 @@ std::map<std::string, StateMachineBehaviour::Factory, std::less<>>& Factories()
 }
 }  // namespace
 
-bool AnimatorStateInfo::IsName(std::string_view name) const { return shortNameHash == Animator::StringToHash(name); }
+bool AnimatorStateInfo::IsName(std::string_view name) const
+{
+    return shortNameHash == Animator::StringToHash(name);
+}
 
-void StateMachineBehaviour::Register(std::string name, Factory factory) { Factories()[std::move(name)] = std::move(factory); }
+void StateMachineBehaviour::Register(std::string name, Factory factory)
+{
+    Factories()[std::move(name)] = std::move(factory);
+}
 
-bool StateMachineBehaviour::IsRegistered(std::string_view name) { return Factories().count(name) != 0; }
+bool StateMachineBehaviour::IsRegistered(std::string_view name)
+{
+    return Factories().count(name) != 0;
+}
 
 std::unique_ptr<StateMachineBehaviour> StateMachineBehaviour::Create(std::string_view name)
 {

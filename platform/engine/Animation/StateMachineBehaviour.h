@@ -38,7 +38,8 @@ public:
     template <class T>
     static void Register(std::string name)
     {
-        Register(std::move(name), [] { return std::unique_ptr<StateMachineBehaviour>(std::make_unique<T>()); });
+        Register(std::move(name),
+                 [] { return std::unique_ptr<StateMachineBehaviour>(std::make_unique<T>()); });
     }
     static bool IsRegistered(std::string_view name);
     /// nullptr for a name never registered.

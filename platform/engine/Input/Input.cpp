@@ -48,7 +48,10 @@ void Attach()
     runtime->AddSubsystem(&g_subsystem, SubsystemOrder::Input);
 }
 
-bool IsDown(const Touch& t) { return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Cancelled; }
+bool IsDown(const Touch& t)
+{
+    return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Cancelled;
+}
 }  // namespace
 
 int Input::touchCount()
@@ -78,10 +81,22 @@ void Input::Push(const PointerEvent& event)
     g_input.pending.push_back(event);
 }
 
-void Input::Press(Vector2 position, int fingerId) { Push({PointerEvent::Action::Press, position, fingerId}); }
-void Input::Move(Vector2 position, int fingerId) { Push({PointerEvent::Action::Move, position, fingerId}); }
-void Input::Release(Vector2 position, int fingerId) { Push({PointerEvent::Action::Release, position, fingerId}); }
-void Input::Cancel(int fingerId) { Push({PointerEvent::Action::Cancel, Vector2(), fingerId}); }
+void Input::Press(Vector2 position, int fingerId)
+{
+    Push({PointerEvent::Action::Press, position, fingerId});
+}
+void Input::Move(Vector2 position, int fingerId)
+{
+    Push({PointerEvent::Action::Move, position, fingerId});
+}
+void Input::Release(Vector2 position, int fingerId)
+{
+    Push({PointerEvent::Action::Release, position, fingerId});
+}
+void Input::Cancel(int fingerId)
+{
+    Push({PointerEvent::Action::Cancel, Vector2(), fingerId});
+}
 
 void Input::Script(std::vector<std::vector<PointerEvent>> frames)
 {
@@ -89,9 +104,15 @@ void Input::Script(std::vector<std::vector<PointerEvent>> frames)
     g_input.script.assign(std::make_move_iterator(frames.begin()), std::make_move_iterator(frames.end()));
 }
 
-int Input::scriptFramesLeft() { return static_cast<int>(g_input.script.size()); }
+int Input::scriptFramesLeft()
+{
+    return static_cast<int>(g_input.script.size());
+}
 
-void Input::Reset() { g_input = InputState{}; }
+void Input::Reset()
+{
+    g_input = InputState{};
+}
 
 void Input::BeginFrame()
 {
@@ -112,7 +133,10 @@ void Input::BeginFrame()
     std::vector<int> settled;
     std::deque<PointerEvent> later;
     auto find = [&](int finger)
-    { return std::find_if(touches.begin(), touches.end(), [finger](const Touch& t) { return t.fingerId == finger; }); };
+    {
+        return std::find_if(touches.begin(), touches.end(),
+                            [finger](const Touch& t) { return t.fingerId == finger; });
+    };
     for (const PointerEvent& e : g_input.pending)
     {
         if (std::find(settled.begin(), settled.end(), e.fingerId) != settled.end())
@@ -136,7 +160,8 @@ void Input::BeginFrame()
             case PointerEvent::Action::Cancel:
                 if (touch == touches.end()) break;  // not down
                 if (e.action == PointerEvent::Action::Release) touch->position = e.position;
-                touch->phase = e.action == PointerEvent::Action::Release ? TouchPhase::Ended : TouchPhase::Cancelled;
+                touch->phase =
+                    e.action == PointerEvent::Action::Release ? TouchPhase::Ended : TouchPhase::Cancelled;
                 settled.push_back(e.fingerId);
                 break;
         }
@@ -148,7 +173,8 @@ void Input::BeginFrame()
         Touch& t = touches[i];
         t.deltaPosition = t.position - previous[i];
         const bool changedState = std::find(settled.begin(), settled.end(), t.fingerId) != settled.end();
-        if (!changedState) t.phase = t.deltaPosition == Vector2() ? TouchPhase::Stationary : TouchPhase::Moved;
+        if (!changedState)
+            t.phase = t.deltaPosition == Vector2() ? TouchPhase::Stationary : TouchPhase::Moved;
     }
 }
 }  // namespace Engine

@@ -31,7 +31,10 @@ SdlEventPump::~SdlEventPump()
     if (_runtime != nullptr && Runtime::Current() == _runtime) _runtime->RemoveSubsystem(this);
 }
 
-void SdlEventPump::BeginFrame(float) { Poll(); }
+void SdlEventPump::BeginFrame(float)
+{
+    Poll();
+}
 
 void SdlEventPump::Poll()
 {
@@ -40,7 +43,9 @@ void SdlEventPump::Poll()
     {
         switch (event.type)
         {
-            case SDL_QUIT: Application::Quit(); break;
+            case SDL_QUIT:
+                Application::Quit();
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT && !_buttonDown)
                 {
@@ -61,8 +66,12 @@ void SdlEventPump::Poll()
             case SDL_WINDOWEVENT:
                 switch (event.window.event)
                 {
-                    case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: Application::focusChanged.Invoke(true); break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        Application::Quit();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        Application::focusChanged.Invoke(true);
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         // A drag cannot survive the window losing the mouse: end it as the system would.
                         if (_buttonDown)
@@ -72,12 +81,18 @@ void SdlEventPump::Poll()
                         }
                         Application::focusChanged.Invoke(false);
                         break;
-                    case SDL_WINDOWEVENT_MINIMIZED: Application::pauseChanged.Invoke(true); break;
-                    case SDL_WINDOWEVENT_RESTORED: Application::pauseChanged.Invoke(false); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        Application::pauseChanged.Invoke(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        Application::pauseChanged.Invoke(false);
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

@@ -30,7 +30,10 @@ Camera* Camera::main()
     return tagged != nullptr ? tagged : lowest;
 }
 
-const std::vector<Camera*>& Camera::allCameras() { return Registry(); }
+const std::vector<Camera*>& Camera::allCameras()
+{
+    return Registry();
+}
 
 void Camera::OnEnable()
 {
@@ -62,15 +65,18 @@ float Camera::aspect() const
     return r.height > 0.0f ? r.width / r.height : 1.0f;
 }
 
-float Camera::pixelsPerUnit() const { return pixelRect().height / (2.0f * _orthographicSize); }
+float Camera::pixelsPerUnit() const
+{
+    return pixelRect().height / (2.0f * _orthographicSize);
+}
 
 Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const
 {
     const Vector3 eye = transform()->position();
     const Rect r = pixelRect();
     const float ppu = pixelsPerUnit();
-    return {r.x + r.width * 0.5f + (worldPoint.x - eye.x) * ppu, r.y + r.height * 0.5f + (worldPoint.y - eye.y) * ppu,
-            worldPoint.z - eye.z};
+    return {r.x + r.width * 0.5f + (worldPoint.x - eye.x) * ppu,
+            r.y + r.height * 0.5f + (worldPoint.y - eye.y) * ppu, worldPoint.z - eye.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const
@@ -78,8 +84,8 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const
     const Vector3 eye = transform()->position();
     const Rect r = pixelRect();
     const float ppu = pixelsPerUnit();
-    return {eye.x + (screenPoint.x - r.x - r.width * 0.5f) / ppu, eye.y + (screenPoint.y - r.y - r.height * 0.5f) / ppu,
-            eye.z + screenPoint.z};
+    return {eye.x + (screenPoint.x - r.x - r.width * 0.5f) / ppu,
+            eye.y + (screenPoint.y - r.y - r.height * 0.5f) / ppu, eye.z + screenPoint.z};
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screenPoint) const

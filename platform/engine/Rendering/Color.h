@@ -13,7 +13,10 @@ struct Color
     float a = 1.0f;
 
     constexpr Color() = default;
-    constexpr Color(float red, float green, float blue, float alpha = 1.0f) : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Color(float red, float green, float blue, float alpha = 1.0f)
+        : r(red), g(green), b(blue), a(alpha)
+    {
+    }
 
     static constexpr Color white() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
     static constexpr Color black() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
@@ -23,7 +26,8 @@ struct Color
     static constexpr Color blue() { return {0.0f, 0.0f, 1.0f, 1.0f}; }
 
     /// From 0..255 channels.
-    static constexpr Color FromBytes(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha = 255)
+    static constexpr Color FromBytes(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                                     std::uint8_t alpha = 255)
     {
         return {red / 255.0f, green / 255.0f, blue / 255.0f, alpha / 255.0f};
     }
@@ -36,7 +40,13 @@ struct Color
     }
 
     /// Component-wise product (tinting).
-    friend constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
-    friend constexpr bool operator==(Color x, Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; }
+    friend constexpr Color operator*(Color x, Color y)
+    {
+        return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+    }
+    friend constexpr bool operator==(Color x, Color y)
+    {
+        return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+    }
 };
 }  // namespace Engine

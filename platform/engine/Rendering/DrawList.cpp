@@ -52,14 +52,16 @@ void DrawList::Build()
         int layer = SortingLayer::GetLayerValueFromName(canvas->sortingLayerName());
         if (layer < 0) layer = SortingLayer::GetLayerValueFromName(SortingLayer::DefaultName);
         // Equal keys keep the order they were added in, which is the canvas's hierarchy order.
-        const SortKey key{layer, canvas->sortingOrder(), canvas->transform()->position().z, canvas->GetInstanceID()};
+        const SortKey key{layer, canvas->sortingOrder(), canvas->transform()->position().z,
+                          canvas->GetInstanceID()};
         _canvasKey = &key;
         _graphics.clear();
         canvas->CollectGraphics(_graphics);
         for (Graphic* graphic : _graphics) graphic->AppendDraws(*this);
         _canvasKey = nullptr;
     }
-    std::stable_sort(_keys.begin(), _keys.end(), [](const auto& a, const auto& b) { return Before(a.first, b.first); });
+    std::stable_sort(_keys.begin(), _keys.end(),
+                     [](const auto& a, const auto& b) { return Before(a.first, b.first); });
     for (const auto& [key, index] : _keys) _commands.push_back(_world[index]);
     _worldCount = _commands.size();
 
@@ -139,13 +141,14 @@ void DrawList::AddWorldParticle(const Camera& camera, Vector3 position, float si
     c.x = centre.x - side * 0.5f;
     c.y = _screenHeight - centre.y - side * 0.5f;
     c.angle = -rotationDegrees;
-    if (c.x > _screenWidth || c.y > _screenHeight || c.x + side < 0.0f || c.y + side < 0.0f || side <= 0.0f) return;
+    if (c.x > _screenWidth || c.y > _screenHeight || c.x + side < 0.0f || c.y + side < 0.0f || side <= 0.0f)
+        return;
     _keys.emplace_back(key, static_cast<std::uint32_t>(_world.size()));
     _world.push_back(c);
 }
 
-void DrawList::AddScreenQuad(const std::array<Vector2, 4>& corners, const Sprite* sprite, Color color, float fill,
-                             const Object* source)
+void DrawList::AddScreenQuad(const std::array<Vector2, 4>& corners, const Sprite* sprite, Color color,
+                             float fill, const Object* source)
 {
     std::array<Vector2, 4> q = corners;
     if (fill < 1.0f)

@@ -42,9 +42,9 @@ public:
     std::size_t worldCommandCount() const { return _worldCount; }
 
     /// A rectangle of the world: local rectangle (localMin, size) mapped by the object's localToWorld.
-    void AddWorldQuad(const Camera& camera, const Transform::Matrix& localToWorld, Vector2 localMin, Vector2 size,
-                      const Sprite* sprite, Color color, bool flipX, bool flipY, const SortKey& key,
-                      const Object* source);
+    void AddWorldQuad(const Camera& camera, const Transform::Matrix& localToWorld, Vector2 localMin,
+                      Vector2 size, const Sprite* sprite, Color color, bool flipX, bool flipY,
+                      const SortKey& key, const Object* source);
     /// An upright-or-spun square of side size (world units) centred at position.
     void AddWorldParticle(const Camera& camera, Vector3 position, float size, float rotationDegrees,
                           const Sprite* sprite, Color color, const SortKey& key, const Object* source);
@@ -52,8 +52,8 @@ public:
     /// showing the left fill fraction of it.
     void AddScreenQuad(const std::array<Vector2, 4>& corners, const Sprite* sprite, Color color, float fill,
                        const Object* source);
-    /// A UI label in the rectangle of the given screen corners; localWidth is that rectangle's width in canvas
-    /// units (so the font scales with the canvas).
+    /// A UI label in the rectangle of the given screen corners; localWidth is that rectangle's width in
+    /// canvas units (so the font scales with the canvas).
     void AddText(const std::array<Vector2, 4>& corners, float localWidth, const Text* text, Color color);
 
 private:

@@ -21,5 +21,8 @@ IRenderer::~IRenderer()
     if (g_current == this) g_current = _previous;
 }
 
-IRenderer* IRenderer::Current() { return g_current; }
+IRenderer* IRenderer::Current()
+{
+    return g_current;
+}
 }  // namespace Engine

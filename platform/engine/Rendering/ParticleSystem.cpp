@@ -12,8 +12,8 @@ namespace Engine
 {
 namespace
 {
-constexpr float Gravity = 9.81f;       // units/s^2
-constexpr float Drag = 2.5f;           // fraction of speed lost per second
+constexpr float Gravity = 9.81f;  // units/s^2
+constexpr float Drag = 2.5f;      // fraction of speed lost per second
 constexpr float DegreesToRadians = 3.14159265358979f / 180.0f;
 }  // namespace
 
@@ -28,7 +28,10 @@ void ParticleSystem::OnEnable()
     if (_playOnAwake && !_emitting) Play();
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update()
+{
+    Simulate(Time::deltaTime());
+}
 
 void ParticleSystem::Play()
 {
@@ -38,9 +41,15 @@ void ParticleSystem::Play()
     EmitBurst();
 }
 
-void ParticleSystem::Stop() { _emitting = false; }
+void ParticleSystem::Stop()
+{
+    _emitting = false;
+}
 
-void ParticleSystem::Clear() { _particles.clear(); }
+void ParticleSystem::Clear()
+{
+    _particles.clear();
+}
 
 void ParticleSystem::EmitBurst()
 {
@@ -104,7 +113,8 @@ Color ParticleSystem::ColorOf(const Particle& particle) const
 
 void ParticleSystem::AppendDraws(DrawList& list, const Camera& camera) const
 {
-    const DrawList::SortKey key{sortingLayerValue(), sortingOrder(), transform()->position().z, GetInstanceID()};
+    const DrawList::SortKey key{sortingLayerValue(), sortingOrder(), transform()->position().z,
+                                GetInstanceID()};
     for (const Particle& p : _particles)
     {
         // Particles shrink to half their size over their life.

@@ -14,7 +14,10 @@ struct Rect
     float height = 0.0f;
 
     constexpr Rect() = default;
-    constexpr Rect(float xMinimum, float yMinimum, float w, float h) : x(xMinimum), y(yMinimum), width(w), height(h) {}
+    constexpr Rect(float xMinimum, float yMinimum, float w, float h)
+        : x(xMinimum), y(yMinimum), width(w), height(h)
+    {
+    }
 
     static constexpr Rect MinMaxRect(float xMinimum, float yMinimum, float xMaximum, float yMaximum)
     {
@@ -30,8 +33,12 @@ struct Rect
     constexpr Vector2 size() const { return {width, height}; }
     constexpr Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
 
-    /// Minimum edges inclusive, maximum edges exclusive, so neighbouring rectangles never both contain a point.
-    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    /// Minimum edges inclusive, maximum edges exclusive, so neighbouring rectangles never both contain a
+    /// point.
+    constexpr bool Contains(Vector2 p) const
+    {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
 
     friend constexpr bool operator==(const Rect& a, const Rect& b)
     {

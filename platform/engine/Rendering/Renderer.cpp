@@ -17,7 +17,10 @@ std::vector<Renderer*>& Registry()
 }
 }  // namespace
 
-const std::vector<Renderer*>& Renderer::active() { return Registry(); }
+const std::vector<Renderer*>& Renderer::active()
+{
+    return Registry();
+}
 
 int Renderer::sortingLayerValue() const
 {

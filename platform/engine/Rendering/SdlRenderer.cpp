@@ -33,13 +33,20 @@ int StepUp(float pixels)
     return std::clamp(steps * SvgSizeStep, SvgSizeStep, MaxTextureSide);
 }
 
-int HorizontalPart(TextAnchor a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
-int VerticalPart(TextAnchor a) { return static_cast<int>(a) / 3; }    // 0 upper, 1 middle, 2 lower
+int HorizontalPart(TextAnchor a)
+{
+    return static_cast<int>(a) % 3;
+}  // 0 left, 1 centre, 2 right
+int VerticalPart(TextAnchor a)
+{
+    return static_cast<int>(a) / 3;
+}  // 0 upper, 1 middle, 2 lower
 }  // namespace
 
 SdlRenderer::SdlRenderer(Runtime* runtime, const Settings& settings) : IRenderer(runtime), _settings(settings)
 {
-    if (TTF_Init() != 0) throw std::runtime_error(std::string("SdlRenderer: cannot start SDL_ttf: ") + TTF_GetError());
+    if (TTF_Init() != 0)
+        throw std::runtime_error(std::string("SdlRenderer: cannot start SDL_ttf: ") + TTF_GetError());
     _ttfStarted = true;
     if (_settings.window)
     {
@@ -99,12 +106,15 @@ void SdlRenderer::EnsureOffscreenTarget()
     _white = nullptr;
     if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
     if (_target != nullptr) SDL_FreeSurface(_target);
-    _target = SDL_CreateRGBSurfaceWithFormat(0, Screen::width(), Screen::height(), 32, SDL_PIXELFORMAT_ARGB8888);
+    _target =
+        SDL_CreateRGBSurfaceWithFormat(0, Screen::width(), Screen::height(), 32, SDL_PIXELFORMAT_ARGB8888);
     if (_target == nullptr)
-        throw std::runtime_error(std::string("SdlRenderer: cannot make the off-screen surface: ") + SDL_GetError());
+        throw std::runtime_error(std::string("SdlRenderer: cannot make the off-screen surface: ") +
+                                 SDL_GetError());
     _renderer = SDL_CreateSoftwareRenderer(_target);
     if (_renderer == nullptr)
-        throw std::runtime_error(std::string("SdlRenderer: cannot make the software renderer: ") + SDL_GetError());
+        throw std::runtime_error(std::string("SdlRenderer: cannot make the software renderer: ") +
+                                 SDL_GetError());
     if (_white == nullptr && _texturesCreated > 0)
     {
         SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
@@ -193,8 +203,8 @@ const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const Text& text, int
                                       : horizontal == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                                         : TTF_WRAPPED_ALIGN_RIGHT);
         // Drawn white and tinted per draw, so a colour change makes no new texture.
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.text().c_str(), SDL_Color{255, 255, 255, 255},
-                                                              static_cast<Uint32>(wrapWidth));
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+            font, text.text().c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
         if (surface == nullptr) return nullptr;
         CachedTexture entry;
         entry.texture = MakeTexture(surface);
@@ -284,7 +294,8 @@ void SdlRenderer::Draw()
     ++_frame;
     _drawList.Build();
     const Color clear = _drawList.clearColor();
-    SDL_SetRenderDrawColor(_renderer, Color::ToByte(clear.r), Color::ToByte(clear.g), Color::ToByte(clear.b), 255);
+    SDL_SetRenderDrawColor(_renderer, Color::ToByte(clear.r), Color::ToByte(clear.g), Color::ToByte(clear.b),
+                           255);
     SDL_RenderClear(_renderer);
     for (const DrawCommand& command : _drawList.commands())
     {
@@ -312,16 +323,18 @@ bool SdlRenderer::Screenshot(const std::filesystem::path& path)
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(_renderer, &w, &h);
         image = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (image == nullptr ||
-            SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, image->pixels, image->pitch) != 0)
+        if (image == nullptr || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                     image->pixels, image->pitch) != 0)
         {
-            Debug::LogError("SdlRenderer: cannot read the window's pixels for " + path.string() + ": " + SDL_GetError());
+            Debug::LogError("SdlRenderer: cannot read the window's pixels for " + path.string() + ": " +
+                            SDL_GetError());
             if (image != nullptr) SDL_FreeSurface(image);
             return false;
         }
     }
     const bool saved = IMG_SavePNG(image, path.string().c_str()) == 0;
-    if (!saved) Debug::LogError("SdlRenderer: cannot write the screenshot " + path.string() + ": " + IMG_GetError());
+    if (!saved)
+        Debug::LogError("SdlRenderer: cannot write the screenshot " + path.string() + ": " + IMG_GetError());
     if (image != _target) SDL_FreeSurface(image);
     return saved;
 }

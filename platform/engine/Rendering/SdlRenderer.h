@@ -62,13 +62,17 @@ private:
         std::uint64_t sprite;
         int width;
         int height;
-        bool operator==(const SpriteKey& o) const { return sprite == o.sprite && width == o.width && height == o.height; }
+        bool operator==(const SpriteKey& o) const
+        {
+            return sprite == o.sprite && width == o.width && height == o.height;
+        }
     };
     struct SpriteKeyHash
     {
         std::size_t operator()(const SpriteKey& k) const
         {
-            return std::hash<std::uint64_t>()(k.sprite * 1000003u ^ (static_cast<std::uint64_t>(k.width) << 20) ^
+            return std::hash<std::uint64_t>()(k.sprite * 1000003u ^
+                                              (static_cast<std::uint64_t>(k.width) << 20) ^
                                               static_cast<std::uint64_t>(k.height));
         }
     };

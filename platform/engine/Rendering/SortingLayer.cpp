@@ -17,12 +17,17 @@ void SortingLayer::SetLayers(const std::vector<std::string>& namesBackToFront)
 {
     std::vector<std::string> table;
     for (const std::string& name : namesBackToFront)
-        if (!name.empty() && std::find(table.begin(), table.end(), name) == table.end()) table.push_back(name);
-    if (std::find(table.begin(), table.end(), DefaultName) == table.end()) table.insert(table.begin(), DefaultName);
+        if (!name.empty() && std::find(table.begin(), table.end(), name) == table.end())
+            table.push_back(name);
+    if (std::find(table.begin(), table.end(), DefaultName) == table.end())
+        table.insert(table.begin(), DefaultName);
     Table() = std::move(table);
 }
 
-const std::vector<std::string>& SortingLayer::layers() { return Table(); }
+const std::vector<std::string>& SortingLayer::layers()
+{
+    return Table();
+}
 
 int SortingLayer::GetLayerValueFromName(std::string_view name)
 {
@@ -32,5 +37,8 @@ int SortingLayer::GetLayerValueFromName(std::string_view name)
     return -1;
 }
 
-void SortingLayer::Reset() { Table() = {DefaultName}; }
+void SortingLayer::Reset()
+{
+    Table() = {DefaultName};
+}
 }  // namespace Engine

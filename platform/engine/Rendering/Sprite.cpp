@@ -55,10 +55,11 @@ Sprite::~Sprite()
     if (_surface != nullptr) SDL_FreeSurface(_surface);
 }
 
-std::shared_ptr<Sprite> Sprite::Make(std::string name, SDL_Surface* surface, std::string svg, float pixelsPerUnit,
-                                     Vector2 pivot)
+std::shared_ptr<Sprite> Sprite::Make(std::string name, SDL_Surface* surface, std::string svg,
+                                     float pixelsPerUnit, Vector2 pivot)
 {
-    return std::shared_ptr<Sprite>(new Sprite(std::move(name), surface, std::move(svg), pixelsPerUnit, pivot));
+    return std::shared_ptr<Sprite>(
+        new Sprite(std::move(name), surface, std::move(svg), pixelsPerUnit, pivot));
 }
 
 std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& path, float pixelsPerUnit, Vector2 pivot)
@@ -74,12 +75,13 @@ std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& path, float pi
 
     SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
     SDL_Surface* surface = ToRgba(IMG_Load_RW(rw, 1));
-    if (surface == nullptr) throw DataError(source, "", std::string("expected a PNG image (") + IMG_GetError() + ")");
+    if (surface == nullptr)
+        throw DataError(source, "", std::string("expected a PNG image (") + IMG_GetError() + ")");
     return Make(source, surface, {}, pixelsPerUnit, pivot);
 }
 
-std::shared_ptr<Sprite> Sprite::FromSvg(const std::string& svgText, const std::string& source, float pixelsPerUnit,
-                                        Vector2 pivot)
+std::shared_ptr<Sprite> Sprite::FromSvg(const std::string& svgText, const std::string& source,
+                                        float pixelsPerUnit, Vector2 pivot)
 {
     CheckSettings(source, pixelsPerUnit);
     SDL_RWops* rw = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()));
@@ -94,14 +96,15 @@ std::shared_ptr<Sprite> Sprite::FromSvg(const std::string& svgText, const std::s
     return Make(source, surface, svgText, pixelsPerUnit, pivot);
 }
 
-std::shared_ptr<Sprite> Sprite::CreateSolid(int width, int height, Color color, float pixelsPerUnit, Vector2 pivot)
+std::shared_ptr<Sprite> Sprite::CreateSolid(int width, int height, Color color, float pixelsPerUnit,
+                                            Vector2 pivot)
 {
     CheckSettings("solid sprite", pixelsPerUnit);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                                          SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(surface, nullptr,
-                 SDL_MapRGBA(surface->format, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
-                             Color::ToByte(color.a)));
+                 SDL_MapRGBA(surface->format, Color::ToByte(color.r), Color::ToByte(color.g),
+                             Color::ToByte(color.b), Color::ToByte(color.a)));
     return Make("solid sprite", surface, {}, pixelsPerUnit, pivot);
 }
 

@@ -28,14 +28,17 @@ public:
     /// at the image's natural size; pivot: the point placed at the transform, as fractions of the image
     /// (0,0 bottom left, 1,1 top right). Throws Engine::DataError naming the file when it cannot be read or
     /// decoded, or when pixelsPerUnit is not positive.
-    static std::shared_ptr<Sprite> Load(const std::filesystem::path& path, float pixelsPerUnit = DefaultPixelsPerUnit,
+    static std::shared_ptr<Sprite> Load(const std::filesystem::path& path,
+                                        float pixelsPerUnit = DefaultPixelsPerUnit,
                                         Vector2 pivot = {0.5f, 0.5f});
     /// An SVG document given as text; source names it in errors.
     static std::shared_ptr<Sprite> FromSvg(const std::string& svgText, const std::string& source,
-                                           float pixelsPerUnit = DefaultPixelsPerUnit, Vector2 pivot = {0.5f, 0.5f});
+                                           float pixelsPerUnit = DefaultPixelsPerUnit,
+                                           Vector2 pivot = {0.5f, 0.5f});
     /// A width x height image of one colour (placeholders, tests, particles).
     static std::shared_ptr<Sprite> CreateSolid(int width, int height, Color color,
-                                               float pixelsPerUnit = DefaultPixelsPerUnit, Vector2 pivot = {0.5f, 0.5f});
+                                               float pixelsPerUnit = DefaultPixelsPerUnit,
+                                               Vector2 pivot = {0.5f, 0.5f});
 
     /// File name or source given at creation.
     const std::string& name() const { return _name; }
@@ -59,8 +62,8 @@ public:
 
 private:
     Sprite(std::string name, SDL_Surface* surface, std::string svg, float pixelsPerUnit, Vector2 pivot);
-    static std::shared_ptr<Sprite> Make(std::string name, SDL_Surface* surface, std::string svg, float pixelsPerUnit,
-                                        Vector2 pivot);
+    static std::shared_ptr<Sprite> Make(std::string name, SDL_Surface* surface, std::string svg,
+                                        float pixelsPerUnit, Vector2 pivot);
 
     std::string _name;
     std::uint64_t _id;

@@ -11,8 +11,9 @@ void SpriteRenderer::AppendDraws(DrawList& list, const Camera& camera) const
     const Vector2 size = _sprite->size();
     const Vector2 pivot = _sprite->pivot();
     const Vector2 localMin(-pivot.x * size.x, -pivot.y * size.y);
-    list.AddWorldQuad(camera, transform()->localToWorld(), localMin, size, _sprite.get(), _color, _flipX, _flipY,
-                      DrawList::SortKey{sortingLayerValue(), sortingOrder(), transform()->position().z, GetInstanceID()},
-                      this);
+    list.AddWorldQuad(
+        camera, transform()->localToWorld(), localMin, size, _sprite.get(), _color, _flipX, _flipY,
+        DrawList::SortKey{sortingLayerValue(), sortingOrder(), transform()->position().z, GetInstanceID()},
+        this);
 }
 }  // namespace Engine

@@ -4,9 +4,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/ISubsystem.h"
-#include "engine/Runtime.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Screen.h"
+#include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "engine/UI/Graphic.h"
 #include "engine/UI/RectTransform.h"
@@ -37,7 +37,10 @@ public:
 CanvasPlacement g_placement;
 }  // namespace
 
-const std::vector<Canvas*>& Canvas::active() { return Registry(); }
+const std::vector<Canvas*>& Canvas::active()
+{
+    return Registry();
+}
 
 std::vector<Canvas*> Canvas::SortedRootCanvases()
 {
@@ -78,8 +81,8 @@ bool Canvas::isRootCanvas() const
 Canvas* Canvas::rootCanvas() const
 {
     Canvas* root = const_cast<Canvas*>(this);
-    for (const GameObject* go = gameObject() != nullptr ? gameObject()->ParentObject() : nullptr; go != nullptr;
-         go = go->ParentObject())
+    for (const GameObject* go = gameObject() != nullptr ? gameObject()->ParentObject() : nullptr;
+         go != nullptr; go = go->ParentObject())
         if (Canvas* above = go->GetComponent<Canvas>()) root = above;
     return root;
 }

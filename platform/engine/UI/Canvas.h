@@ -31,8 +31,8 @@ enum class RenderMode
 /// the screen in canvas units (pixels / scaleFactor) and its Transform placed and scaled to match. Screen
 /// canvases are drawn after the world, camera canvases before overlay ones, then by sortingOrder (higher on
 /// top), then in the order they were enabled; inside a canvas, later objects in the hierarchy are on top.
-/// World-space canvases are drawn among the world's renderers (see RenderMode::WorldSpace). A nested canvas is
-/// drawn with its root; switching a canvas off hides everything below it.
+/// World-space canvases are drawn among the world's renderers (see RenderMode::WorldSpace). A nested canvas
+/// is drawn with its root; switching a canvas off hides everything below it.
 class Canvas final : public Component
 {
 public:

@@ -27,7 +27,10 @@ void ForEachGroup(const GameObject* object, F&& visit)
 }
 }  // namespace
 
-void CanvasGroup::SetAlpha(float alpha) { _alpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha)
+{
+    _alpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
+}
 
 float CanvasGroup::GroupAlpha(const GameObject* object)
 {

@@ -4,7 +4,8 @@
 
 namespace Engine
 {
-void DrivenRectTransformTracker::Add(const Object* driver, RectTransform* rect, DrivenTransformProperties properties)
+void DrivenRectTransformTracker::Add(const Object* driver, RectTransform* rect,
+                                     DrivenTransformProperties properties)
 {
     if (rect == nullptr) return;
     rect->SetDriven(driver, rect->drivenProperties() | properties);

@@ -20,7 +20,8 @@ public:
     DrivenRectTransformTracker(const DrivenRectTransformTracker&) {}
     DrivenRectTransformTracker& operator=(const DrivenRectTransformTracker&) { return *this; }
 
-    /// Marks properties of rect as driven by driver (added to what it already drives there). nullptr is ignored.
+    /// Marks properties of rect as driven by driver (added to what it already drives there). nullptr is
+    /// ignored.
     void Add(const Object* driver, RectTransform* rect, DrivenTransformProperties properties);
     /// Unmarks everything this tracker added (rectangles already destroyed are skipped).
     void Clear();

@@ -37,11 +37,13 @@ enum class DrivenTransformProperties : std::uint32_t
 
 constexpr DrivenTransformProperties operator|(DrivenTransformProperties a, DrivenTransformProperties b)
 {
-    return static_cast<DrivenTransformProperties>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
+    return static_cast<DrivenTransformProperties>(static_cast<std::uint32_t>(a) |
+                                                  static_cast<std::uint32_t>(b));
 }
 constexpr DrivenTransformProperties operator&(DrivenTransformProperties a, DrivenTransformProperties b)
 {
-    return static_cast<DrivenTransformProperties>(static_cast<std::uint32_t>(a) & static_cast<std::uint32_t>(b));
+    return static_cast<DrivenTransformProperties>(static_cast<std::uint32_t>(a) &
+                                                  static_cast<std::uint32_t>(b));
 }
 constexpr DrivenTransformProperties operator~(DrivenTransformProperties a)
 {
@@ -49,5 +51,8 @@ constexpr DrivenTransformProperties operator~(DrivenTransformProperties a)
                                                   static_cast<std::uint32_t>(DrivenTransformProperties::All));
 }
 /// True when every flag of b is in a.
-constexpr bool HasAll(DrivenTransformProperties a, DrivenTransformProperties b) { return (a & b) == b; }
+constexpr bool HasAll(DrivenTransformProperties a, DrivenTransformProperties b)
+{
+    return (a & b) == b;
+}
 }  // namespace Engine

@@ -20,7 +20,10 @@ std::vector<EventSystem*>& Registry()
     return systems;
 }
 
-float Cross(Vector2 a, Vector2 b, Vector2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+float Cross(Vector2 a, Vector2 b, Vector2 p)
+{
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
 
 /// Inside the convex quad (either winding), edges included.
 bool QuadContains(const std::array<Vector2, 4>& q, Vector2 p)
@@ -36,7 +39,10 @@ bool QuadContains(const std::array<Vector2, 4>& q, Vector2 p)
 }
 }  // namespace
 
-EventSystem* EventSystem::current() { return Registry().empty() ? nullptr : Registry().back(); }
+EventSystem* EventSystem::current()
+{
+    return Registry().empty() ? nullptr : Registry().back();
+}
 
 void EventSystem::OnEnable()
 {
@@ -66,9 +72,11 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screenPoint)
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
         {
             Graphic* graphic = *g;
-            if (!graphic->raycastTarget() || !CanvasGroup::GroupsAllowRaycasts(graphic->gameObject())) continue;
+            if (!graphic->raycastTarget() || !CanvasGroup::GroupsAllowRaycasts(graphic->gameObject()))
+                continue;
             RectTransform* rect = graphic->rectTransform();
-            if (rect != nullptr && QuadContains(rect->GetScreenCorners(), screenPoint)) hits.push_back(graphic);
+            if (rect != nullptr && QuadContains(rect->GetScreenCorners(), screenPoint))
+                hits.push_back(graphic);
         }
     }
     return hits;

@@ -7,7 +7,10 @@
 
 namespace Engine
 {
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const
+{
+    return GetComponent<RectTransform>();
+}
 
 Canvas* Graphic::canvas() const
 {
@@ -17,5 +20,8 @@ Canvas* Graphic::canvas() const
     return nullptr;
 }
 
-float Graphic::EffectiveAlpha() const { return _color.a * CanvasGroup::GroupAlpha(gameObject()); }
+float Graphic::EffectiveAlpha() const
+{
+    return _color.a * CanvasGroup::GroupAlpha(gameObject());
+}
 }  // namespace Engine

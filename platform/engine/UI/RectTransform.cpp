@@ -9,7 +9,10 @@
 
 namespace Engine
 {
-Vector2 RectTransform::offsetMin() const { return _anchoredPosition - _sizeDelta * _pivot; }
+Vector2 RectTransform::offsetMin() const
+{
+    return _anchoredPosition - _sizeDelta * _pivot;
+}
 
 Vector2 RectTransform::offsetMax() const
 {
@@ -61,7 +64,8 @@ void RectTransform::UpdateLayout()
                               _anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y);
     const Vector2 local = p.min() + p.size() * anchorPoint + _anchoredPosition;
     const Vector3 current = transform()->localPosition();
-    if (current.x != local.x || current.y != local.y) transform()->SetLocalPosition(Vector3(local.x, local.y, current.z));
+    if (current.x != local.x || current.y != local.y)
+        transform()->SetLocalPosition(Vector3(local.x, local.y, current.z));
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners()
@@ -69,8 +73,10 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners()
     UpdateLayout();
     const Rect r = rect();
     const Transform* t = transform();
-    return {t->TransformPoint(Vector3(r.xMin(), r.yMin(), 0.0f)), t->TransformPoint(Vector3(r.xMin(), r.yMax(), 0.0f)),
-            t->TransformPoint(Vector3(r.xMax(), r.yMax(), 0.0f)), t->TransformPoint(Vector3(r.xMax(), r.yMin(), 0.0f))};
+    return {t->TransformPoint(Vector3(r.xMin(), r.yMin(), 0.0f)),
+            t->TransformPoint(Vector3(r.xMin(), r.yMax(), 0.0f)),
+            t->TransformPoint(Vector3(r.xMax(), r.yMax(), 0.0f)),
+            t->TransformPoint(Vector3(r.xMax(), r.yMin(), 0.0f))};
 }
 
 namespace
@@ -90,7 +96,10 @@ Rect Bounds(const std::array<V, 4>& corners)
 }
 }  // namespace
 
-Rect RectTransform::worldRect() { return Bounds(GetWorldCorners()); }
+Rect RectTransform::worldRect()
+{
+    return Bounds(GetWorldCorners());
+}
 
 std::array<Vector2, 4> RectTransform::GetScreenCorners()
 {
@@ -104,7 +113,10 @@ std::array<Vector2, 4> RectTransform::GetScreenCorners()
     return screen;
 }
 
-Rect RectTransform::screenRect() { return Bounds(GetScreenCorners()); }
+Rect RectTransform::screenRect()
+{
+    return Bounds(GetScreenCorners());
+}
 
 void RectTransform::SetDriven(const Object* driver, DrivenTransformProperties properties)
 {

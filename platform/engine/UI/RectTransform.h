@@ -20,7 +20,8 @@ class Canvas;
 /// anchorMax; equal anchors pin a point, different ones stretch with the parent). Its corners are offset
 /// from the anchors by offsetMin (bottom left) and offsetMax (top right); the same placement reads as
 /// sizeDelta (size beyond the anchors' span) and anchoredPosition (pivot relative to the anchors' point):
-///   offsetMin = anchoredPosition - sizeDelta * pivot,  offsetMax = anchoredPosition + sizeDelta * (1 - pivot).
+///   offsetMin = anchoredPosition - sizeDelta * pivot,  offsetMax = anchoredPosition + sizeDelta * (1 -
+///   pivot).
 ///
 /// The layout owns the Transform's local x and y: UpdateLayout() puts the transform's origin at the pivot.
 /// Local scale and rotation stay the Transform's and apply about the pivot. A rectangle without a parent

@@ -69,7 +69,8 @@ protected:
         GameObject* root = GameObject::CreateTemplate("Unit");
         GameObject* body = GameObject::CreateTemplate("Body", root->transform());
         body->AddComponent<Engine::SpriteRenderer>();
-        root->AddComponent<Animator>()->SetController(AnimatorController::FromJson(UnitController, "unit.json", {}));
+        root->AddComponent<Animator>()->SetController(
+            AnimatorController::FromJson(UnitController, "unit.json", {}));
         return root;
     }
 };

@@ -37,10 +37,22 @@ constexpr int Stationary = static_cast<int>(TouchPhase::Stationary);
 constexpr int Ended = static_cast<int>(TouchPhase::Ended);
 constexpr int Cancelled = static_cast<int>(TouchPhase::Cancelled);
 
-PointerEvent Press(float x, float y) { return {PointerEvent::Action::Press, {x, y}, 0}; }
-PointerEvent Move(float x, float y) { return {PointerEvent::Action::Move, {x, y}, 0}; }
-PointerEvent Release(float x, float y) { return {PointerEvent::Action::Release, {x, y}, 0}; }
-PointerEvent Cancel() { return {PointerEvent::Action::Cancel, {}, 0}; }
+PointerEvent Press(float x, float y)
+{
+    return {PointerEvent::Action::Press, {x, y}, 0};
+}
+PointerEvent Move(float x, float y)
+{
+    return {PointerEvent::Action::Move, {x, y}, 0};
+}
+PointerEvent Release(float x, float y)
+{
+    return {PointerEvent::Action::Release, {x, y}, 0};
+}
+PointerEvent Cancel()
+{
+    return {PointerEvent::Action::Cancel, {}, 0};
+}
 
 TEST_F(InputTest, ScriptedFramesBecomeTouchPhases)
 {
@@ -51,12 +63,15 @@ TEST_F(InputTest, ScriptedFramesBecomeTouchPhases)
         std::vector<int> phases;
     };
     const std::vector<Case> cases = {
-        {"drag", {{Press(10, 20)}, {}, {Move(30, 40)}, {Move(30, 40)}, {Release(35, 45)}, {}},
+        {"drag",
+         {{Press(10, 20)}, {}, {Move(30, 40)}, {Move(30, 40)}, {Release(35, 45)}, {}},
          {Began, Stationary, Moved, Stationary, Ended, -1}},
         {"tap within one frame is not lost", {{Press(1, 1), Release(1, 1)}, {}, {}}, {Began, Ended, -1}},
         {"cancel", {{Press(5, 5)}, {Cancel()}, {}}, {Began, Cancelled, -1}},
         {"release with no finger down is dropped", {{Release(5, 5)}, {Press(5, 5)}}, {-1, Began}},
-        {"second press while down is dropped", {{Press(5, 5)}, {Press(9, 9)}, {}}, {Began, Stationary, Stationary}},
+        {"second press while down is dropped",
+         {{Press(5, 5)}, {Press(9, 9)}, {}},
+         {Began, Stationary, Stationary}},
     };
     for (const Case& c : cases)
     {

@@ -75,11 +75,15 @@ public:
     };
 
     /// Pixel at screen coordinates with y up (as touches and WorldToScreenPoint give them).
-    Rgb AtScreen(float x, float yUp) const { return At(static_cast<int>(x), _surface->h - 1 - static_cast<int>(yUp)); }
+    Rgb AtScreen(float x, float yUp) const
+    {
+        return At(static_cast<int>(x), _surface->h - 1 - static_cast<int>(yUp));
+    }
 
     Rgb At(int column, int row) const
     {
-        const auto* p = static_cast<const std::uint8_t*>(_surface->pixels) + row * _surface->pitch + column * 4;
+        const auto* p =
+            static_cast<const std::uint8_t*>(_surface->pixels) + row * _surface->pitch + column * 4;
         return {p[0], p[1], p[2]};
     }
 

@@ -65,9 +65,9 @@ TEST_F(SpriteRenderingTest, HeadlessScreenshotShowsTheSpriteWhereTheCameraPutsIt
     ASSERT_EQ(picture.height(), 1920);
     const Vector3 centre = _camera->WorldToScreenPoint(Vector3(2.0f, 3.0f, 0.0f));
     EXPECT_EQ(picture.AtScreen(centre.x, centre.y), Red);
-    EXPECT_EQ(picture.AtScreen(centre.x + 44.0f, centre.y + 92.0f), Red);   // just inside the top right
-    EXPECT_EQ(picture.AtScreen(centre.x + 52.0f, centre.y), Blue);          // just outside the right edge
-    EXPECT_EQ(picture.AtScreen(centre.x, centre.y - 100.0f), Blue);         // just below
+    EXPECT_EQ(picture.AtScreen(centre.x + 44.0f, centre.y + 92.0f), Red);  // just inside the top right
+    EXPECT_EQ(picture.AtScreen(centre.x + 52.0f, centre.y), Blue);         // just outside the right edge
+    EXPECT_EQ(picture.AtScreen(centre.x, centre.y - 100.0f), Blue);        // just below
     EXPECT_EQ(picture.AtScreen(100.0f, 100.0f), Blue);
 }
 

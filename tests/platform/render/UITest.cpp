@@ -6,8 +6,8 @@
 #include "RenderFixture.h"
 #include "engine/Animation/Animation.h"
 #include "engine/Input/Input.h"
-#include "engine/Rendering/SdlRenderer.h"
 #include "engine/Rendering/DrawList.h"
+#include "engine/Rendering/SdlRenderer.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Scene.h"
 #include "engine/UI/Button.h"
@@ -87,7 +87,13 @@ TEST_F(UITest, AnchorsAndOffsetsPlaceTheRectangleInsideItsParent)
     const Case cases[] = {
         {"stretched over the panel", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {20, 40, 1000, 840}},
         {"pinned to the top right corner", {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {100, 50}, {810, 770, 200, 100}},
-        {"centred with a bottom-left pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {20, 10}, {520, 460, 40, 20}},
+        {"centred with a bottom-left pivot",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {0, 0},
+         {20, 10},
+         {520, 460, 40, 20}},
         {"stretched across, pinned low", {0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-20, 30}, {40, 56, 960, 60}},
     };
     for (const Case& c : cases)
@@ -113,7 +119,8 @@ TEST_F(UITest, CameraCanvasCoversTheCamerasView)
     Canvas* canvas = MakeCanvas("World UI");
     canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
     canvas->SetWorldCamera(_camera);
-    RectTransform* rect = MakeRect("Half", canvas->gameObject(), Vector2(270.0f, 0.0f), Vector2(540.0f, 1920.0f));
+    RectTransform* rect =
+        MakeRect("Half", canvas->gameObject(), Vector2(270.0f, 0.0f), Vector2(540.0f, 1920.0f));
     // World: the camera shows 10 units of height; the right half of the screen is x 0 .. +2.8125.
     const Engine::Rect world = rect->worldRect();
     EXPECT_NEAR(world.x, 0.0f, 1e-4f);
@@ -127,7 +134,8 @@ TEST_F(UITest, DrivenPropertiesAreRecordedAndHandedBack)
     Canvas* canvas = MakeCanvas("Canvas");
     RectTransform* rect = MakeRect("Safe", canvas->gameObject(), Vector2(), Vector2());
     Engine::DrivenRectTransformTracker tracker;
-    tracker.Add(canvas, rect, Engine::DrivenTransformProperties::SizeDelta | Engine::DrivenTransformProperties::Pivot);
+    tracker.Add(canvas, rect,
+                Engine::DrivenTransformProperties::SizeDelta | Engine::DrivenTransformProperties::Pivot);
     tracker.Add(canvas, rect, Engine::DrivenTransformProperties::AnchorMin);
     EXPECT_TRUE(Engine::HasAll(rect->drivenProperties(), Engine::DrivenTransformProperties::SizeDeltaX |
                                                              Engine::DrivenTransformProperties::AnchorMinY));
@@ -196,17 +204,25 @@ TEST_F(ButtonTest, WhatLiesOverTheButtonDecidesWhetherTheTouchReachesIt)
     };
     const Case cases[] = {
         {"an opaque cover on a higher canvas takes the touch",
-         [](ButtonTest& t) { t.MakeImage("Cover", t.MakeCanvas("Cover canvas", 10)->gameObject(), {}, {1080, 1920}); },
+         [](ButtonTest& t) {
+             t.MakeImage("Cover", t.MakeCanvas("Cover canvas", 10)->gameObject(), {}, {1080, 1920});
+         },
          0},
         {"a cover on a lower canvas is behind the button",
-         [](ButtonTest& t) { t.MakeImage("Cover", t.MakeCanvas("Cover canvas", -10)->gameObject(), {}, {1080, 1920}); },
+         [](ButtonTest& t) {
+             t.MakeImage("Cover", t.MakeCanvas("Cover canvas", -10)->gameObject(), {}, {1080, 1920});
+         },
          1},
         {"a later sibling covering it is on top",
-         [](ButtonTest& t) { t.MakeImage("Panel", t._canvas->gameObject(), {}, {400, 400}); }, 0},
+         [](ButtonTest& t) {
+             t.MakeImage("Panel", t._canvas->gameObject(), {}, {400, 400});
+         },
+         0},
         {"a cover whose group lets raycasts through does not block",
          [](ButtonTest& t)
          {
-             auto* cover = t.MakeImage("Cover", t.MakeCanvas("Cover canvas", 10)->gameObject(), {}, {1080, 1920});
+             auto* cover =
+                 t.MakeImage("Cover", t.MakeCanvas("Cover canvas", 10)->gameObject(), {}, {1080, 1920});
              cover->gameObject()->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);
          },
          1},
@@ -219,7 +235,9 @@ TEST_F(ButtonTest, WhatLiesOverTheButtonDecidesWhetherTheTouchReachesIt)
          },
          1},
         {"a group that is not interactable switches the button off",
-         [](ButtonTest& t) { t._canvas->gameObject()->AddComponent<Engine::CanvasGroup>()->SetInteractable(false); }, 0},
+         [](ButtonTest& t)
+         { t._canvas->gameObject()->AddComponent<Engine::CanvasGroup>()->SetInteractable(false); },
+         0},
         {"a non-interactable button", [](ButtonTest& t) { t._button->SetInteractable(false); }, 0},
     };
     for (const Case& c : cases)
@@ -247,7 +265,8 @@ TEST_F(UITest, CanvasDrawsImagesWithFillAndGroupAlphaAndLabels)
     auto* bar = MakeImage("Bar", canvas->gameObject(), Vector2(), Vector2(400, 40), Color::red());
     bar->SetFillAmount(0.5f);
     // A green square whose group hides it.
-    auto* hidden = MakeImage("Hidden", canvas->gameObject(), Vector2(0, 300), Vector2(100, 100), Color::green());
+    auto* hidden =
+        MakeImage("Hidden", canvas->gameObject(), Vector2(0, 300), Vector2(100, 100), Color::green());
     hidden->gameObject()->AddComponent<Engine::CanvasGroup>()->SetAlpha(0.0f);
     // A label near the top.
     RectTransform* labelRect = MakeRect("Label", canvas->gameObject(), Vector2(0, 700), Vector2(600, 120));
@@ -264,7 +283,7 @@ TEST_F(UITest, CanvasDrawsImagesWithFillAndGroupAlphaAndLabels)
     const Picture::Rgb black{0, 0, 0}, red{255, 0, 0}, white{255, 255, 255};
     EXPECT_EQ(picture.AtScreen(540.0f - 150.0f, 960.0f), red);
     EXPECT_EQ(picture.AtScreen(540.0f - 10.0f, 960.0f), red);
-    EXPECT_EQ(picture.AtScreen(540.0f + 10.0f, 960.0f), black);  // past the filled half
+    EXPECT_EQ(picture.AtScreen(540.0f + 10.0f, 960.0f), black);   // past the filled half
     EXPECT_EQ(picture.AtScreen(540.0f, 960.0f + 300.0f), black);  // the hidden square
 
     int inked = 0, stray = 0;
