@@ -163,6 +163,16 @@ TEST_F(PhysicsTest, InstantiateCopiesSettingsNotMotion)
     RunFrames(3);
     EXPECT_NEAR(copy->transform()->position().x, 10.0f, 1e-4f);
     EXPECT_GT(original->transform()->position().x, originalX);
+
+    // A template is never simulated; each copy of it is.
+    GameObject* prototype = GameObject::CreateTemplate("Prototype");
+    prototype->AddComponent<Rigidbody2D>();
+    Box(prototype, {1.0f, 1.0f});
+    Physics2D::SyncTransforms();
+    EXPECT_EQ(Physics2D::Current()->bodyCount(), bodiesBefore + 1);
+    Object::Instantiate(*prototype);
+    Physics2D::SyncTransforms();
+    EXPECT_EQ(Physics2D::Current()->bodyCount(), bodiesBefore + 2);
 }
 
 TEST_F(PhysicsTest, MovingTheSupportByCodeWakesWhatSleepsOnIt)
