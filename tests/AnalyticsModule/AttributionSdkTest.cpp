@@ -18,11 +18,11 @@ protected:
     {
         Engine::GameObject::Create("Adjust")->AddComponent<Sdk::AttributionSdk>();
         Sdk::AttributionConfig config("secret-app-token", Sdk::Environment::Sandbox, true);
-        config.setNeedsCost(needsCost);
-        config.setAttributionChangedDelegate([this](const Sdk::AttributionRecord& record)
+        config.SetNeedsCost(needsCost);
+        config.SetAttributionChangedDelegate([this](const Sdk::AttributionRecord& record)
                                              { received.push_back(record); });
-        config.setDeferredDeeplinkDelegate([this](const std::string& url) { links.push_back(url); });
-        Sdk::AttributionSdk::start(config);
+        config.SetDeferredDeeplinkDelegate([this](const std::string& url) { links.push_back(url); });
+        Sdk::AttributionSdk::Start(config);
     }
 
     std::filesystem::path WriteFile(const std::string& text)
@@ -77,11 +77,11 @@ TEST_F(AttributionSdkTest, JournalRecordsEveryRequestButNeverTheAppToken)
 {
     StartClient(true);
     Sdk::AttributionEvent event("LEVEL_DONE");
-    event.addCallbackParameter("level", "3");
-    Sdk::AttributionSdk::trackEvent(event);
+    event.AddCallbackParameter("level", "3");
+    Sdk::AttributionSdk::TrackEvent(event);
     Sdk::AttributionAdRevenue revenue("ironsource_sdk");
-    revenue.setRevenue(0.01, "USD");
-    Sdk::AttributionSdk::trackAdRevenue(revenue);
+    revenue.SetRevenue(0.01, "USD");
+    Sdk::AttributionSdk::TrackAdRevenue(revenue);
 
     const auto lines = Journal();
     ASSERT_EQ(lines.size(), 3u);

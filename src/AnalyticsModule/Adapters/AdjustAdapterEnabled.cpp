@@ -90,19 +90,19 @@ void AdjustAdapterEnabled::Initialize(const std::shared_ptr<InstallParameters>& 
 
     Sdk::AttributionConfig config(m_settings->adjustAppToken().value_or(""),
                                   ToSdkEnvironment(m_settings->adjustEnvironment), true);
-    config.setLogLevel(ToSdkLogLevel(m_settings->adjustLogLevel));
-    config.setSendInBackground(true);
-    config.setEventBufferingEnabled(true);
+    config.SetLogLevel(ToSdkLogLevel(m_settings->adjustLogLevel));
+    config.SetSendInBackground(true);
+    config.SetEventBufferingEnabled(true);
     std::weak_ptr<Relay> weakRelay = m_relay;
-    config.setDeferredDeeplinkDelegate(
+    config.SetDeferredDeeplinkDelegate(
         [this, weakRelay](const std::string& url)
         {
             if (auto relay = weakRelay.lock(); relay && relay->alive) DeferredDeeplinkReceived.Invoke(url);
         },
         "Adjust");
-    config.setUrlStrategy("india");
-    config.setNeedsCost(true);
-    config.setAttributionChangedDelegate(
+    config.SetUrlStrategy("india");
+    config.SetNeedsCost(true);
+    config.SetAttributionChangedDelegate(
         [weakRelay](const Sdk::AttributionRecord& attribution)
         {
             if (auto relay = weakRelay.lock()) AttributionChangedDelegate(relay, attribution);
@@ -112,7 +112,7 @@ void AdjustAdapterEnabled::Initialize(const std::shared_ptr<InstallParameters>& 
     const int timeoutMilliseconds = static_cast<int>(m_settings->maxWaitForInstallParameters) * 1000;
     CheckForAttributionTimeout(m_relay, timeoutMilliseconds, installParameters).Forget();
     SynchronizeAttributionChangedWithMainThread(m_relay).Forget();
-    Sdk::AttributionSdk::start(config);
+    Sdk::AttributionSdk::Start(config);
 }
 
 Tasks::Task<void> AdjustAdapterEnabled::CheckForAttributionTimeout(
@@ -171,14 +171,14 @@ void AdjustAdapterEnabled::TrackEvent(const std::string& eventName, const Object
     {
         if (std::holds_alternative<std::monostate>(entry.value))
         {
-            sdkEvent.addCallbackParameter(entry.key, "null");
+            sdkEvent.AddCallbackParameter(entry.key, "null");
             continue;
         }
         m_parameterText.clear();
         AppendText(m_parameterText, entry.value);
-        sdkEvent.addCallbackParameter(entry.key, m_parameterText);
+        sdkEvent.AddCallbackParameter(entry.key, m_parameterText);
     }
-    Sdk::AttributionSdk::trackEvent(sdkEvent);
+    Sdk::AttributionSdk::TrackEvent(sdkEvent);
 
     if (isProgressionEvent)
     {
@@ -194,10 +194,10 @@ void AdjustAdapterEnabled::AdRevenueTracked(std::optional<double> revenue,
                                             const std::string& adRevenuePlacement)
 {
     Sdk::AttributionAdRevenue adRevenue("ironsource_sdk");
-    adRevenue.setRevenue(revenue.value_or(0.0), "USD");
-    adRevenue.setAdRevenueNetwork(adRevenueNetwork);
-    adRevenue.setAdRevenueUnit(adRevenueUnit);
-    adRevenue.setAdRevenuePlacement(adRevenuePlacement);
-    Sdk::AttributionSdk::trackAdRevenue(adRevenue);
+    adRevenue.SetRevenue(revenue.value_or(0.0), "USD");
+    adRevenue.SetAdRevenueNetwork(adRevenueNetwork);
+    adRevenue.SetAdRevenueUnit(adRevenueUnit);
+    adRevenue.SetAdRevenuePlacement(adRevenuePlacement);
+    Sdk::AttributionSdk::TrackAdRevenue(adRevenue);
 }
 }  // namespace Orvane::Analytics

@@ -41,19 +41,19 @@ public:
     {
     }
 
-    void setLogLevel(LogLevel level) { _logLevel = level; }
-    void setSendInBackground(bool enabled) { _sendInBackground = enabled; }
-    void setEventBufferingEnabled(bool enabled) { _eventBuffering = enabled; }
+    void SetLogLevel(LogLevel level) { _logLevel = level; }
+    void SetSendInBackground(bool enabled) { _sendInBackground = enabled; }
+    void SetEventBufferingEnabled(bool enabled) { _eventBuffering = enabled; }
     /// `callbackObjectName` names the scene object the callback is delivered through.
-    void setDeferredDeeplinkDelegate(DeferredDeeplink callback, std::string callbackObjectName = "Adjust")
+    void SetDeferredDeeplinkDelegate(DeferredDeeplink callback, std::string callbackObjectName = "Adjust")
     {
         _deferredDeeplink = std::move(callback);
         _deeplinkObjectName = std::move(callbackObjectName);
     }
-    void setUrlStrategy(std::string strategy) { _urlStrategy = std::move(strategy); }
+    void SetUrlStrategy(std::string strategy) { _urlStrategy = std::move(strategy); }
     /// Attributions carry cost data only when asked for.
-    void setNeedsCost(bool needsCost) { _needsCost = needsCost; }
-    void setAttributionChangedDelegate(AttributionChanged callback, std::string callbackObjectName = "Adjust")
+    void SetNeedsCost(bool needsCost) { _needsCost = needsCost; }
+    void SetAttributionChangedDelegate(AttributionChanged callback, std::string callbackObjectName = "Adjust")
     {
         _attributionChanged = std::move(callback);
         _attributionObjectName = std::move(callbackObjectName);
@@ -92,7 +92,7 @@ class AttributionEvent
 {
 public:
     explicit AttributionEvent(std::string eventToken) : _eventToken(std::move(eventToken)) {}
-    void addCallbackParameter(std::string key, std::string value)
+    void AddCallbackParameter(std::string key, std::string value)
     {
         _callbackParameters.emplace_back(std::move(key), std::move(value));
     }
@@ -112,14 +112,14 @@ class AttributionAdRevenue
 {
 public:
     explicit AttributionAdRevenue(std::string source) : _source(std::move(source)) {}
-    void setRevenue(double amount, std::string currency)
+    void SetRevenue(double amount, std::string currency)
     {
         _revenue = amount;
         _currency = std::move(currency);
     }
-    void setAdRevenueNetwork(std::string network) { _network = std::move(network); }
-    void setAdRevenueUnit(std::string unit) { _unit = std::move(unit); }
-    void setAdRevenuePlacement(std::string placement) { _placement = std::move(placement); }
+    void SetAdRevenueNetwork(std::string network) { _network = std::move(network); }
+    void SetAdRevenueUnit(std::string unit) { _unit = std::move(unit); }
+    void SetAdRevenuePlacement(std::string placement) { _placement = std::move(placement); }
 
     const std::string& source() const { return _source; }
     double revenue() const { return _revenue; }

@@ -77,7 +77,7 @@ AttributionRecord AsDelivered(AttributionRecord record, bool needsCost)
 }
 }  // namespace
 
-void AttributionSdk::start(const AttributionConfig& config)
+void AttributionSdk::Start(const AttributionConfig& config)
 {
     auto& s = state();
     s.config = config;
@@ -107,7 +107,7 @@ void AttributionSdk::start(const AttributionConfig& config)
              {"deeplinkCallbackObject", config.deeplinkObjectName()}});
 }
 
-void AttributionSdk::trackEvent(const AttributionEvent& event)
+void AttributionSdk::TrackEvent(const AttributionEvent& event)
 {
     state().events.push_back(event);
     nlohmann::json parameters = nlohmann::json::array();
@@ -115,7 +115,7 @@ void AttributionSdk::trackEvent(const AttributionEvent& event)
     Journal({{"op", "trackEvent"}, {"eventToken", event.eventToken()}, {"callbackParameters", parameters}});
 }
 
-void AttributionSdk::trackAdRevenue(const AttributionAdRevenue& adRevenue)
+void AttributionSdk::TrackAdRevenue(const AttributionAdRevenue& adRevenue)
 {
     state().adRevenues.push_back(adRevenue);
     Journal({{"op", "trackAdRevenue"},

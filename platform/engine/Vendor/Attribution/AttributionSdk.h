@@ -38,9 +38,9 @@ public:
     static constexpr const char* JournalFileName = "attribution-journal.jsonl";
 
     // The client's operations.
-    static void start(const AttributionConfig& config);
-    static void trackEvent(const AttributionEvent& event);
-    static void trackAdRevenue(const AttributionAdRevenue& adRevenue);
+    static void Start(const AttributionConfig& config);
+    static void TrackEvent(const AttributionEvent& event);
+    static void TrackAdRevenue(const AttributionAdRevenue& adRevenue);
 
     // Stand-in controls.
     /// Delivers the attribution `delaySeconds` of engine time from now (counted while the client's object
