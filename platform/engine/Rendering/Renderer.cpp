@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
 #include "engine/Rendering/SortingLayer.h"
 
 namespace Engine
@@ -28,7 +29,8 @@ int Renderer::sortingLayerValue() const
     if (value >= 0) return value;
     static std::set<std::string> reported;
     if (reported.insert(_sortingLayerName).second)
-        Debug::LogError("Renderer: no sorting layer named \"" + _sortingLayerName + "\" (on " + name() +
+        Debug::LogError("Renderer: no sorting layer named \"" + _sortingLayerName + "\" (on " +
+                        (gameObject() != nullptr ? gameObject()->name() : std::string("?")) +
                         "); drawing it on \"Default\"");
     return SortingLayer::GetLayerValueFromName(SortingLayer::DefaultName);
 }
