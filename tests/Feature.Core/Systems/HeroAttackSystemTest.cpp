@@ -9,9 +9,19 @@
 #include "Feature.Core/Ecs/Components/AttackIntent.h"
 #include "Feature.Core/Ecs/Components/Enemy.h"
 #include "Feature.Core/Ecs/Components/Hero.h"
+#include "Feature.Core/Ecs/Components/Item.h"
+#include "Feature.Core/Ecs/Components/ItemSpawnEvent.h"
+#include "Feature.Core/Ecs/Components/Movable.h"
+#include "Feature.Core/Ecs/Components/Projectile.h"
 #include "Feature.Core/Ecs/Components/Transform.h"
 #include "Feature.Core/Ecs/Components/Unit.h"
 #include "Feature.Core/Ecs/Components/Weapon.h"
+#include "Feature.Core/Ecs/Systems/Logic/AttackSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/MoveSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/ProjectileSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/UnitSpawnSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/UnitStateSwitchSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/WeaponSystem.h"
 #include "Feature.Core/Support/SystemFixture.h"
 
 namespace Feature::Core
@@ -173,6 +183,58 @@ TEST_F(HeroAttackSystemTest, NothingFiresWithoutAHero)
     EXPECT_EQ(Count<AttackIntent>(), 0);
     EXPECT_EQ(Get<Weapon>(sword).Delay, 0.0f);
     EXPECT_EQ(Get<Weapon>(bomb).Delay, 0.0f);
+}
+class HeroAttackFlowTest : public Testing::SystemFixture
+{
+};
+
+// The systems in their frame order: a sword entering the backpack becomes a weapon after the attack systems
+// have run, counts its first-attack delay down from the next frame and then throws a sword at the enemy in
+// reach, while the hero shows the attack for that frame.
+TEST_F(HeroAttackFlowTest, ASwordEnteringTheBackpackSoonThrowsAtTheEnemyInReach)
+{
+    AddSystem<HeroAttackSystem>();
+    AddSystem<AttackSystem>();
+    AddSystem<UnitSpawnSystem>();
+    AddSystem<UnitStateSwitchSystem>();
+    AddSystem<WeaponSystem>();
+    AddSystem<ProjectileSystem>();
+    AddSystem<MoveSystem>();
+    Init();
+    const int hero = Last<Hero>();
+    const int enemy = NewEntity();
+    Add<Enemy>(enemy);
+    Add(enemy, Transform{{-1.5f, 3.5f}, 0.0f});
+    Add(enemy, Movable{{-1.5f, 3.5f}, {}});
+    Add(enemy, Unit{UnitType::Enemy, 100, 100, 0.5f, 1.0f, UnitState::ReadyToAttack});
+    const int sword = NewEntity();
+    Add(sword, Item{ItemType::Sword, 1});
+    MakeIntent(ItemSpawnEvent{sword});
+
+    RunFrame(Dt);
+    EXPECT_EQ(Count<Weapon>(), 1) << "the new weapon";
+    EXPECT_EQ(Count<AttackIntent>(), 0) << "it was made after the attack systems ran";
+
+    int throwFrame = 0;
+    for (int frame = 2; frame <= 3 && throwFrame == 0; ++frame)
+    {
+        RunFrame(Dt);
+        if (Count<Projectile>() > 0)
+        {
+            throwFrame = frame;
+            EXPECT_EQ(Get<Unit>(hero).State, UnitState::Attack);
+        }
+    }
+    ASSERT_NE(throwFrame, 0) << "a first-attack delay of at most 0.1 s is spent within one quarter second";
+    const int projectile = Single<Projectile>();
+    EXPECT_EQ(Get<Projectile>(projectile).Type, ProjectileType::Sword);
+    // Parallel to the line from the hero at (-2, 4) to the enemy, at the sword's speed of 3 across.
+    EXPECT_FLOAT_EQ(Get<Movable>(projectile).Velocity.x, 3.0f);
+    EXPECT_FLOAT_EQ(Get<Movable>(projectile).Velocity.y, -3.0f);
+
+    RunFrame(Dt);
+    EXPECT_EQ(Get<Unit>(hero).State, UnitState::ReadyToAttack);
+    EXPECT_EQ(Count<Projectile>(), 1) << "the next throw waits the sword's attack rate";
 }
 }  // namespace
 }  // namespace Feature::Core
