@@ -1,0 +1,181 @@
+#include "Feature.Core/Level/CoreGameplayController.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+#include <vector>
+
+#include "Common/AssetProvider/AssetProviderFactory.h"
+#include "Common/Disposable/DisposablesExtensions.h"
+#include "Common/Timer/Data/TimerInfo.h"
+#include "Common/Timer/TimerDisposable.h"
+#include "Common/Timer/TimerHandler.h"
+#include "Feature.Core/Configs/GameplayConfigScriptable.h"
+#include "Feature.Core/Ecs/EcsController.h"
+#include "Feature.Core/Level/CoreGameScreenAccess.h"
+#include "ServiceContext/AbstractContext.h"
+#include "engine/DataError.h"
+#include "engine/GameObject.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Sprite.h"
+#include "tasks/WhenAll.h"
+
+namespace Feature::Core
+{
+namespace
+{
+template <class T>
+T* Require(T* asset, const std::string& key, const char* expected)
+{
+    if (asset == nullptr)
+    {
+        throw Engine::DataError(key, "", expected);
+    }
+    return asset;
+}
+}  // namespace
+
+CoreGameplayController::CoreGameplayController(
+    const Quillfen::ServiceContext::AbstractContext& abstractContext, CoreGameScreen* gameScreen)
+    : _abstractContext(abstractContext),
+      _gameScreen(gameScreen),
+      _timerHandler(abstractContext.GetShared<Common::Timer::TimerHandler>())
+{
+}
+
+CoreGameplayController::~CoreGameplayController() = default;
+
+std::string CoreGameplayController::KeyOf(std::string_view pattern, int level)
+{
+    return fmt::format(fmt::runtime(pattern), level);
+}
+
+Tasks::Task<void> CoreGameplayController::Initialize(Tasks::CancellationToken token)
+{
+    using Common::Disposable::DisposablesExtensions;
+
+    auto* factory = _abstractContext.Get<Common::AssetProvider::AssetProviderFactory>();
+    _assetProvider = DisposablesExtensions::AddToDisposables(factory->Create(), _disposables);
+    _ecsController = DisposablesExtensions::AddToDisposables(
+        std::make_shared<EcsController>(_gameplayContext), _disposables);
+
+    co_await Tasks::WhenAll(LoadCamera(token), LoadTemplates(token), LoadConfig(token));
+    token.ThrowIfCancellationRequested();
+    _ecsController->Initialize();
+}
+
+void CoreGameplayController::Run()
+{
+    _ecsController->StartSimulation();
+}
+
+Tasks::Task<Engine::GameObject*> CoreGameplayController::LoadTemplate(std::string key,
+                                                                      Tasks::CancellationToken token)
+{
+    Engine::GameObject* prefab = co_await _assetProvider->LoadAsset<Engine::GameObject>(key, token);
+    co_return Require(prefab, key, "expected an object template");
+}
+
+Tasks::Task<void> CoreGameplayController::LoadCamera(Tasks::CancellationToken token)
+{
+    const std::string key(GameplayCameraKey);
+    Engine::GameObject* prefab = co_await LoadTemplate(key, token);
+    Engine::GameObject* instance = Common::Disposable::SceneObjectDisposablesExtensions::AddToDisposables(
+        Engine::Object::Instantiate(*prefab), _disposables);
+    Engine::Camera* camera = instance->GetComponentInChildren<Engine::Camera>(true);
+    _gameplayCamera = Require(camera, key, "expected a template with a Camera component");
+    _gameplayContext.Instances = GameplayContext::InstancesData(camera, this, _gameScreen);
+}
+
+Tasks::Task<GameplayContext::TemplatesData::Levels> CoreGameplayController::LoadLevels(
+    std::string_view pattern, Tasks::CancellationToken token)
+{
+    std::vector<Tasks::Task<Engine::GameObject*>> loads;
+    for (int level = 1; level <= 3; ++level)
+    {
+        loads.push_back(LoadTemplate(KeyOf(pattern, level), token));
+    }
+    std::vector<Engine::GameObject*> loaded = co_await Tasks::WhenAll(std::move(loads));
+    co_return GameplayContext::TemplatesData::Levels{loaded[0], loaded[1], loaded[2]};
+}
+
+Tasks::Task<void> CoreGameplayController::LoadTemplates(Tasks::CancellationToken token)
+{
+    std::vector<Tasks::Task<Engine::GameObject*>> singleLoads;
+    for (std::string_view key : SingleTemplateKeys)
+    {
+        singleLoads.push_back(LoadTemplate(std::string(key), token));
+    }
+    const std::vector<Engine::GameObject*> singles = co_await Tasks::WhenAll(std::move(singleLoads));
+
+    // One kind after the other: a kind's three levels are requested only once the previous kind is in.
+    std::array<GameplayContext::TemplatesData::Levels, ItemKeyPatterns.size()> items{};
+    for (std::size_t kind = 0; kind < ItemKeyPatterns.size(); ++kind)
+    {
+        items[kind] = co_await LoadLevels(ItemKeyPatterns[kind], token);
+    }
+
+    std::vector<Tasks::Task<Engine::Sprite*>> spriteLoads;
+    std::vector<std::string> spriteKeys;
+    for (int index = 1; index <= 2; ++index)
+    {
+        spriteKeys.push_back(KeyOf(BackgroundSpriteKeyPattern, index));
+        spriteLoads.push_back(_assetProvider->LoadAsset<Engine::Sprite>(spriteKeys.back(), token));
+    }
+    const std::vector<Engine::Sprite*> sprites = co_await Tasks::WhenAll(std::move(spriteLoads));
+    for (std::size_t i = 0; i < sprites.size(); ++i)
+    {
+        Require(sprites[i], spriteKeys[i], "expected a sprite");
+    }
+
+    std::vector<Tasks::Task<Engine::GameObject*>> effectLoads;
+    for (std::string_view key : EffectKeys)
+    {
+        effectLoads.push_back(LoadTemplate(std::string(key), token));
+    }
+    const std::vector<Engine::GameObject*> effects = co_await Tasks::WhenAll(std::move(effectLoads));
+
+    _gameplayContext.Templates = GameplayContext::TemplatesData(
+        singles[0], singles[1], singles[2], singles[3], singles[4], singles[5], singles[6], singles[7],
+        items[0], items[1], items[2], items[3], items[4], items[5], items[6], items[7],
+        {sprites[0], sprites[1]}, effects[0], effects[1], effects[2], effects[3], effects[4]);
+}
+
+Tasks::Task<void> CoreGameplayController::LoadConfig(Tasks::CancellationToken token)
+{
+    const std::string key(GameplayConfigKey);
+    const GameplayConfigScriptable* config =
+        co_await _assetProvider->LoadAsset<GameplayConfigScriptable>(key, token);
+    Require(config, key, "expected a gameplay configuration");
+    _gameplayContext.Configs = GameplayContext::ConfigsData(config->Config());
+}
+
+void CoreGameplayController::ShowEndGamePopup()
+{
+    std::weak_ptr<bool> alive = _alive;
+    const Common::Timer::Data::TimerInfo info(false, 0.0f, ShowEndGamePopupTimerDelay, nullptr,
+                                              [this, alive]
+                                              {
+                                                  if (!alive.expired())
+                                                  {
+                                                      OnShowEndGamePopupTimerEnd();
+                                                  }
+                                              });
+    const Common::Timer::Data::TimerId id = _timerHandler->AddTimer(info);
+    _disposables.Push(std::make_shared<Common::Timer::TimerDisposable>(*_timerHandler, id));
+}
+
+void CoreGameplayController::OnShowEndGamePopupTimerEnd()
+{
+    if (_gameScreen != nullptr)
+    {
+        ShowEndGamePopupOn(*_gameScreen);
+    }
+}
+
+void CoreGameplayController::Dispose()
+{
+    _disposables.DisposeAll();
+    _alive.reset();
+}
+}  // namespace Feature::Core
