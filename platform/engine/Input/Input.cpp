@@ -32,18 +32,23 @@ public:
 InputSubsystem g_subsystem;
 Runtime* g_attachedTo = nullptr;
 
-/// Attaches to the live Runtime, starting from empty input when that Runtime is new to us.
+/// Attaches to the live Runtime. Input queued before any Runtime existed is kept for it; what is left when a
+/// Runtime shuts down goes with it.
 void Attach()
 {
     Runtime* runtime = Runtime::Current();
     if (runtime == nullptr) return;
     if (runtime != g_attachedTo)
     {
-        g_input = InputState{};
         g_attachedTo = runtime;
-        // A later Runtime may be built at the same address; forgetting this one at its shutdown keeps it
-        // from being taken for the old one.
-        Application::quitting.Add([] { g_attachedTo = nullptr; });
+        // Forgetting the runtime at its shutdown also keeps a later one built at the same address from being
+        // taken for it.
+        Application::quitting.Add(
+            []
+            {
+                g_input = InputState{};
+                g_attachedTo = nullptr;
+            });
     }
     runtime->AddSubsystem(&g_subsystem, SubsystemOrder::Input);
 }

@@ -15,8 +15,8 @@ namespace Engine
 ///  - one finger changes state at most once per frame: a press and a release queued for the same frame
 ///    give Began in one frame and Ended in the next, so no tap is ever lost;
 ///  - events that make no sense (a release with no finger down, a second press) are dropped.
-/// Touches are listed in the order their fingers went down. The queue and touches start empty with each
-/// Runtime.
+/// Touches are listed in the order their fingers went down. Touches, queue and script are cleared when the
+/// Runtime shuts down; events queued before a Runtime exists wait for its first frame.
 class Input
 {
 public:
