@@ -274,3 +274,30 @@ TEST_F(SpriteRenderingTest, WindowShowsTheWholeScreenScaledToItsSize)
     EXPECT_EQ(picture.AtScreen(50.0f, 50.0f), Black);
 }
 }  // namespace
+
+namespace
+{
+TEST_F(SpriteRenderingTest, UnknownSortingLayerIsReportedAndDrawnOnDefault)
+{
+    Engine::SortingLayer::SetLayers({"Background", "Default", "Items"});
+    auto image = Sprite::CreateSolid(10, 10, Color::white());
+    SpriteRenderer* lost = AddSprite("Lost", Vector3(), image);
+    lost->SetSortingLayerName("ItemTwinz");
+    lost->SetSortingOrder(1);
+    AddSprite("Plain", Vector3(), image);
+    SpriteRenderer* back = AddSprite("Back", Vector3(), image);
+    back->SetSortingLayerName("Background");
+    back->SetSortingOrder(99);
+
+    Engine::DrawList list;
+    list.Build();
+    list.Build();
+    ASSERT_EQ(list.commands().size(), 3u);
+    EXPECT_EQ(Owner(list.commands()[0]), "Back");
+    EXPECT_EQ(Owner(list.commands()[1]), "Plain");
+    EXPECT_EQ(Owner(list.commands()[2]), "Lost");
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log().Contains("ItemTwinz"));
+    EXPECT_TRUE(log().Contains("Lost"));
+}
+}  // namespace
