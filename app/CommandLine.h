@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+
+namespace App
+{
+/// What the command line asked for.
+struct Options
+{
+    bool headless = false;
+    /// Frames to run; without it a window runs until closed and a headless run lasts 10 s of game time.
+    std::optional<int> frames;
+    /// Fixed frame delta, seconds (headless: 1/60 unless given; window: the real clock unless given).
+    std::optional<float> dt;
+    std::optional<std::uint32_t> seed;
+    std::optional<std::filesystem::path> screenshot;
+    /// Frame (counted from 1) whose picture the screenshot is; the last frame without it.
+    std::optional<int> screenshotFrame;
+    std::optional<std::filesystem::path> dataDir;
+};
+
+/// Exit codes of the program.
+enum class ExitCode : int
+{
+    Done = 0,
+    /// A file that could not be used (assets, settings, the screenshot).
+    BadFile = 1,
+    /// The command line was wrong.
+    Usage = 2,
+};
+
+/// Parses argv into options. Returns an exit code when the program should stop at once: Done after --help
+/// (printed to out), Usage after an error (the error and the usage line printed to err). Headless is also
+/// chosen when there is no display to open a window on.
+std::optional<ExitCode> ParseCommandLine(int argc, char** argv, Options& options, std::ostream& out,
+                                         std::ostream& err);
+
+/// True when neither DISPLAY nor WAYLAND_DISPLAY is set.
+bool NoDisplay();
+}  // namespace App

@@ -1,0 +1,40 @@
+#include "WindowDriver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "Session.h"
+#include "engine/Application.h"
+
+namespace App
+{
+ExitCode WindowDriver::Run(const Options& options, std::ostream& out, std::ostream& err)
+{
+    (void)out;
+    using Clock = std::chrono::steady_clock;
+    Session session(options);
+    if (auto failed = session.Start(true, err)) return *failed;
+
+    auto last = Clock::now();
+    for (int frame = 1; !options.frames || frame <= *options.frames; ++frame)
+    {
+        if (session.quitRequested()) break;
+        const int rate = std::max(1, Engine::Application::targetFrameRate());
+        const auto frameLength = std::chrono::duration<double>(1.0 / rate);
+        // Wait out the rest of the frame when vsync does not (a virtual display, a fast machine).
+        const auto due = last + std::chrono::duration_cast<Clock::duration>(frameLength);
+        if (Clock::now() < due) std::this_thread::sleep_until(due);
+        const auto now = Clock::now();
+        const float elapsed = std::chrono::duration<float>(now - last).count();
+        last = now;
+        const float dt = options.dt.value_or(std::min(elapsed, MaxDelta));
+        if (auto failed = session.Frame(dt, err)) return *failed;
+        if (options.screenshot && options.screenshotFrame && *options.screenshotFrame == frame)
+            if (auto failed = session.Screenshot(*options.screenshot, err)) return *failed;
+    }
+    if (options.screenshot && !options.screenshotFrame)
+        if (auto failed = session.Screenshot(*options.screenshot, err)) return *failed;
+    return ExitCode::Done;
+}
+}  // namespace App
