@@ -53,7 +53,7 @@ void Collider2D::SetBounciness(float bounciness)
 
 Rigidbody2D* Collider2D::attachedRigidbody() const
 {
-    if (_world != nullptr && _ownerDirty) _world->Sync();
+    if (_world != nullptr) _world->Sync();  // the answer changes with the hierarchy
     return _rigidbody;
 }
 

@@ -23,7 +23,8 @@ class Rigidbody2D;
 /// one body may carry colliders spread over a subtree); without one it gets a static body of its own that
 /// follows its object. Its shape follows the object's world scale. While it is disabled (or its object is
 /// inactive) it has no shape at all: nothing touches it and no query finds it. The object's layer decides
-/// what it collides with (Physics2D::IgnoreLayerCollision).
+/// what it collides with (Physics2D::IgnoreLayerCollision). Moved under another body (Transform::SetParent),
+/// it changes bodies at the next step or query.
 /// Changes made here or to the transforms reach the physics world at the next step or query.
 class Collider2D : public Component
 {

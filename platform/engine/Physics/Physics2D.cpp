@@ -440,15 +440,31 @@ Rigidbody2D* Physics2D::FindOwner(const Collider2D& collider) const
     return nullptr;
 }
 
+std::uint64_t Physics2D::ChainVersion(const Collider2D& collider)
+{
+    // Newest change to any transform from the collider's up to the root. The body's transform is the
+    // collider's or an ancestor's whose version this sync already has: only the objects between are read.
+    const Rigidbody2D* owner = collider._rigidbody;
+    if (owner == nullptr) return collider._transform->worldVersion();
+    std::uint64_t version = owner->_seenVersion;
+    for (const Transform* t = collider._transform; t != nullptr && t != owner->_transform; t = t->parent())
+        version = std::max(version, t->localVersion());
+    return version;
+}
+
 void Physics2D::RefreshCollider(Collider2D& collider)
 {
-    if (collider._ownerDirty)
+    std::uint64_t version = ChainVersion(collider);
+    // Physics' own writes do not count here (WriteBack keeps the version current), so a change is code
+    // moving something, which may also have put the collider under another body (SetParent).
+    if (collider._ownerDirty || version != collider._shapeVersion)
     {
         Rigidbody2D* owner = FindOwner(collider);
         if (owner != collider._rigidbody || (owner == nullptr && collider._ownBody == nullptr))
         {
             DetachCollider(collider);
             AttachCollider(collider, owner);
+            version = ChainVersion(collider);
         }
         collider._ownerDirty = false;
     }
@@ -460,22 +476,8 @@ void Physics2D::RefreshCollider(Collider2D& collider)
         for (b2Fixture* fixture : collider._fixtures) fixture->Refilter();
     }
 
-    // Newest change to any transform from the collider's up to the root. The body's transform is the
-    // collider's or an ancestor's whose version this sync already has: only the objects between are read.
     Transform* own = collider._transform;
-    std::uint64_t version;
-    if (Rigidbody2D* owner = collider._rigidbody)
-    {
-        version = owner->_seenVersion;
-        for (const Transform* t = own; t != nullptr && t != owner->_transform; t = t->parent())
-            version = std::max(version, t->localVersion());
-    }
-    else
-    {
-        version = own->worldVersion();
-        if (collider._ownBody != nullptr)
-            SyncBody(*collider._ownBody, *own, version, collider._ownBodyVersion);
-    }
+    if (collider._ownBody != nullptr) SyncBody(*collider._ownBody, *own, version, collider._ownBodyVersion);
     if (!collider._shapeDirty && version == collider._shapeVersion) return;
     collider._shapeVersion = version;
 

@@ -132,6 +132,7 @@ private:
     void SyncBody(b2Body& body, const Transform& transform, std::uint64_t version,
                   std::uint64_t& syncedVersion);
     void RefreshCollider(Collider2D& collider);
+    static std::uint64_t ChainVersion(const Collider2D& collider);
     void AttachCollider(Collider2D& collider, Rigidbody2D* owner);
     void DetachCollider(Collider2D& collider);
     void DestroyFixtures(Collider2D& collider);

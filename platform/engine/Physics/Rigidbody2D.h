@@ -96,7 +96,7 @@ public:
     Vector2 position() const;
     float rotation() const;
 
-    /// Colliders that are currently part of this body.
+    /// Colliders that are part of this body as of the last step or query.
     const std::vector<Collider2D*>& attachedColliders() const { return _colliders; }
 
 protected:

@@ -206,3 +206,22 @@ TEST_F(PhysicsTest, BodyGoesWithItsComponent)
     RunFrames(1);
     EXPECT_EQ(Physics2D::Current()->bodyCount(), 0);
 }
+
+TEST_F(PhysicsTest, ColliderMovedUnderAnotherBodyChangesBodies)
+{
+    Rigidbody2D* first = DynamicBox("First", {0.0f, 0.0f}, {1.0f, 1.0f});
+    Rigidbody2D* second = DynamicBox("Second", {5.0f, 0.0f}, {1.0f, 1.0f});
+    first->SetGravityScale(0.0f);
+    second->SetGravityScale(0.0f);
+    GameObject* extra = Object("Extra", {0.0f, 2.0f}, first->transform());
+    BoxCollider2D* box = Box(extra, {1.0f, 1.0f});
+    ASSERT_EQ(box->attachedRigidbody(), first);
+
+    extra->transform()->SetParent(second->transform(), false);
+
+    EXPECT_EQ(box->attachedRigidbody(), second);
+    EXPECT_EQ(first->attachedColliders().size(), 1u);
+    EXPECT_EQ(second->attachedColliders().size(), 2u);
+    EXPECT_EQ(Physics2D::OverlapPoint({5.0f, 2.0f}), box);
+    EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 2.0f}), nullptr);
+}
