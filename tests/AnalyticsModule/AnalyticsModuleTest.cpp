@@ -2,6 +2,8 @@
 
 #include "AnalyticsModule/InstallParameters/InstallParameters.h"
 #include "AnalyticsModule/Queue/TrackEventCacheDataQueue.h"
+#include "AnalyticsModule/Trackers/AScriptableTrackerOf.h"
+#include "AnalyticsModule/UserData/JsonFields.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
 
@@ -269,6 +271,63 @@ TEST_F(AnalyticsModuleTest, SettingsWithoutTheBuiltInTrackerFailTheInitializatio
     EXPECT_FALSE(AnalyticsModule::isInitialized());
     EXPECT_EQ(log().Count(Engine::LogLevel::Exception), 1u);
     RunFrames(2);
+}
+
+/// A game-side record and tracker of the kind other modules add.
+class LevelUserData : public AUserData
+{
+public:
+    std::int32_t bestLevel = 0;
+    void InitializeUserData() override { bestLevel = 1; }
+    bool IsValid() override { return bestLevel > 0; }
+    void Populate(ObjectMap& map) override { map.Add("best_level", bestLevel); }
+
+protected:
+    void WriteMembers(nlohmann::ordered_json& json) const override { json["bestLevel"] = bestLevel; }
+    void ReadMembers(const nlohmann::ordered_json& json) override
+    {
+        JsonFields::ReadInt32(json, {"bestLevel"}, bestLevel);
+    }
+};
+
+class LevelTracker : public AScriptableTrackerOf<LevelUserData>
+{
+public:
+    std::string playerPrefsKey() const override { return "Level_UserData"; }
+    std::int32_t executionOrder() const override { return 10; }
+    void Initialize() override { initialized = true; }
+    void PopulateExtraEventData(const std::string&, ObjectMap& data) override { data.Set("source", "level"); }
+    bool initialized = false;
+};
+
+TEST_F(AnalyticsModuleTest, TrackersWithTheirOwnRecordsEnrichEveryEvent)
+{
+    Engine::PlayerPrefs::SetString("Level_UserData", R"({"playerPrefsKey":"Level_UserData","bestLevel":7})");
+    TrackerRegistry::Register("LevelTracker", [] { return std::make_shared<LevelTracker>(); });
+    AnalyticsModuleSettings::SetLoader(
+        []
+        {
+            auto own = std::make_shared<AnalyticsModuleSettings>();
+            own->enableAdjustAndroid = false;
+            own->trackers = {TrackerRegistry::Get("LevelTracker"), TrackerRegistry::Get("ProbeTracker"),
+                             TrackerRegistry::Get("AnalyticsModuleTracker")};
+            return own;
+        });
+    Start();
+    auto& level = static_cast<LevelTracker&>(*TrackerRegistry::Get("LevelTracker"));
+    EXPECT_TRUE(level.initialized);
+
+    ObjectMap data;
+    data.Add("source", "game");
+    probe().Raise("WITH_DATA", &data);
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Info,
+                               "InternalTrackEvent [AMPLITUDE]: WITH_DATA\nEventData:\nsource: level\n"));
+
+    // The built-in tracker runs first whatever the listed order; the install parameters add nothing yet.
+    const ObjectMap& all = AnalyticsModule::GetAllUserData();
+    EXPECT_EQ(all.begin()->key, "app");
+    EXPECT_EQ(*all.Find("best_level"), Value(std::int32_t{7}));
+    EXPECT_EQ((all.end() - 1)->key, "best_level");
 }
 
 TEST_F(AnalyticsModuleTest, DeferredDeepLinksReachTheGame)
