@@ -24,8 +24,9 @@
 
 namespace Feature::Core::Testing
 {
-/// Put by the fixture on what a frame marked with DestroyIntent; deleting by this tag rather than by stored
-/// indices stays right when a test deletes and reuses entities between frames.
+/// The tag the fixture puts on everything marked with DestroyIntent at the end of a frame; the next frame
+/// deletes the tagged entities first. A tag rather than a list of indices stays right when a test deletes
+/// entities between frames and the world hands their indices out again.
 struct DeleteBeforeNextFrame
 {
     static constexpr const char* Name = "DeleteBeforeNextFrame";
@@ -106,7 +107,8 @@ protected:
     }
 
     /// One frame: the engine's frame loop advances the clock, what the previous frame marked is deleted, and
-    /// the systems run with Engine::Time::deltaTime() = deltaSeconds. They run outside the engine's guarded
+    /// the systems run with Engine::Time::deltaTime() = deltaSeconds (the engine shortens frames longer than
+    /// Time::maximumDeltaTime(), 1/3 s). They run outside the engine's guarded
     /// hooks so that their failures reach the test. Intents a test makes between frames (MakeIntent) are
     /// seen by the whole next frame and deleted after it, like those a system makes.
     void RunFrame(float deltaSeconds = DefaultFrameDelta)
