@@ -435,8 +435,9 @@ void Physics2D::WakeAround(b2Body& body)
 Rigidbody2D* Physics2D::FindOwner(const Collider2D& collider) const
 {
     for (const GameObject* go = collider.gameObject(); go != nullptr; go = go->ParentObject())
-        for (Rigidbody2D* body : go->GetComponents<Rigidbody2D>())
-            if (body->_world == this && body->_body != nullptr) return body;
+        for (const auto& component : go->components())
+            if (auto* body = dynamic_cast<Rigidbody2D*>(component.get()); body && body->_world == this)
+                return body;
     return nullptr;
 }
 
