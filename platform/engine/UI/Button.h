@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Rendering/Color.h"
 
 namespace Engine
 {
@@ -12,7 +13,10 @@ class Button final : public Component
 public:
     Button() = default;
     /// Listeners belong to the original, not to copies.
-    Button(const Button& other) : Component(other), _interactable(other._interactable) {}
+    Button(const Button& other)
+        : Component(other), _interactable(other._interactable), _pressedTint(other._pressedTint)
+    {
+    }
 
     /// Called on every click, in the order added.
     Event<> onClick;
@@ -25,7 +29,16 @@ public:
     /// Raises onClick when IsInteractable() (what a completed touch does). Returns whether it did.
     bool Click();
 
+    /// True while a finger that went down on it is still down (set by the EventSystem). The graphics on the
+    /// button's own object are drawn tinted by pressedTint meanwhile, so a press can be seen.
+    bool isPressed() const { return _pressed; }
+    void SetPressed(bool pressed) { _pressed = pressed; }
+    Color pressedTint() const { return _pressedTint; }
+    void SetPressedTint(Color tint) { _pressedTint = tint; }
+
 private:
     bool _interactable = true;
+    bool _pressed = false;
+    Color _pressedTint{0.78f, 0.78f, 0.78f, 1.0f};
 };
 }  // namespace Engine

@@ -55,6 +55,8 @@ void EventSystem::OnDisable()
 {
     auto& systems = Registry();
     systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
+    for (auto& [finger, button] : _pressed)
+        if (Button* pressed = button.Get()) pressed->SetPressed(false);
     _pressed.clear();
 }
 
@@ -97,19 +99,29 @@ void EventSystem::Update()
         switch (touch.phase)
         {
             case TouchPhase::Began:
-                _pressed[touch.fingerId] = ObjectRef<Button>(ButtonAt(touch.position));
+            {
+                Button* button = ButtonAt(touch.position);
+                if (button != nullptr) button->SetPressed(true);
+                _pressed[touch.fingerId] = ObjectRef<Button>(button);
                 break;
+            }
             case TouchPhase::Ended:
             {
                 const auto it = _pressed.find(touch.fingerId);
                 if (it == _pressed.end()) break;
                 Button* pressed = it->second.Get();
                 _pressed.erase(it);
-                if (pressed != nullptr && ButtonAt(touch.position) == pressed) pressed->Click();
+                if (pressed == nullptr) break;
+                pressed->SetPressed(false);
+                if (ButtonAt(touch.position) == pressed) pressed->Click();
                 break;
             }
             case TouchPhase::Cancelled:
-                _pressed.erase(touch.fingerId);
+                if (const auto it = _pressed.find(touch.fingerId); it != _pressed.end())
+                {
+                    if (Button* pressed = it->second.Get()) pressed->SetPressed(false);
+                    _pressed.erase(it);
+                }
                 break;
             case TouchPhase::Moved:
             case TouchPhase::Stationary:

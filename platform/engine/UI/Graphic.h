@@ -24,6 +24,8 @@ public:
     Canvas* canvas() const;
     /// color.a times the canvas groups' alpha.
     float EffectiveAlpha() const;
+    /// The colour drawn: color with EffectiveAlpha, tinted while a button on this object is pressed.
+    Color DrawnColor() const;
 
     /// Adds this graphic's draws to the frame (its screen corners are already laid out).
     virtual void AppendDraws(DrawList& list) = 0;

@@ -15,8 +15,7 @@ void Image::SetFillAmount(float amount)
 
 void Image::AppendDraws(DrawList& list)
 {
-    Color c = color();
-    c.a = EffectiveAlpha();
+    const Color c = DrawnColor();
     if (c.a <= 0.0f || _fillAmount <= 0.0f) return;
     RectTransform* rect = rectTransform();
     if (rect == nullptr) return;

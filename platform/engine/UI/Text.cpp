@@ -7,8 +7,7 @@ namespace Engine
 {
 void Text::AppendDraws(DrawList& list)
 {
-    Color c = color();
-    c.a = EffectiveAlpha();
+    const Color c = DrawnColor();
     if (c.a <= 0.0f || _text.empty()) return;
     RectTransform* rect = rectTransform();
     if (rect == nullptr) return;

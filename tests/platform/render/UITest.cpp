@@ -385,3 +385,21 @@ TEST_F(ButtonTest, ButtonsOfAnInstantiatedTemplateClickOnTheCopyOnly)
     EXPECT_EQ(_clicks, 0);
 }
 }  // namespace
+
+namespace
+{
+TEST_F(ButtonTest, PressedButtonIsDrawnTintedUntilTheFingerLifts)
+{
+    auto* image = _button->GetComponent<Engine::Image>();
+    image->SetColor(Color(1.0f, 0.5f, 1.0f));
+    Engine::Input::Press(Centre);
+    RunFrames(1);
+    EXPECT_TRUE(_button->isPressed());
+    EXPECT_FLOAT_EQ(image->DrawnColor().g, 0.5f * _button->pressedTint().g);
+    Engine::Input::Release(Centre + Vector2(500.0f, 0.0f));
+    RunFrames(1);
+    EXPECT_FALSE(_button->isPressed());
+    EXPECT_FLOAT_EQ(image->DrawnColor().g, 0.5f);
+    EXPECT_EQ(_clicks, 0);
+}
+}  // namespace
