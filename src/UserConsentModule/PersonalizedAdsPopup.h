@@ -19,12 +19,9 @@ public:
     }
 
     /// Buttons of the popup's tree; each is listened to while the popup is enabled.
-    void SetButtons(Engine::Button* accept, Engine::Button* deny, Engine::Button* cancel)
-    {
-        m_acceptButton.button = accept;
-        m_denyButton.button = deny;
-        m_cancelButton.button = cancel;
-    }
+    void SetAcceptButton(Engine::Button* button) { m_acceptButton.button = button; }
+    void SetDenyButton(Engine::Button* button) { m_denyButton.button = button; }
+    void SetCancelButton(Engine::Button* button) { m_cancelButton.button = button; }
 
     bool isClosing() const { return m_isClosing; }
 

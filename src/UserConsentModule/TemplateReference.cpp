@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/Assets/AssetLoader.h"
 #include "engine/GameObject.h"
 
 namespace Orvane::UserConsent
@@ -19,6 +20,10 @@ Tasks::Task<std::shared_ptr<const Engine::GameObject>> TemplateReference::LoadAs
         co_return std::shared_ptr<const Engine::GameObject>(m_object, [](const Engine::GameObject*) {});
     }
     if (m_key.empty()) throw std::logic_error("TemplateReference: no template set");
-    throw std::logic_error("TemplateReference: loading templates by key is not available");
+    const Engine::AssetHandle<Engine::GameObject> handle =
+        co_await Engine::AssetLoader::LoadAsync<Engine::GameObject>(m_key);
+    // The load is released when the last holder of the template lets go.
+    co_return std::shared_ptr<const Engine::GameObject>(
+        handle.Get(), [handle](const Engine::GameObject*) { Engine::AssetLoader::Release(handle); });
 }
 }  // namespace Orvane::UserConsent

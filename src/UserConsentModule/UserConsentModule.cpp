@@ -1,6 +1,7 @@
 #include "UserConsentModule/UserConsentModule.h"
 
 #include "UserConsentModule/GAID.h"
+#include "UserConsentModule/UserConsentComponentTypes.h"
 
 namespace Orvane::UserConsent
 {
@@ -23,6 +24,8 @@ std::unique_ptr<Instance>& Current()
 std::unique_ptr<Instance> Create(std::unique_ptr<UserConsentSettings> settings,
                                  std::unique_ptr<AAdvertisingIdentifier> advertisingIdentifier)
 {
+    // The popup templates name the module's components.
+    UserConsentComponentTypes::Register();
     auto instance = std::make_unique<Instance>();
     instance->settings = std::move(settings);
     instance->legalTerms = std::make_unique<LegalTerms>(*instance->settings);

@@ -1,12 +1,8 @@
 #include "UserConsentModule/UserConsentSettings.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "AnalyticsModule/Trackers/TrackerRegistry.h"
 #include "UserConsentModule/UserConsentTracker.h"
+#include "engine/Assets/Resources.h"
 #include "engine/DataError.h"
 
 namespace Orvane::UserConsent
@@ -14,19 +10,6 @@ namespace Orvane::UserConsent
 namespace
 {
 using Json = nlohmann::ordered_json;
-
-UserConsentSettings::Loader& InstalledLoader()
-{
-    static UserConsentSettings::Loader loader;
-    return loader;
-}
-
-std::filesystem::path SettingsFile()
-{
-    std::filesystem::path root;
-    if (const char* sourceDir = std::getenv("KK_SOURCE_DIR"); sourceDir && *sourceDir) root = sourceDir;
-    return root / "assets" / "resources" / (UserConsentSettings::AssetPath() + ".json");
-}
 
 /// A missing or null member keeps the default.
 const Json* Member(const Json& json, const char* name)
@@ -98,22 +81,8 @@ std::unique_ptr<UserConsentSettings> UserConsentSettings::FromJson(const Json& j
 
 std::unique_ptr<UserConsentSettings> UserConsentSettings::Load()
 {
-    if (const auto& loader = InstalledLoader()) return loader();
-
-    const auto path = SettingsFile();
-    const std::string source = path.generic_string();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw Engine::DataError(source, "", "expected the user consent settings file");
-    std::stringstream text;
-    text << file.rdbuf();
-    const Json json = Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) throw Engine::DataError(source, "", "expected JSON text");
-    return FromJson(json, source);
-}
-
-void UserConsentSettings::SetLoader(Loader loader)
-{
-    InstalledLoader() = std::move(loader);
+    const std::string path = AssetPath();
+    return FromJson(Engine::Resources::LoadJson(path), Engine::Resources::FileOf(path).string());
 }
 
 UserConsentTracker& UserConsentSettings::tracker()

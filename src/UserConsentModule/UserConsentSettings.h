@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,14 +26,11 @@ public:
     /// "User Consent/Settings".
     static std::string AssetPath();
 
-    /// Reads the shipped asset (or what an installed loader gives). Throws Engine::DataError naming the
-    /// file, the member and what was expected when the asset is missing or malformed.
+    /// Reads the shipped asset from the resources. Throws Engine::DataError naming the file, the member
+    /// and what was expected when the asset is missing or malformed.
     static std::unique_ptr<UserConsentSettings> Load();
     static std::unique_ptr<UserConsentSettings> FromJson(const nlohmann::ordered_json& json,
                                                          const std::string& source);
-    using Loader = std::function<std::unique_ptr<UserConsentSettings>()>;
-    /// Replaces where Load() takes the settings from; an empty loader restores the asset file.
-    static void SetLoader(Loader loader);
 
     UserConsentSettings() = default;
 

@@ -52,7 +52,11 @@ protected:
         if constexpr (std::is_same_v<Popup, Orvane::UserConsent::LegalTermsPopup>)
             popup->SetAcceptButton(button("Accept"));
         else
-            popup->SetButtons(button("Accept"), button("Deny"), button("Cancel"));
+        {
+            popup->SetAcceptButton(button("Accept"));
+            popup->SetDenyButton(button("Deny"));
+            popup->SetCancelButton(button("Cancel"));
+        }
         return root;
     }
 
