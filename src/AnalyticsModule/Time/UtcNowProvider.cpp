@@ -1,4 +1,4 @@
-#include "AnalyticsModule/Time/ITimeProvider.h"
+#include "AnalyticsModule/Time/UtcNowProvider.h"
 
 #include "engine/Clock.h"
 

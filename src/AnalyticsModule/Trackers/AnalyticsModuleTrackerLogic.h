@@ -1,6 +1,7 @@
 #pragma once
 
-#include "AnalyticsModule/Time/ITimeProvider.h"
+#include "AnalyticsModule/Time/CustomTimeProvider.h"
+#include "AnalyticsModule/Time/UtcNowProvider.h"
 #include "AnalyticsModule/UserData/AnalyticsUserData.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "AnalyticsModule/UserData/AnalyticsUserData.h"
 
 #include "AnalyticsModule/AnalyticsDebug.h"
-#include "AnalyticsModule/Time/ITimeProvider.h"
+#include "AnalyticsModule/Time/UtcNowProvider.h"
 #include "AnalyticsModule/UserData/JsonFields.h"
 #include "AnalyticsModule/UserData/UserData_AnalyticsModule.h"
 #include "engine/Application.h"
