@@ -36,8 +36,7 @@ TemplateReference ReadTemplate(const Json& json, const char* name, const std::st
 
 std::shared_ptr<UserConsentTracker> RegisteredTracker(const std::string& name)
 {
-    Analytics::TrackerRegistry::Register(UserConsentSettings::TRACKER_NAME,
-                                         [] { return std::make_shared<UserConsentTracker>(); });
+    UserConsentTracker::Register();
     return std::dynamic_pointer_cast<UserConsentTracker>(Analytics::TrackerRegistry::Get(name));
 }
 }  // namespace
@@ -87,7 +86,7 @@ std::unique_ptr<UserConsentSettings> UserConsentSettings::Load()
 
 UserConsentTracker& UserConsentSettings::tracker()
 {
-    if (!m_tracker) m_tracker = RegisteredTracker(TRACKER_NAME);
+    if (!m_tracker) m_tracker = RegisteredTracker(UserConsentTracker::REGISTRY_NAME);
     return *m_tracker;
 }
 }  // namespace Orvane::UserConsent

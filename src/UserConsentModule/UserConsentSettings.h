@@ -20,8 +20,6 @@ public:
     static constexpr const char* MODULE_NAME = "User Consent";
     static constexpr const char* PATH_IN_RESOURCES = "User Consent";
     static constexpr const char* ASSET_NAME = "Settings";
-    /// Name of the tracker in the analytics tracker registry.
-    static constexpr const char* TRACKER_NAME = "UserConsentTracker";
 
     /// "User Consent/Settings".
     static std::string AssetPath();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "AnalyticsModule/Trackers/TrackerRegistry.h"
 #include "UserConsentModule/AnalyticsEvents_UserConsent.h"
 
 namespace Orvane::UserConsent
@@ -12,6 +13,11 @@ constexpr const char* kPopupName = "personalized_ads";
 // The personalised-ads popup has a single screen.
 constexpr std::int32_t kScreenStage = 0;
 }  // namespace
+
+void UserConsentTracker::Register()
+{
+    Analytics::TrackerRegistry::Register(REGISTRY_NAME, [] { return std::make_shared<UserConsentTracker>(); });
+}
 
 void UserConsentTracker::OnAdsPersonalizationPopupShown()
 {

@@ -11,6 +11,12 @@ namespace Orvane::UserConsent
 class UserConsentTracker : public Analytics::AScriptableTrackerOf<UserConsentUserData>
 {
 public:
+    /// The name the analytics settings list the tracker under.
+    static constexpr const char* REGISTRY_NAME = "UserConsentTracker";
+    /// Makes REGISTRY_NAME known to the analytics tracker registry (once; later calls change nothing).
+    /// The module does it when it is created; call it earlier when the analytics module may start first.
+    static void Register();
+
     std::string playerPrefsKey() const override { return "UserConsent_Analytics_UserData"; }
     void Initialize() override {}
 
