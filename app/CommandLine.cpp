@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <cstdlib>
+#include <limits>
 #include <ostream>
 
 #include <CLI/CLI.hpp>
@@ -22,7 +23,7 @@ std::optional<ExitCode> ParseCommandLine(int argc, char** argv, Options& options
     CLI::App app("Knapsack Knight: fill the backpack, merge the weapons, hold the line.", "knapsack-knight");
     app.add_flag("--headless", options.headless, "Run without a window (the default when there is no display)");
     int frames = 0;
-    auto* framesOption = app.add_option("--frames", frames, "Run this many frames, then quit")->check(CLI::PositiveNumber);
+    auto* framesOption = app.add_option("--frames", frames, "Run this many frames, then quit")->check(CLI::Range(1, std::numeric_limits<int>::max()));
     float dt = 0.0f;
     auto* dtOption = app.add_option("--dt", dt, "Fixed frame time in seconds (headless default 1/60)")
                          ->check(CLI::Range(0.0001f, 1.0f));
@@ -35,7 +36,7 @@ std::optional<ExitCode> ParseCommandLine(int argc, char** argv, Options& options
     int screenshotFrame = 0;
     auto* screenshotFrameOption =
         app.add_option("--screenshot-frame", screenshotFrame, "Take the screenshot after frame N instead of the last")
-            ->check(CLI::PositiveNumber)
+            ->check(CLI::Range(1, std::numeric_limits<int>::max()))
             ->needs(screenshotOption);
     std::string dataDir;
     auto* dataDirOption = app.add_option("--data-dir", dataDir, "Directory for settings (default: the user's data folder)")
@@ -55,7 +56,9 @@ std::optional<ExitCode> ParseCommandLine(int argc, char** argv, Options& options
     {
         // The help text opens with the usage line.
         const std::string help = app.help();
-        err << "knapsack-knight: " << e.what() << "\n" << help.substr(0, help.find('\n') + 1);
+        const std::size_t usage = help.find("Usage:");
+        err << "knapsack-knight: " << e.what() << "\n";
+        if (usage != std::string::npos) err << help.substr(usage, help.find('\n', usage) + 1 - usage);
         err << "Run with --help for more information.\n";
         return ExitCode::Usage;
     }
