@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "engine/Animation/AnimationSystem.h"
 #include "engine/Debug.h"
@@ -9,6 +12,19 @@
 
 namespace Engine
 {
+namespace
+{
+/// Once per controller and name: every unit made from a template would otherwise repeat it.
+void ReportMissingBehaviour(const AnimatorController& controller, const std::string& state,
+                            const std::string& name)
+{
+    static std::set<std::pair<std::string, std::string>> reported;
+    if (!reported.emplace(controller.name(), name).second) return;
+    Debug::LogError("Animator: no state behaviour is registered as \"" + name + "\" (state \"" + state +
+                    "\" of " + controller.name() + "); the state runs without it");
+}
+}  // namespace
+
 Animator::Animator(const Animator& other) : Component(other), _speed(other._speed)
 {
     SetController(other._controller);
@@ -48,8 +64,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
             if (auto behaviour = StateMachineBehaviour::Create(name))
                 made.push_back(std::move(behaviour));
             else
-                Debug::LogError("Animator: no state behaviour is registered as \"" + name + "\" (state \"" +
-                                state.name + "\" of " + _controller->name() + "); the state runs without it");
+                ReportMissingBehaviour(*_controller, state.name, name);
         }
     }
 }
