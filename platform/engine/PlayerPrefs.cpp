@@ -197,6 +197,17 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value)
 {
+    // A key written again (the analytics records are, on every event) reuses its string's storage.
+    const auto it = g_store.values.find(key);
+    if (it != g_store.values.end())
+    {
+        if (auto* text = std::get_if<std::string>(&it->second))
+        {
+            text->assign(value);
+            g_store.dirty = true;
+            return;
+        }
+    }
     Set(key, std::string(value));
 }
 
