@@ -34,7 +34,7 @@ Tasks::Task<void> LoadingScreen::Hide(Tasks::CancellationToken token)
     Engine::ObjectRef<Engine::Canvas> canvas = _canvas;
     co_await Fade(1.0f, 0.0f, hideTime, token);
     // Read through the handle: the cover may have been destroyed during the fade.
-    if (!token.IsCancellationRequested() && canvas)
+    if (canvas)
     {
         canvas->SetEnabled(false);
     }
@@ -43,10 +43,7 @@ Tasks::Task<void> LoadingScreen::Hide(Tasks::CancellationToken token)
 Tasks::Task<void> LoadingScreen::Fade(float from, float to, float duration, Tasks::CancellationToken token)
 {
     _fade.Kill();
-    if (token.IsCancellationRequested())
-    {
-        co_return;
-    }
+    token.ThrowIfCancellationRequested();
     Engine::ObjectRef<Engine::CanvasGroup> group = _canvasGroup;
     Tweening::Tween fade = Tweening::To(
         [group](float alpha)
@@ -60,6 +57,8 @@ Tasks::Task<void> LoadingScreen::Fade(float from, float to, float duration, Task
     _fade = fade;
     Tasks::CancellationTokenRegistration registration = token.Register([fade]() mutable { fade.Kill(); });
     co_await fade.ToTask();
+    // A killed fade completes normally; a cancelled one must not let the transition go on as if shown.
+    token.ThrowIfCancellationRequested();
 }
 
 void LoadingScreen::SetAlpha(float alpha) const

@@ -23,6 +23,14 @@ public:
         _assets[key] = Asset{static_cast<void*>(object), &typeid(T)};
     }
 
+    template <class T>
+    T* Get(const std::string& key) const
+    {
+        auto it = _assets.find(key);
+        return it == _assets.end() || *it->second.type != typeid(T) ? nullptr
+                                                                    : static_cast<T*>(it->second.object);
+    }
+
     /// Loads of key wait for Complete(key) instead of the next frame.
     void Hold(const std::string& key) { _held[key]; }
     void Complete(const std::string& key)
