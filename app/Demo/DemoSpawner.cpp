@@ -15,11 +15,12 @@ namespace App
 void DemoSpawner::Register()
 {
     Engine::ComponentRegistry::Register<DemoSpawner>(
-        "DemoSpawner", Engine::Field("box", &DemoSpawner::_box), Engine::Field("circle", &DemoSpawner::_circle),
-        Engine::Field("counter", &DemoSpawner::_counter), Engine::Field("interval", &DemoSpawner::_interval),
+        "DemoSpawner", Engine::Field("box", &DemoSpawner::_box),
+        Engine::Field("circle", &DemoSpawner::_circle), Engine::Field("counter", &DemoSpawner::_counter),
+        Engine::Field("interval", &DemoSpawner::_interval),
         Engine::Field("spawnHeight", &DemoSpawner::_spawnHeight),
-        Engine::Field("spawnHalfWidth", &DemoSpawner::_spawnHalfWidth), Engine::Field("floor", &DemoSpawner::_floor),
-        Engine::Field("maxItems", &DemoSpawner::_maxItems));
+        Engine::Field("spawnHalfWidth", &DemoSpawner::_spawnHalfWidth),
+        Engine::Field("floor", &DemoSpawner::_floor), Engine::Field("maxItems", &DemoSpawner::_maxItems));
 }
 
 void DemoSpawner::RemapReferences(const Engine::ObjectRemap& remap)
@@ -29,7 +30,8 @@ void DemoSpawner::RemapReferences(const Engine::ObjectRemap& remap)
 
 int DemoSpawner::itemCount() const
 {
-    return static_cast<int>(std::count_if(_items.begin(), _items.end(), [](const auto& item) { return bool(item); }));
+    return static_cast<int>(
+        std::count_if(_items.begin(), _items.end(), [](const auto& item) { return bool(item); }));
 }
 
 void DemoSpawner::Update()
@@ -67,6 +69,7 @@ void DemoSpawner::Prune()
 {
     for (auto& item : _items)
         if (item && item->transform()->position().y < _floor) Engine::Object::Destroy(item.Get());
-    _items.erase(std::remove_if(_items.begin(), _items.end(), [](const auto& item) { return !item; }), _items.end());
+    _items.erase(std::remove_if(_items.begin(), _items.end(), [](const auto& item) { return !item; }),
+                 _items.end());
 }
 }  // namespace App

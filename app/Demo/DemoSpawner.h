@@ -40,10 +40,10 @@ private:
     Engine::GameObject* _box = nullptr;
     Engine::GameObject* _circle = nullptr;
     Engine::Text* _counter = nullptr;
-    float _interval = 0.5f;         // seconds between drops
-    float _spawnHeight = 8.0f;      // world units
-    float _spawnHalfWidth = 3.5f;   // world units either side of x = 0
-    float _floor = -12.0f;          // world y below which an item is gone
+    float _interval = 0.5f;        // seconds between drops
+    float _spawnHeight = 8.0f;     // world units
+    float _spawnHalfWidth = 3.5f;  // world units either side of x = 0
+    float _floor = -12.0f;         // world y below which an item is gone
     int _maxItems = 80;
 
     float _untilNext = 0.0f;

@@ -28,7 +28,8 @@ void DemoTapRemover::Update()
     for (const Engine::Touch& touch : Engine::Input::touches())
     {
         if (touch.phase != Engine::TouchPhase::Began) continue;
-        const Engine::Vector3 world = camera->ScreenToWorldPoint(Engine::Vector3(touch.position.x, touch.position.y, 10.0f));
+        const Engine::Vector3 world =
+            camera->ScreenToWorldPoint(Engine::Vector3(touch.position.x, touch.position.y, 10.0f));
         // A zero direction asks which collider contains the point.
         const Engine::RaycastHit2D hit = Engine::Physics2D::Raycast({world.x, world.y}, {0.0f, 0.0f});
         if (!hit) continue;

@@ -38,7 +38,8 @@ AssetCatalog AssetCatalog::Load(const std::filesystem::path& root)
     {
         const std::string path = "assets." + key;
         if (key.empty()) throw DataError(source, path, "expected a non-empty key");
-        if (!value.is_object()) throw DataError(source, path, "expected an object with \"file\" and \"kind\"");
+        if (!value.is_object())
+            throw DataError(source, path, "expected an object with \"file\" and \"kind\"");
         AssetCatalogEntry entry;
         entry.key = key;
         entry.typeName = key;

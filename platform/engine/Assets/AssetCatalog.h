@@ -19,15 +19,16 @@ struct AssetCatalogEntry
     std::filesystem::path file;
     /// Configuration entries: the registered type name ("GameplayConfig"); the key when the entry names none.
     std::string typeName;
-    /// Sprite entries: image pixels per world unit and the pivot (fractions of the image, origin bottom left).
+    /// Sprite entries: image pixels per world unit and the pivot (fractions of the image, origin bottom
+    /// left).
     float pixelsPerUnit = 100.0f;
     Vector2 pivot{0.5f, 0.5f};
 };
 
 /// The list of loadable assets by key, read from <root>/catalog.json:
 ///   { "assets": { "Sword_1": { "file": "templates/Sword_1.json", "kind": "template" },
-///                 "Sword_1_Sprite": { "file": "sprites/sword_1.svg", "kind": "sprite", "pixelsPerUnit": 200 },
-///                 "GameplayConfig": { "file": "configs/GameplayConfig.json", "kind": "configuration",
+///                 "Sword_1_Sprite": { "file": "sprites/sword_1.svg", "kind": "sprite", "pixelsPerUnit": 200
+///                 }, "GameplayConfig": { "file": "configs/GameplayConfig.json", "kind": "configuration",
 ///                                     "type": "GameplayConfig" } } }
 /// Keys are only ever looked up here; files are relative to the root and may not leave it.
 class AssetCatalog

@@ -10,9 +10,10 @@ namespace Engine
 std::filesystem::path AssetFiles::Resolve(const std::filesystem::path& root, std::string_view relative,
                                           const std::string& source, const std::string& jsonPath)
 {
-    const std::string expected = "expected a path relative to the assets directory, made of plain names "
-                                 "separated by '/' (no absolute path, no \"..\"), got \"" +
-                                 std::string(relative) + "\"";
+    const std::string expected =
+        "expected a path relative to the assets directory, made of plain names "
+        "separated by '/' (no absolute path, no \"..\"), got \"" +
+        std::string(relative) + "\"";
     if (relative.empty() || relative.front() == '/' || relative.find('\\') != std::string_view::npos ||
         relative.find('\0') != std::string_view::npos)
         throw DataError(source, jsonPath, expected);

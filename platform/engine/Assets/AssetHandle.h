@@ -53,7 +53,10 @@ public:
     }
 
     /// Same load.
-    friend bool operator==(const AssetHandleBase& a, const AssetHandleBase& b) { return a._state == b._state; }
+    friend bool operator==(const AssetHandleBase& a, const AssetHandleBase& b)
+    {
+        return a._state == b._state;
+    }
 
 protected:
     friend class AssetLoader;

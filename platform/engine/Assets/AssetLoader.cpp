@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Animation/AnimationClip.h"
+#include "engine/Animation/AnimatorController.h"
 #include "engine/Application.h"
 #include "engine/Assets/AssetFiles.h"
 #include "engine/Assets/TemplateReader.h"
@@ -108,6 +110,18 @@ std::shared_ptr<void> LoadTemplate(const AssetCatalogEntry& entry, CachedAsset& 
                                            if (*life != nullptr) Object::Destroy(root);
                                        });
 }
+// Sprites named inside animation files are catalog keys, loaded with the file and released with it.
+SpriteResolver CatalogSprites(CachedAsset& cached)
+{
+    return [&cached](const std::string& key) -> std::shared_ptr<Sprite>
+    {
+        const AssetCatalogEntry* entry = AssetLoader::Catalog().Find(key);
+        if (entry == nullptr || entry->kind != AssetKind::Sprite) return nullptr;  // the reader reports it
+        AssetHandle<Sprite> sprite = AssetLoader::LoadNow<Sprite>(key);
+        cached.dependencies.push_back(sprite);
+        return sprite.Shared();
+    };
+}
 }  // namespace
 
 const AssetCatalog& AssetLoader::Catalog()
@@ -151,7 +165,8 @@ int AssetLoader::ReferenceCount(const std::string& key)
 
 void AssetLoader::AddConfigurationType(std::string typeName, std::type_index type, ConfigurationParser parse)
 {
-    State().configurationTypes.insert_or_assign(std::move(typeName), ConfigurationType{type, std::move(parse)});
+    State().configurationTypes.insert_or_assign(std::move(typeName),
+                                                ConfigurationType{type, std::move(parse)});
 }
 
 AssetHandleBase AssetLoader::Acquire(const std::string& key, RequestedType requested)
@@ -162,10 +177,13 @@ AssetHandleBase AssetLoader::Acquire(const std::string& key, RequestedType reque
     const std::string catalogFile = catalog.file().string();
     const std::string entryPath = "assets." + key;
     const AssetCatalogEntry* entry = catalog.Find(key);
-    if (entry == nullptr) throw DataError(catalogFile, entryPath, "expected a key listed in the catalog (\"" + key + "\" is not)");
-    if (entry->kind != requested.kind)
+    if (entry == nullptr)
         throw DataError(catalogFile, entryPath,
-                        "expected " + KindText(requested.kind) + " for this load, the entry is " + KindText(entry->kind));
+                        "expected a key listed in the catalog (\"" + key + "\" is not)");
+    if (entry->kind != requested.kind)
+        throw DataError(
+            catalogFile, entryPath,
+            "expected " + KindText(requested.kind) + " for this load, the entry is " + KindText(entry->kind));
 
     const ConfigurationType* configuration = nullptr;
     if (entry->kind == AssetKind::Configuration)
@@ -223,12 +241,25 @@ AssetHandleBase AssetLoader::Acquire(const std::string& key, RequestedType reque
             const nlohmann::ordered_json document = AssetFiles::ReadJson(entry->file);
             cached.object = configuration->parse(document, entry->file.string());
             if (!cached.object)
-                throw DataError(entry->file.string(), "", "expected a \"" + entry->typeName + "\" configuration");
+                throw DataError(entry->file.string(), "",
+                                "expected a \"" + entry->typeName + "\" configuration");
             break;
         }
         case AssetKind::Animator:
         case AssetKind::AnimationClip:
-            throw DataError(catalogFile, entryPath + ".kind", "expected a kind of asset this loader reads");
+            try
+            {
+                if (entry->kind == AssetKind::Animator)
+                    cached.object = AnimatorController::Load(entry->file, CatalogSprites(cached));
+                else
+                    cached.object = AnimationClip::Load(entry->file, CatalogSprites(cached));
+            }
+            catch (...)
+            {
+                for (const AssetHandleBase& dependency : cached.dependencies) Release(dependency);
+                throw;
+            }
+            break;
     }
     auto [it, inserted] = s.cache.insert_or_assign(key, std::move(cached));
     return makeHandle(it->second);

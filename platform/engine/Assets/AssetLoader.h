@@ -74,10 +74,10 @@ public:
     /// Makes configuration entries whose type name is typeName load as T, read by parse (which throws
     /// DataError for bad data). A later registration of the same name replaces it.
     template <class T>
-    static void RegisterConfigurationType(std::string typeName,
-                                          std::function<std::shared_ptr<T>(const nlohmann::ordered_json& document,
-                                                                           const std::string& source)>
-                                              parse)
+    static void RegisterConfigurationType(
+        std::string typeName,
+        std::function<std::shared_ptr<T>(const nlohmann::ordered_json& document, const std::string& source)>
+            parse)
     {
         AddConfigurationType(std::move(typeName), typeid(T),
                              [parse = std::move(parse)](const nlohmann::ordered_json& document,

@@ -45,8 +45,7 @@ ComponentField Field(std::string name, void (C::*setter)(Arg))
 /// A field written straight into a data member (game components register their private members from
 /// inside the class). Reference members are also re-pointed by RemapReferenceFields.
 template <class C, class M>
-    requires(!std::is_function_v<M>)
-ComponentField Field(std::string name, M C::*member)
+requires(!std::is_function_v<M>) ComponentField Field(std::string name, M C::*member)
 {
     ComponentField field{std::move(name), {}, {}};
     field.read = [member](Component& component, const FieldReader& reader)
@@ -74,8 +73,8 @@ ComponentField Field(std::string name, M C::*member)
 
 /// An enumeration set through a setter, given in the template as its number or as one of names.
 template <class C, class E>
-    requires std::is_enum_v<E>
-ComponentField EnumField(std::string name, void (C::*setter)(E), std::vector<std::string> names)
+requires std::is_enum_v<E> ComponentField EnumField(std::string name, void (C::*setter)(E),
+                                                    std::vector<std::string> names)
 {
     ComponentField field{std::move(name), {}, {}};
     field.read = [setter, names = std::move(names)](Component& component, const FieldReader& reader)
@@ -85,8 +84,7 @@ ComponentField EnumField(std::string name, void (C::*setter)(E), std::vector<std
 
 /// A field read by hand: read(component, reader) for values that are no single setter's (nested settings).
 template <class C, class F>
-    requires std::is_invocable_v<F, C&, const FieldReader&>
-ComponentField CustomField(std::string name, F read)
+requires std::is_invocable_v<F, C&, const FieldReader&> ComponentField CustomField(std::string name, F read)
 {
     ComponentField field{std::move(name), {}, {}};
     field.read = [read = std::move(read)](Component& component, const FieldReader& reader)

@@ -1,5 +1,7 @@
 #include "engine/Assets/EngineComponentTypes.h"
 
+#include "engine/Animation/Animation.h"
+#include "engine/Animation/Animator.h"
 #include "engine/Assets/ComponentRegistry.h"
 #include "engine/Physics/BoxCollider2D.h"
 #include "engine/Physics/CircleCollider2D.h"
@@ -37,16 +39,18 @@ void RegisterRenderer(const char* name, Extra&&... extra)
 template <class T, class... Extra>
 void RegisterCollider(const char* name, Extra&&... extra)
 {
-    ComponentRegistry::Register<T>(name, Enabled(), Field("isTrigger", &Collider2D::SetIsTrigger),
-                                   Field("offset", &Collider2D::SetOffset), Field("friction", &Collider2D::SetFriction),
-                                   Field("bounciness", &Collider2D::SetBounciness), std::forward<Extra>(extra)...);
+    ComponentRegistry::Register<T>(
+        name, Enabled(), Field("isTrigger", &Collider2D::SetIsTrigger),
+        Field("offset", &Collider2D::SetOffset), Field("friction", &Collider2D::SetFriction),
+        Field("bounciness", &Collider2D::SetBounciness), std::forward<Extra>(extra)...);
 }
 
 template <class T, class... Extra>
 void RegisterGraphic(const char* name, Extra&&... extra)
 {
     ComponentRegistry::Register<T>(name, Enabled(), Field("color", &Graphic::SetColor),
-                                   Field("raycastTarget", &Graphic::SetRaycastTarget), std::forward<Extra>(extra)...);
+                                   Field("raycastTarget", &Graphic::SetRaycastTarget),
+                                   std::forward<Extra>(extra)...);
 }
 
 void ReadParticleMain(ParticleSystem& particles, const FieldReader& reader)
@@ -76,15 +80,16 @@ void ReadParticleMain(ParticleSystem& particles, const FieldReader& reader)
 void EngineComponentTypes::Register()
 {
     RegisterRenderer<SpriteRenderer>("SpriteRenderer", Field("sprite", &SpriteRenderer::SetSprite),
-                                     Field("color", &SpriteRenderer::SetColor), Field("flipX", &SpriteRenderer::SetFlipX),
+                                     Field("color", &SpriteRenderer::SetColor),
+                                     Field("flipX", &SpriteRenderer::SetFlipX),
                                      Field("flipY", &SpriteRenderer::SetFlipY));
     RegisterRenderer<ParticleSystem>("ParticleSystem", Field("sprite", &ParticleSystem::SetSprite),
                                      Field("playOnAwake", &ParticleSystem::SetPlayOnAwake),
                                      CustomField<ParticleSystem>("main", ReadParticleMain));
-    ComponentRegistry::Register<Camera>("Camera", Enabled(), Field("orthographicSize", &Camera::SetOrthographicSize),
-                                        Field("backgroundColor", &Camera::SetBackgroundColor), Field("rect", &Camera::SetRect),
-                                        Field("depth", &Camera::SetDepth),
-                                        Field("nearClipPlane", &Camera::SetNearClipPlane));
+    ComponentRegistry::Register<Camera>(
+        "Camera", Enabled(), Field("orthographicSize", &Camera::SetOrthographicSize),
+        Field("backgroundColor", &Camera::SetBackgroundColor), Field("rect", &Camera::SetRect),
+        Field("depth", &Camera::SetDepth), Field("nearClipPlane", &Camera::SetNearClipPlane));
 
     ComponentRegistry::Register<Rigidbody2D>(
         "Rigidbody2D", Enabled(),
@@ -92,31 +97,43 @@ void EngineComponentTypes::Register()
         Field("simulated", &Rigidbody2D::SetSimulated), Field("gravityScale", &Rigidbody2D::SetGravityScale),
         Field("freezeRotation", &Rigidbody2D::SetFreezeRotation), Field("mass", &Rigidbody2D::SetMass),
         Field("drag", &Rigidbody2D::SetDrag), Field("angularDrag", &Rigidbody2D::SetAngularDrag),
-        Field("velocity", &Rigidbody2D::SetVelocity), Field("angularVelocity", &Rigidbody2D::SetAngularVelocity));
+        Field("velocity", &Rigidbody2D::SetVelocity),
+        Field("angularVelocity", &Rigidbody2D::SetAngularVelocity));
     RegisterCollider<BoxCollider2D>("BoxCollider2D", Field("size", &BoxCollider2D::SetSize));
     RegisterCollider<CircleCollider2D>("CircleCollider2D", Field("radius", &CircleCollider2D::SetRadius));
     RegisterCollider<PolygonCollider2D>("PolygonCollider2D", Field("points", &PolygonCollider2D::SetPoints));
     RegisterCollider<EdgeCollider2D>("EdgeCollider2D", Field("points", &EdgeCollider2D::SetPoints));
 
     ComponentRegistry::Register<Canvas>(
-        "Canvas", Enabled(), EnumField("renderMode", &Canvas::SetRenderMode, {"ScreenSpaceOverlay", "ScreenSpaceCamera"}),
+        "Canvas", Enabled(),
+        EnumField("renderMode", &Canvas::SetRenderMode, {"ScreenSpaceOverlay", "ScreenSpaceCamera"}),
         Field("worldCamera", &Canvas::SetWorldCamera), Field("planeDistance", &Canvas::SetPlaneDistance),
         Field("sortingOrder", &Canvas::SetSortingOrder), Field("scaleFactor", &Canvas::SetScaleFactor));
     ComponentRegistry::Register<RectTransform>(
-        "RectTransform", Field("anchorMin", &RectTransform::SetAnchorMin), Field("anchorMax", &RectTransform::SetAnchorMax),
-        Field("anchoredPosition", &RectTransform::SetAnchoredPosition), Field("sizeDelta", &RectTransform::SetSizeDelta),
-        Field("pivot", &RectTransform::SetPivot));
+        "RectTransform", Field("anchorMin", &RectTransform::SetAnchorMin),
+        Field("anchorMax", &RectTransform::SetAnchorMax),
+        Field("anchoredPosition", &RectTransform::SetAnchoredPosition),
+        Field("sizeDelta", &RectTransform::SetSizeDelta), Field("pivot", &RectTransform::SetPivot));
     RegisterGraphic<Text>("Text", Field("text", &Text::SetText), Field("fontSize", &Text::SetFontSize),
                           EnumField("fontStyle", &Text::SetFontStyle, {"Normal", "Bold"}),
                           EnumField("alignment", &Text::SetAlignment,
                                     {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
                                      "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"}));
-    RegisterGraphic<Image>("Image", Field("sprite", &Image::SetSprite), Field("fillAmount", &Image::SetFillAmount));
+    RegisterGraphic<Image>("Image", Field("sprite", &Image::SetSprite),
+                           Field("fillAmount", &Image::SetFillAmount));
     ComponentRegistry::Register<Button>("Button", Enabled(), Field("interactable", &Button::SetInteractable));
     ComponentRegistry::Register<CanvasGroup>(
         "CanvasGroup", Enabled(), Field("alpha", &CanvasGroup::SetAlpha),
-        Field("blocksRaycasts", &CanvasGroup::SetBlocksRaycasts), Field("interactable", &CanvasGroup::SetInteractable),
+        Field("blocksRaycasts", &CanvasGroup::SetBlocksRaycasts),
+        Field("interactable", &CanvasGroup::SetInteractable),
         Field("ignoreParentGroups", &CanvasGroup::SetIgnoreParentGroups));
     ComponentRegistry::Register<EventSystem>("EventSystem", Enabled());
+
+    ComponentRegistry::Register<Animator>("Animator", Enabled(),
+                                          Field("controller", &Animator::SetController),
+                                          Field("speed", &Animator::SetSpeed));
+    ComponentRegistry::Register<Animation>("Animation", Enabled(), Field("clip", &Animation::SetClip),
+                                           Field("playAutomatically", &Animation::SetPlayAutomatically),
+                                           Field("speed", &Animation::SetSpeed));
 }
 }  // namespace Engine

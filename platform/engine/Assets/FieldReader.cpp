@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/Animation/AnimationClip.h"
+#include "engine/Animation/AnimatorController.h"
 #include "engine/Assets/AssetLoader.h"
 #include "engine/Assets/ComponentRegistry.h"
 #include "engine/Assets/TemplateReader.h"
@@ -92,13 +94,16 @@ Vector2 FieldReader::ReadVector2() const
 
 Vector3 FieldReader::ReadVector3() const
 {
-    if (!_value.is_array() || (_value.size() != 2 && _value.size() != 3)) Fail("expected [x, y] or [x, y, z]");
-    return {Element(0).Read<float>(), Element(1).Read<float>(), _value.size() == 3 ? Element(2).Read<float>() : 0.0f};
+    if (!_value.is_array() || (_value.size() != 2 && _value.size() != 3))
+        Fail("expected [x, y] or [x, y, z]");
+    return {Element(0).Read<float>(), Element(1).Read<float>(),
+            _value.size() == 3 ? Element(2).Read<float>() : 0.0f};
 }
 
 Color FieldReader::ReadColor() const
 {
-    const char* expected = "expected a colour: [r, g, b] or [r, g, b, a] in 0..1, or \"#RRGGBB\" or \"#RRGGBBAA\"";
+    const char* expected =
+        "expected a colour: [r, g, b] or [r, g, b, a] in 0..1, or \"#RRGGBB\" or \"#RRGGBBAA\"";
     if (_value.is_string())
     {
         const std::string text = _value.get<std::string>();
@@ -126,14 +131,16 @@ Color FieldReader::ReadColor() const
 Rect FieldReader::ReadRect() const
 {
     if (!_value.is_array() || _value.size() != 4) Fail("expected [x, y, width, height]");
-    return {Element(0).Read<float>(), Element(1).Read<float>(), Element(2).Read<float>(), Element(3).Read<float>()};
+    return {Element(0).Read<float>(), Element(1).Read<float>(), Element(2).Read<float>(),
+            Element(3).Read<float>()};
 }
 
 int FieldReader::ReadEnumIndex(const std::vector<std::string>& names) const
 {
     std::string list;
     for (const std::string& name : names) list += " \"" + name + "\"";
-    const std::string expected = "expected one of" + list + " (or its number, 0 to " + std::to_string(names.size() - 1) + ")";
+    const std::string expected =
+        "expected one of" + list + " (or its number, 0 to " + std::to_string(names.size() - 1) + ")";
     if (_value.is_string())
     {
         for (std::size_t i = 0; i < names.size(); ++i)
@@ -146,46 +153,49 @@ int FieldReader::ReadEnumIndex(const std::vector<std::string>& names) const
     return static_cast<int>(_value.get<std::int64_t>());
 }
 
-namespace
+template <class T>
+AssetHandle<T> FieldReader::LoadDependency() const
 {
-// Checks a key named by a field before it is loaded, so the error names the template and the field.
-void CheckKey(const FieldReader& field, const std::string& key, AssetKind kind)
-{
+    const AssetKind kind = AssetLoader::TypeOf<T>().kind;
+    if (!_value.is_string())
+        Fail("expected the key of a " + std::string(AssetKindName(kind)) + " (a string) or null");
+    const std::string key = _value.get<std::string>();
     const AssetCatalogEntry* entry = AssetLoader::Catalog().Find(key);
-    if (entry == nullptr) field.Fail("expected a key of the asset catalog (\"" + key + "\" is not in it)");
+    if (entry == nullptr) Fail("expected a key of the asset catalog (\"" + key + "\" is not in it)");
     if (entry->kind != kind)
-        field.Fail("expected the key of a " + std::string(AssetKindName(kind)) + " (\"" + key + "\" is a " +
-                   std::string(AssetKindName(entry->kind)) + ")");
+        Fail("expected the key of a " + std::string(AssetKindName(kind)) + " (\"" + key + "\" is a " +
+             std::string(AssetKindName(entry->kind)) + ")");
     if (AssetLoader::IsLoading(key))
-        field.Fail("expected a template that does not contain itself (\"" + key + "\" refers back to itself)");
+        Fail("expected a template that does not contain itself (\"" + key + "\" refers back to itself)");
+    AssetHandle<T> handle = AssetLoader::LoadNow<T>(key);
+    _reader._dependencies.push_back(handle);
+    return handle;
 }
-}  // namespace
 
 std::shared_ptr<Sprite> FieldReader::ReadSprite() const
 {
-    if (_value.is_null()) return nullptr;
-    if (!_value.is_string()) Fail("expected a sprite key (a string) or null");
-    const std::string key = _value.get<std::string>();
-    CheckKey(*this, key, AssetKind::Sprite);
-    AssetHandle<Sprite> handle = AssetLoader::LoadNow<Sprite>(key);
-    _reader._dependencies.push_back(handle);
-    return handle.Shared();
+    return _value.is_null() ? nullptr : LoadDependency<Sprite>().Shared();
 }
 
 GameObject* FieldReader::ReadTemplate() const
 {
-    if (_value.is_null()) return nullptr;
-    if (!_value.is_string()) Fail("expected a template key (a string) or null");
-    const std::string key = _value.get<std::string>();
-    CheckKey(*this, key, AssetKind::Template);
-    AssetHandle<GameObject> handle = AssetLoader::LoadNow<GameObject>(key);
-    _reader._dependencies.push_back(handle);
-    return handle.Get();
+    return _value.is_null() ? nullptr : LoadDependency<GameObject>().Get();
+}
+
+std::shared_ptr<const AnimatorController> FieldReader::ReadAnimatorController() const
+{
+    return _value.is_null() ? nullptr : LoadDependency<AnimatorController>().Shared();
+}
+
+std::shared_ptr<const AnimationClip> FieldReader::ReadAnimationClip() const
+{
+    return _value.is_null() ? nullptr : LoadDependency<AnimationClip>().Shared();
 }
 
 void FieldReader::DeferReference(std::function<void(Object*)> assign, bool (*isTarget)(Object*)) const
 {
-    const char* expected = "expected a reference {\"path\": \"Child/Name\", \"component\": \"TypeName\"} or null";
+    const char* expected =
+        "expected a reference {\"path\": \"Child/Name\", \"component\": \"TypeName\"} or null";
     if (!_value.is_object()) Fail(expected);
     TemplateReader::Deferred deferred;
     deferred.path = _path;
@@ -196,16 +206,19 @@ void FieldReader::DeferReference(std::function<void(Object*)> assign, bool (*isT
         const std::string at = _path + "." + member;
         if (member == "path")
         {
-            if (!value.is_string()) throw DataError(source(), at, "expected a string (\"\" for the template's root)");
+            if (!value.is_string())
+                throw DataError(source(), at, "expected a string (\"\" for the template's root)");
             deferred.objectPath = value.get<std::string>();
         }
         else if (member == "component")
         {
             if (!value.is_string()) throw DataError(source(), at, "expected a component type name");
             deferred.componentType = value.get<std::string>();
-            if (deferred.componentType != "Transform" && ComponentRegistry::Find(deferred.componentType) == nullptr)
-                throw DataError(source(), at,
-                                "expected a registered component type (\"" + deferred.componentType + "\" is not one)");
+            if (deferred.componentType != "Transform" &&
+                ComponentRegistry::Find(deferred.componentType) == nullptr)
+                throw DataError(
+                    source(), at,
+                    "expected a registered component type (\"" + deferred.componentType + "\" is not one)");
         }
         else
             throw DataError(source(), at, "expected only \"path\" and \"component\"");

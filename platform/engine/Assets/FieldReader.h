@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Assets/AssetHandle.h"
 #include "engine/GameObject.h"
 #include "engine/JsonUtility.h"
 #include "engine/ObjectRef.h"
@@ -18,6 +19,8 @@
 
 namespace Engine
 {
+class AnimationClip;
+class AnimatorController;
 class Sprite;
 class TemplateReader;
 
@@ -45,7 +48,8 @@ struct IsObjectRef<ObjectRef<T>> : std::true_type
 /// A pointer to a scene object or component: read as a reference by path inside the template (a GameObject
 /// pointer may also name a template by catalog key).
 template <class V>
-concept ObjectPointer = std::is_pointer_v<V> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<V>>>;
+concept ObjectPointer =
+    std::is_pointer_v<V> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<V>>>;
 
 template <class V>
 concept Reference = ObjectPointer<V> || IsObjectRef<V>::value;
@@ -92,7 +96,8 @@ public:
     /// The value as V: bool; integers (range checked); float and double; std::string; enumerations (as their
     /// number); Vector2 ([x, y]); Vector3 ([x, y] or [x, y, z]); Color ([r, g, b] or [r, g, b, a] in 0..1,
     /// or "#RRGGBB" / "#RRGGBBAA"); Rect ([x, y, width, height]); std::vector of these; records declared
-    /// with KK_JSON_RECORD; std::shared_ptr<Sprite> (a sprite key of the catalog, or null).
+    /// with KK_JSON_RECORD; std::shared_ptr<Sprite>, std::shared_ptr<const AnimatorController> and
+    /// std::shared_ptr<const AnimationClip> (a key of the catalog, or null).
     template <class V>
     V Read() const;
 
@@ -107,6 +112,9 @@ public:
     std::shared_ptr<Sprite> ReadSprite() const;
     /// An object template by catalog key (null: none). Loaded now and kept while the template is.
     GameObject* ReadTemplate() const;
+    /// An animator controller or an animation clip by catalog key (null: none), kept while the template is.
+    std::shared_ptr<const AnimatorController> ReadAnimatorController() const;
+    std::shared_ptr<const AnimationClip> ReadAnimationClip() const;
 
     /// A reference to an object of this template, {"path": "Body/Blade", "component": "SpriteRenderer"}
     /// ("path" from the template's root, "" for the root itself; "component" a registered type name, or
@@ -130,7 +138,8 @@ public:
                 return;
             }
         }
-        DeferReference([assign = std::move(assign)](Object* target) { assign(V(dynamic_cast<Target*>(target))); },
+        DeferReference([assign = std::move(assign)](Object* target)
+                       { assign(V(dynamic_cast<Target*>(target))); },
                        [](Object* o) { return dynamic_cast<Target*>(o) != nullptr; });
     }
 
@@ -138,6 +147,10 @@ private:
     friend class TemplateReader;
 
     int ReadEnumIndex(const std::vector<std::string>& names) const;
+    /// Checks a key named here (in the catalog, of the kind wanted, not the template being read) and loads it
+    /// as a dependency of the template.
+    template <class T>
+    AssetHandle<T> LoadDependency() const;
     void DeferReference(std::function<void(Object*)> assign, bool (*isTarget)(Object*)) const;
 
     bool ReadBool() const;
@@ -179,14 +192,20 @@ V FieldReader::Read() const
         return ReadColor();
     else if constexpr (std::is_same_v<V, Rect>)
         return ReadRect();
-    else if constexpr (std::is_same_v<V, std::shared_ptr<Sprite>> || std::is_same_v<V, std::shared_ptr<const Sprite>>)
+    else if constexpr (std::is_same_v<V, std::shared_ptr<Sprite>> ||
+                       std::is_same_v<V, std::shared_ptr<const Sprite>>)
         return ReadSprite();
+    else if constexpr (std::is_same_v<V, std::shared_ptr<const AnimatorController>>)
+        return ReadAnimatorController();
+    else if constexpr (std::is_same_v<V, std::shared_ptr<const AnimationClip>>)
+        return ReadAnimationClip();
     else if constexpr (FieldDetail::IsVector<V>::value)
     {
         V result;
         const std::size_t n = ArraySize();
         result.reserve(n);
-        for (std::size_t i = 0; i < n; ++i) result.push_back(Element(i).template Read<typename V::value_type>());
+        for (std::size_t i = 0; i < n; ++i)
+            result.push_back(Element(i).template Read<typename V::value_type>());
         return result;
     }
     else if constexpr (JsonDetail::Record<V>)

@@ -64,11 +64,12 @@ GameObject* TemplateReader::ReadObject(const Json& node, Transform* parent, cons
     for (const auto& [member, value] : node.items())
     {
         (void)value;
-        if (member != "name" && member != "tag" && member != "layer" && member != "active" && member != "transform" &&
-            member != "components" && member != "children")
-            throw DataError(_source, Join(path, member),
-                            "expected only \"name\", \"tag\", \"layer\", \"active\", \"transform\", \"components\" "
-                            "or \"children\"");
+        if (member != "name" && member != "tag" && member != "layer" && member != "active" &&
+            member != "transform" && member != "components" && member != "children")
+            throw DataError(
+                _source, Join(path, member),
+                "expected only \"name\", \"tag\", \"layer\", \"active\", \"transform\", \"components\" "
+                "or \"children\"");
     }
 
     std::string name = "GameObject";
@@ -95,7 +96,8 @@ GameObject* TemplateReader::ReadObject(const Json& node, Transform* parent, cons
     }
     if (const auto it = node.find("active"); it != node.end())
     {
-        if (!it->is_boolean()) throw DataError(_source, Join(path, "active"), "expected a boolean (true or false)");
+        if (!it->is_boolean())
+            throw DataError(_source, Join(path, "active"), "expected a boolean (true or false)");
         go->SetActive(it->get<bool>());
     }
     if (const auto it = node.find("transform"); it != node.end())
@@ -103,20 +105,25 @@ GameObject* TemplateReader::ReadObject(const Json& node, Transform* parent, cons
 
     if (const auto it = node.find("components"); it != node.end())
     {
-        if (!it->is_array()) throw DataError(_source, Join(path, "components"), "expected an array of components");
-        for (std::size_t i = 0; i < it->size(); ++i) ReadComponent((*it)[i], *go, Index(path, "components", i));
+        if (!it->is_array())
+            throw DataError(_source, Join(path, "components"), "expected an array of components");
+        for (std::size_t i = 0; i < it->size(); ++i)
+            ReadComponent((*it)[i], *go, Index(path, "components", i));
     }
     if (const auto it = node.find("children"); it != node.end())
     {
-        if (!it->is_array()) throw DataError(_source, Join(path, "children"), "expected an array of template nodes");
-        for (std::size_t i = 0; i < it->size(); ++i) ReadObject((*it)[i], go->transform(), Index(path, "children", i));
+        if (!it->is_array())
+            throw DataError(_source, Join(path, "children"), "expected an array of template nodes");
+        for (std::size_t i = 0; i < it->size(); ++i)
+            ReadObject((*it)[i], go->transform(), Index(path, "children", i));
     }
     return go;
 }
 
 void TemplateReader::ReadTransform(const Json& node, Transform& transform, const std::string& path)
 {
-    if (!node.is_object()) throw DataError(_source, path, "expected an object with \"position\", \"rotation\", \"scale\"");
+    if (!node.is_object())
+        throw DataError(_source, path, "expected an object with \"position\", \"rotation\", \"scale\"");
     for (const auto& [member, value] : node.items())
     {
         FieldReader field(*this, value, Join(path, member));
@@ -132,7 +139,8 @@ void TemplateReader::ReadTransform(const Json& node, Transform& transform, const
             transform.SetLocalScale(scale);
         }
         else
-            throw DataError(_source, Join(path, member), "expected only \"position\", \"rotation\" or \"scale\"");
+            throw DataError(_source, Join(path, member),
+                            "expected only \"position\", \"rotation\" or \"scale\"");
     }
 }
 
@@ -144,8 +152,9 @@ void TemplateReader::ReadComponent(const Json& node, GameObject& owner, const st
         throw DataError(_source, Join(path, "type"), "expected the component's type name");
     const std::string typeName = type->get<std::string>();
     if (typeName == "Transform")
-        throw DataError(_source, Join(path, "type"),
-                        "expected a component type other than \"Transform\" (the node's \"transform\" member sets it)");
+        throw DataError(
+            _source, Join(path, "type"),
+            "expected a component type other than \"Transform\" (the node's \"transform\" member sets it)");
     const ComponentRegistry::Entry* entry = ComponentRegistry::Find(typeName);
     if (entry == nullptr)
         throw DataError(_source, Join(path, "type"),
@@ -170,7 +179,8 @@ void TemplateReader::ReadComponent(const Json& node, GameObject& owner, const st
         catch (const std::exception& e)
         {
             // Setters refuse values they cannot take (a negative size, a zero mass).
-            throw DataError(_source, at, std::string("expected a value the component accepts (") + e.what() + ")");
+            throw DataError(_source, at,
+                            std::string("expected a value the component accepts (") + e.what() + ")");
         }
     }
 }
@@ -179,7 +189,8 @@ void TemplateReader::ResolveReferences(GameObject& root)
 {
     for (const Deferred& deferred : _deferred)
     {
-        Transform* found = deferred.objectPath.empty() ? root.transform() : root.transform()->Find(deferred.objectPath);
+        Transform* found =
+            deferred.objectPath.empty() ? root.transform() : root.transform()->Find(deferred.objectPath);
         if (found == nullptr)
             throw DataError(_source, Join(deferred.path, "path"),
                             "expected the path of an object of this template (\"" + deferred.objectPath +
@@ -198,8 +209,9 @@ void TemplateReader::ResolveReferences(GameObject& root)
                     break;
                 }
             if (resolved == nullptr)
-                throw DataError(_source, Join(deferred.path, "component"),
-                                "expected a " + deferred.componentType + " on \"" + deferred.objectPath + "\"");
+                throw DataError(
+                    _source, Join(deferred.path, "component"),
+                    "expected a " + deferred.componentType + " on \"" + deferred.objectPath + "\"");
         }
         else if (deferred.isTarget(target))
             resolved = target;
@@ -214,12 +226,14 @@ void TemplateReader::ResolveReferences(GameObject& root)
                     break;
                 }
             if (resolved == nullptr)
-                throw DataError(_source, deferred.path,
-                                "expected \"" + deferred.objectPath + "\" to have a component of the field's type");
+                throw DataError(
+                    _source, deferred.path,
+                    "expected \"" + deferred.objectPath + "\" to have a component of the field's type");
         }
         if (!deferred.isTarget(resolved))
-            throw DataError(_source, Join(deferred.path, "component"),
-                            "expected a component of the field's type (a " + deferred.componentType + " is not one)");
+            throw DataError(
+                _source, Join(deferred.path, "component"),
+                "expected a component of the field's type (a " + deferred.componentType + " is not one)");
         deferred.assign(resolved);
     }
     _deferred.clear();

@@ -49,7 +49,8 @@ TEST_F(AssetLoaderTest, LoadCompletesOnALaterFrame)
 {
     auto task = Engine::AssetLoader::LoadAsync<WaveSettings>("Waves");
     EXPECT_FALSE(task.IsCompleted());
-    EXPECT_EQ(Engine::AssetLoader::ReferenceCount("Waves"), 0) << "the file must not be read before the frame";
+    EXPECT_EQ(Engine::AssetLoader::ReferenceCount("Waves"), 0)
+        << "the file must not be read before the frame";
     RunFrames(1);
     ASSERT_TRUE(task.IsCompleted());
     const auto handle = task.GetResult();

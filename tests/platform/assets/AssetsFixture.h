@@ -70,7 +70,8 @@ protected:
     const std::filesystem::path& assets() const { return _assets; }
 
     static constexpr const char* SquareSvg =
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"><rect width=\"64\" height=\"64\" "
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"><rect width=\"64\" "
+        "height=\"64\" "
         "fill=\"#c04040\"/></svg>";
 
 private:

@@ -11,7 +11,8 @@ struct ShopSettings
     std::string storeUrl;
     int retries = 1;
 
-    static std::unique_ptr<ShopSettings> FromJson(const nlohmann::ordered_json& document, const std::string& source)
+    static std::unique_ptr<ShopSettings> FromJson(const nlohmann::ordered_json& document,
+                                                  const std::string& source)
     {
         auto settings = std::make_unique<ShopSettings>();
         if (!document.is_object()) throw Engine::DataError(source, "", "expected an object");
@@ -20,7 +21,8 @@ struct ShopSettings
             if (!it->is_number_integer()) throw Engine::DataError(source, "retries", "expected an integer");
             settings->retries = it->get<int>();
         }
-        if (const auto it = document.find("storeUrl"); it != document.end()) settings->storeUrl = it->get<std::string>();
+        if (const auto it = document.find("storeUrl"); it != document.end())
+            settings->storeUrl = it->get<std::string>();
         return settings;
     }
 };
@@ -29,7 +31,8 @@ using ResourcesTest = AssetsTest;
 
 TEST_F(ResourcesTest, LoadsASettingsAssetByPathAtOnce)
 {
-    Write("resources/Shop Module/Settings.json", R"({"storeUrl": "https://example.org/store", "retries": 3})");
+    Write("resources/Shop Module/Settings.json",
+          R"({"storeUrl": "https://example.org/store", "retries": 3})");
     const auto settings = Engine::Resources::Load<ShopSettings>("Shop Module/Settings");
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->storeUrl, "https://example.org/store");
@@ -45,8 +48,9 @@ TEST_F(ResourcesTest, BadAssetsFailNamingTheFile)
         const char* path;
         const char* says;
     };
-    for (const Case& c : {Case{nullptr, "", "does not exist"}, Case{"{\"retries\": ", "", "line 1, column 13"},
-                          Case{R"({"retries": "many"})", "retries", "expected an integer"}})
+    for (const Case& c :
+         {Case{nullptr, "", "does not exist"}, Case{"{\"retries\": ", "", "line 1, column 13"},
+          Case{R"({"retries": "many"})", "retries", "expected an integer"}})
     {
         SCOPED_TRACE(c.says);
         std::filesystem::remove(file);

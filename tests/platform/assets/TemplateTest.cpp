@@ -31,10 +31,9 @@ public:
 
 void RegisterAimer()
 {
-    Engine::ComponentRegistry::Register<Aimer>("Aimer", Engine::Field("blade", &Aimer::blade),
-                                               Engine::Field("body", &Aimer::body),
-                                               Engine::Field("projectile", &Aimer::projectile),
-                                               Engine::Field("reach", &Aimer::reach));
+    Engine::ComponentRegistry::Register<Aimer>(
+        "Aimer", Engine::Field("blade", &Aimer::blade), Engine::Field("body", &Aimer::body),
+        Engine::Field("projectile", &Aimer::projectile), Engine::Field("reach", &Aimer::reach));
 }
 
 constexpr const char* Catalog = R"({"assets": {
@@ -136,12 +135,19 @@ TEST_F(TemplateTest, EachInstanceRefersToItsOwnTree)
     {
         auto* aimer = copy->GetComponent<Aimer>();
         ASSERT_NE(aimer, nullptr);
-        EXPECT_EQ(aimer->blade, copy->transform()->Find("Body/Blade")->gameObject()->GetComponent<Engine::SpriteRenderer>());
+        EXPECT_EQ(
+            aimer->blade,
+            copy->transform()->Find("Body/Blade")->gameObject()->GetComponent<Engine::SpriteRenderer>());
         EXPECT_EQ(aimer->body, copy->transform()->Find("Body")->gameObject());
-        EXPECT_EQ(aimer->projectile, knight->GetComponent<Aimer>()->projectile) << "a template key stays the template";
+        EXPECT_EQ(aimer->projectile, knight->GetComponent<Aimer>()->projectile)
+            << "a template key stays the template";
     }
     EXPECT_NE(first->GetComponent<Aimer>()->blade, second->GetComponent<Aimer>()->blade);
-    first->transform()->Find("Body/Blade")->gameObject()->GetComponent<Engine::SpriteRenderer>()->SetSortingOrder(9);
+    first->transform()
+        ->Find("Body/Blade")
+        ->gameObject()
+        ->GetComponent<Engine::SpriteRenderer>()
+        ->SetSortingOrder(9);
     EXPECT_EQ(second->GetComponent<Aimer>()->blade->sortingOrder(), 4);
 }
 
@@ -168,39 +174,45 @@ TEST_P(TemplateErrorTest, FailsTheLoadNamingFilePathAndExpectation)
     EXPECT_EQ(error.Path(), bad.path);
     EXPECT_NE(std::string(error.what()).find(bad.says), std::string::npos) << error.what();
     EXPECT_FALSE(Engine::AssetLoader::IsLoaded("Broken"));
-    EXPECT_FALSE(Engine::AssetLoader::IsLoaded("Blade_Sprite")) << "what the broken template loaded is released";
+    EXPECT_FALSE(Engine::AssetLoader::IsLoaded("Blade_Sprite"))
+        << "what the broken template loaded is released";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TemplateErrorTest,
     ::testing::Values(
         BadTemplate{"ParseError", "{\n  \"name\": \"X\",\n  \"children\": [}\n", "", "line 3, column 16"},
-        BadTemplate{"UnknownComponent",
-                    R"({"components": [{"type": "SpriteRenderer", "sprite": "Blade_Sprite"}, {"type": "Jetpack"}]})",
-                    "components[1].type", "\"Jetpack\" is not one"},
-        BadTemplate{"WrongFieldType", R"({"children": [{}, {"components": [{"type": "SpriteRenderer", "order": "top"}]}]})",
+        BadTemplate{
+            "UnknownComponent",
+            R"({"components": [{"type": "SpriteRenderer", "sprite": "Blade_Sprite"}, {"type": "Jetpack"}]})",
+            "components[1].type", "\"Jetpack\" is not one"},
+        BadTemplate{"WrongFieldType",
+                    R"({"children": [{}, {"components": [{"type": "SpriteRenderer", "order": "top"}]}]})",
                     "children[1].components[0].order", "expected an integer"},
         BadTemplate{"UnknownField", R"({"components": [{"type": "BoxCollider2D", "sise": [1, 1]}]})",
                     "components[0].sise", "expected a field of BoxCollider2D"},
-        BadTemplate{"RefusedValue", R"({"components": [{"type": "Rigidbody2D", "mass": 0}]})", "components[0].mass",
-                    "expected a value the component accepts"},
+        BadTemplate{"RefusedValue", R"({"components": [{"type": "Rigidbody2D", "mass": 0}]})",
+                    "components[0].mass", "expected a value the component accepts"},
         BadTemplate{"UnknownSpriteKey",
                     R"({"components": [{"type": "SpriteRenderer", "sprite": "Blade_Sprite"}],
                         "children": [{"components": [{"type": "SpriteRenderer", "sprite": "Nope"}]}]})",
                     "children[0].components[0].sprite", "\"Nope\" is not in it"},
         BadTemplate{"KeyOfAnotherKind", R"({"components": [{"type": "SpriteRenderer", "sprite": "Bolt"}]})",
                     "components[0].sprite", "(\"Bolt\" is a template)"},
-        BadTemplate{"ReferenceToMissingObject", R"({"components": [{"type": "Aimer", "body": {"path": "Body/Arm"}}]})",
+        BadTemplate{"ReferenceToMissingObject",
+                    R"({"components": [{"type": "Aimer", "body": {"path": "Body/Arm"}}]})",
                     "components[0].body.path", "\"Body/Arm\" is not one"},
-        BadTemplate{"ReferenceToMissingComponent",
-                    R"({"components": [{"type": "Aimer", "blade": {"path": "Blade", "component": "SpriteRenderer"}}],
+        BadTemplate{
+            "ReferenceToMissingComponent",
+            R"({"components": [{"type": "Aimer", "blade": {"path": "Blade", "component": "SpriteRenderer"}}],
                         "children": [{"name": "Blade"}]})",
-                    "components[0].blade.component", "expected a SpriteRenderer on \"Blade\""},
+            "components[0].blade.component", "expected a SpriteRenderer on \"Blade\""},
         BadTemplate{"ReferenceOfAnotherType",
                     R"({"components": [{"type": "Aimer", "blade": {"path": "", "component": "Rigidbody2D"}},
                                        {"type": "Rigidbody2D"}]})",
                     "components[0].blade.component", "a Rigidbody2D is not one"},
-        BadTemplate{"TemplateContainingItself", R"({"components": [{"type": "Aimer", "projectile": "Broken"}]})",
+        BadTemplate{"TemplateContainingItself",
+                    R"({"components": [{"type": "Aimer", "projectile": "Broken"}]})",
                     "components[0].projectile", "refers back to itself"},
         BadTemplate{"LayerOutOfRange", R"({"children": [{"layer": 32}]})", "children[0].layer", "[0, 31]"}),
     [](const ::testing::TestParamInfo<BadTemplate>& info) { return std::string(info.param.name); });
@@ -230,15 +242,15 @@ TEST_P(CatalogErrorTest, FailsTheLoadNamingTheCatalogEntry)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CatalogErrorTest,
-    ::testing::Values(
-        BadCatalogEntry{"EscapesTheRoot", R"({"file": "templates/../../secret.json", "kind": "template"})",
-                        "assets.Broken.file", "no \"..\""},
-        BadCatalogEntry{"AbsolutePath", R"({"file": "/etc/passwd", "kind": "template"})", "assets.Broken.file",
-                        "no absolute path"},
-        BadCatalogEntry{"UnknownKind", R"({"file": "x.json", "kind": "prefab"})", "assets.Broken.kind",
-                        "\"template\""},
-        BadCatalogEntry{"OtherKindThanAsked", R"({"file": "x.svg", "kind": "sprite"})", "assets.Broken",
-                        "the entry is a sprite"}),
+    ::testing::Values(BadCatalogEntry{"EscapesTheRoot",
+                                      R"({"file": "templates/../../secret.json", "kind": "template"})",
+                                      "assets.Broken.file", "no \"..\""},
+                      BadCatalogEntry{"AbsolutePath", R"({"file": "/etc/passwd", "kind": "template"})",
+                                      "assets.Broken.file", "no absolute path"},
+                      BadCatalogEntry{"UnknownKind", R"({"file": "x.json", "kind": "prefab"})",
+                                      "assets.Broken.kind", "\"template\""},
+                      BadCatalogEntry{"OtherKindThanAsked", R"({"file": "x.svg", "kind": "sprite"})",
+                                      "assets.Broken", "the entry is a sprite"}),
     [](const ::testing::TestParamInfo<BadCatalogEntry>& info) { return std::string(info.param.name); });
 
 TEST_F(TemplateTest, KeyMissingFromTheCatalogFailsNamingTheKey)
