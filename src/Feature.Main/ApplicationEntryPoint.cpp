@@ -1,5 +1,6 @@
 #include "Feature.Main/ApplicationEntryPoint.h"
 
+#include "Feature.Main/GameTypes.h"
 #include "Feature.Main/RootContext.h"
 #include "Feature.Main/RootGameController.h"
 #include "ServiceContext/ServiceLocatorContext.h"
@@ -26,6 +27,7 @@ std::unique_ptr<Quillfen::ServiceContext::ServiceLocatorContext> ApplicationEntr
 
 void ApplicationEntryPoint::Start()
 {
+    RegisterGameTypes();
     _serviceLocatorContext = BuildContext();
     _rootGameController = std::make_unique<RootGameController>(*_serviceLocatorContext);
     _rootGameController->Init();

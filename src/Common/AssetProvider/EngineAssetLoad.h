@@ -1,18 +1,19 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
 #include "Common/AssetProvider/LoadedAsset.h"
+#include "engine/Assets/AssetHandle.h"
+#include "engine/Assets/AssetLoader.h"
 #include "tasks/Task.h"
 
 namespace Common::AssetProvider
 {
-/// Loads `address` as T through the engine's addressable loader.
+/// Loads `address` as T through the engine's addressable loader; releasing the result ends that load.
 template <class T>
 Tasks::Task<LoadedAsset> EngineAssetLoad(std::string address)
 {
-    co_await std::suspend_never{};
-    throw std::runtime_error(address + ": no asset loader in this build");
+    Engine::AssetHandle<T> handle = co_await Engine::AssetLoader::LoadAsync<T>(std::move(address));
+    co_return LoadedAsset::Of<T>(handle.Get(), [handle] { Engine::AssetLoader::Release(handle); });
 }
 }  // namespace Common::AssetProvider
