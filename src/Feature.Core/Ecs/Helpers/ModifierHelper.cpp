@@ -1,5 +1,6 @@
 #include "Feature.Core/Ecs/Helpers/ModifierHelper.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "Feature.Core/Ecs/Components/Modifier.h"
@@ -21,5 +22,10 @@ float ModifierHelper::GetTotal(Ecs::World& world, ModifierType modifierType, Uni
         }
     }
     return static_cast<float>(sum) / 100.0f;
+}
+
+int32_t ModifierHelper::Scale(int32_t base, float total)
+{
+    return static_cast<int32_t>(std::nearbyint((1.0f + total) * static_cast<float>(base)));
 }
 }  // namespace Feature::Core

@@ -62,8 +62,7 @@ void AttackSystem::Run(Ecs::SystemGroup&)
                 const int hit = _world->NewEntity();
                 HitIntent& hitIntent = _hitIntentPool->Add(hit);
                 hitIntent.TargetIndex = attack.TargetIndex;
-                hitIntent.Damage =
-                    static_cast<int32_t>(std::nearbyint((1.0f + total) * static_cast<float>(weapon.Damage)));
+                hitIntent.Damage = ModifierHelper::Scale(weapon.Damage, total);
                 _destroyIntentPool->Add(hit);
                 break;
             }

@@ -107,8 +107,7 @@ void ProjectileSystem::Launch(int weaponEntity, int targetEntity)
     projectile.Type = type;
     projectile.WeaponIndex = weaponEntity;
     projectile.Velocity = velocity;
-    projectile.Damage =
-        static_cast<int32_t>(std::nearbyint((1.0f + attackTotal) * static_cast<float>(weapon.Damage)));
+    projectile.Damage = ModifierHelper::Scale(weapon.Damage, attackTotal);
     projectile.ExplosionRadius = weapon.ExplosionRadius;
     projectile.StartPosition = start;
     projectile.TargetPosition = GetAimPoint(start, targetPosition, velocity, targetVelocity);

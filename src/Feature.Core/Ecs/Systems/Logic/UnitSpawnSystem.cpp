@@ -34,7 +34,7 @@ int32_t ScaleByModifiers(Ecs::World& world, ModifierType modifierType, UnitType 
 {
     const float total =
         ModifierHelper::GetTotal(world, modifierType, unitType, EcsWorldConstants::InvalidIndex);
-    return static_cast<int32_t>(std::nearbyint((1.0f + total) * static_cast<float>(base)));
+    return ModifierHelper::Scale(base, total);
 }
 }  // namespace
 
