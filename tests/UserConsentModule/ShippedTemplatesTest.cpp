@@ -25,17 +25,21 @@ protected:
         m_root = std::filesystem::temp_directory_path() / ("kk-consent-assets-" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(m_root);
-        const auto shipped =
-            std::filesystem::path(KK_TEST_SOURCE_DIR) / "assets/resources/User Consent/Templates";
-        for (const auto& entry : std::filesystem::directory_iterator(shipped))
+        // Laid out as under the real assets root, so the entries are the ones the game's catalog holds.
+        const std::filesystem::path templates = "resources/User Consent/Templates";
+        std::filesystem::create_directories(m_root / templates);
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(KK_TEST_SOURCE_DIR) / "assets" / templates))
         {
-            std::filesystem::copy_file(entry.path(), m_root / entry.path().filename());
+            std::filesystem::copy_file(entry.path(), m_root / templates / entry.path().filename());
         }
         std::ofstream(m_root / "catalog.json") << R"({"assets": {
-            "UserConsentCanvas": {"file": "UserConsentCanvas.json", "kind": "template"},
-            "LegalTermsPopup": {"file": "LegalTermsPopup.json", "kind": "template"},
-            "PersonalizedAdsPopup": {"file": "PersonalizedAdsPopup.json", "kind": "template"},
-            "UserConsentPopupClip": {"file": "UserConsentPopupClip.json", "kind": "clip"}}})";
+            "UserConsentCanvas": {"file": "resources/User Consent/Templates/UserConsentCanvas.json", "kind": "template"},
+            "LegalTermsPopup": {"file": "resources/User Consent/Templates/LegalTermsPopup.json", "kind": "template"},
+            "PersonalizedAdsPopup": {"file": "resources/User Consent/Templates/PersonalizedAdsPopup.json",
+                                     "kind": "template"},
+            "UserConsentPopupClip": {"file": "resources/User Consent/Templates/UserConsentPopupClip.json",
+                                     "kind": "clip"}}})";
         Engine::AssetLoader::UseCatalog(Engine::AssetCatalog::Load(m_root));
         UserConsentModule::InitializeWith(Orvane::UserConsent::UserConsentSettings::Load(),
                                           std::make_unique<FixedAdvertisingIdentifier>());
