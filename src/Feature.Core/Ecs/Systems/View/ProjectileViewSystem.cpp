@@ -1,0 +1,125 @@
+#include "Feature.Core/Ecs/Systems/View/ProjectileViewSystem.h"
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include "Feature.Core/Configs/GeneralConfig.h"
+#include "Feature.Core/Context/GameplayContext.h"
+#include "Feature.Core/Ecs/Components/Projectile.h"
+#include "Feature.Core/Ecs/Components/SimulationViewParent.h"
+#include "Feature.Core/Ecs/Components/ViewTransform.h"
+#include "Feature.Core/Ecs/Components/Viewable.h"
+#include "Feature.Core/Ecs/Components/Weapon.h"
+#include "Feature.Core/Ecs/EcsWorldConstants.h"
+#include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "ecs/SystemGroup.h"
+#include "ecs/World.h"
+#include "engine/GameObject.h"
+#include "engine/Physics/Rigidbody2D.h"
+
+namespace Feature::Core
+{
+namespace
+{
+/// Index level - 1 of a by-level list; std::out_of_range for a level it does not hold.
+template <class List>
+const auto& AtLevel(const List& list, int level, const char* what)
+{
+    if (level < 1 || static_cast<std::size_t>(level) > list.size())
+    {
+        throw std::out_of_range(std::string("ProjectileViewSystem: no ") + what + " for level " +
+                                std::to_string(level));
+    }
+    return list[static_cast<std::size_t>(level - 1)];
+}
+
+[[noreturn]] void ThrowNoProjectile(WeaponType type)
+{
+    throw std::out_of_range("ProjectileViewSystem: weapon type " + std::to_string(static_cast<int>(type)) +
+                            " has no projectile");
+}
+}  // namespace
+
+ProjectileViewSystem::ProjectileViewSystem(const GameplayContext& context) : _context(context) {}
+
+void ProjectileViewSystem::Init(Ecs::SystemGroup& systems)
+{
+    Ecs::World& world = *systems.GetWorld(EcsWorldNames::LevelWorld);
+    _projectilePool = &world.GetPool<Projectile>();
+    _weaponPool = &world.GetPool<Weapon>();
+    _viewablePool = &world.GetPool<Viewable>();
+    _viewTransformPool = &world.GetPool<ViewTransform>();
+    _viewParentFilter = &world.Filter<SimulationViewParent>().Inc<ViewTransform>().End();
+    _projectileFilter = &world.Filter<Projectile>().Exc<Viewable>().End();
+}
+
+void ProjectileViewSystem::Run(Ecs::SystemGroup&)
+{
+    const int viewParent = _viewParentFilter->First();
+    Engine::Transform* parent =
+        viewParent != EcsWorldConstants::InvalidIndex ? _viewTransformPool->Get(viewParent).Value : nullptr;
+
+    for (const int projectile : *_projectileFilter)
+    {
+        const Weapon& weapon = _weaponPool->Get(_projectilePool->Get(projectile).WeaponIndex);
+        Engine::GameObject* original = GetTemplate(weapon.Type, weapon.Level);
+        const float scale = GetScale(weapon.Type, weapon.Level);
+        if (original == nullptr)
+        {
+            throw std::logic_error("ProjectileViewSystem: a projectile template is not loaded");
+        }
+
+        Engine::GameObject* object = Engine::Object::Instantiate(*original, parent);
+        if (auto* body = object->GetComponentInChildren<Engine::Rigidbody2D>())
+        {
+            body->SetGravityScale(0.0f);
+            body->SetFreezeRotation(true);
+        }
+        Engine::Transform& transform = *object->transform();
+        const Engine::Vector3 own = transform.localScale();
+        transform.SetLocalScale({scale * own.x, scale * own.y, 1.0f});
+        _viewablePool->Add(projectile).Object = object;
+    }
+}
+
+Engine::GameObject* ProjectileViewSystem::GetTemplate(WeaponType type, int level) const
+{
+    const GameplayContext::TemplatesData& templates = _context.Templates;
+    switch (type)
+    {
+        case WeaponType::Sword:
+            return AtLevel(templates.Sword(), level, "sword template");
+        case WeaponType::Axe:
+            return AtLevel(templates.Axe(), level, "axe template");
+        case WeaponType::Bomb:
+            return AtLevel(templates.Bomb(), level, "bomb template");
+        case WeaponType::Crossbow:
+            return AtLevel(templates.CrossbowArrow(), level, "crossbow arrow template");
+        case WeaponType::EnemyRange:
+            return templates.EnemyProjectile();
+        default:
+            ThrowNoProjectile(type);
+    }
+}
+
+float ProjectileViewSystem::GetScale(WeaponType type, int level) const
+{
+    const GeneralConfig& config = _context.Configs.GeneralConfig();
+    switch (type)
+    {
+        case WeaponType::Sword:
+            return AtLevel(config.SwordWeapon(), level, "sword configuration").ProjectileScale();
+        case WeaponType::Axe:
+            return AtLevel(config.AxeWeapon(), level, "axe configuration").ProjectileScale();
+        case WeaponType::Bomb:
+            return AtLevel(config.BombWeapon(), level, "bomb configuration").ProjectileScale();
+        case WeaponType::Crossbow:
+            return AtLevel(config.CrossbowWeapon(), level, "crossbow configuration").ProjectileScale();
+        case WeaponType::EnemyRange:
+            return config.EnemyRange().Weapon().ProjectileScale();
+        default:
+            ThrowNoProjectile(type);
+    }
+}
+}  // namespace Feature::Core
