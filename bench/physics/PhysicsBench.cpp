@@ -183,6 +183,17 @@ void BM_Box2DStep(benchmark::State& state)
     state.counters["awake"] = pile.Awake();
 }
 
+// Box2D alone on the engine's own pile: the same bodies and contacts as BM_EngineStep, so the difference
+// is exactly what the layer adds around the step.
+void BM_Box2DStepOfEnginePile(benchmark::State& state)
+{
+    EnginePile& pile = CachedPile<EnginePile>(static_cast<int>(state.range(0)));
+    pile.Settle(state.range(1) != 0);
+    b2World& world = pile.physics->box2d();
+    for (auto _ : state) world.Step(Step, Physics2D::VelocityIterations, Physics2D::PositionIterations);
+    state.counters["awake"] = pile.physics->awakeBodyCount();
+}
+
 void BM_PointRaycast(benchmark::State& state)
 {
     EnginePile& pile = CachedPile<EnginePile>(300);
@@ -199,23 +210,25 @@ void BM_PointRaycast(benchmark::State& state)
 }
 }  // namespace
 
-// Arguments: item count, resting items asleep (1) or the settled pile kept awake (0).
-BENCHMARK(BM_EngineStep)
-    ->Args({60, 1})
-    ->Args({60, 0})
-    ->Args({300, 1})
-    ->Args({300, 0})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Box2DStep)
-    ->Args({60, 1})
-    ->Args({60, 0})
-    ->Args({300, 1})
-    ->Args({300, 0})
-    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PointRaycast)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    // Arguments: item count, resting items asleep (1) or the settled pile kept awake (0). The two steps of
+    // one pile run side by side so that they see the same machine load.
+    for (const int count : {60, 300})
+        for (const int asleep : {1, 0})
+        {
+            benchmark::RegisterBenchmark("BM_EngineStep", BM_EngineStep)
+                ->Args({count, asleep})
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark("BM_Box2DStepOfEnginePile", BM_Box2DStepOfEnginePile)
+                ->Args({count, asleep})
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark("BM_Box2DStep", BM_Box2DStep)
+                ->Args({count, asleep})
+                ->Unit(benchmark::kMicrosecond);
+        }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

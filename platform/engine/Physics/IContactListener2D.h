@@ -12,7 +12,9 @@ class Collider2D;
 /// scene freely (changes to bodies and colliders take effect at the next step or query).
 /// Enter comes once when two colliders start touching, Stay on every later step while they touch and at least
 /// one of their bodies is awake, Exit once when they part (or one of them is disabled). When either side is
-/// a trigger the Trigger calls are used instead of the Collision calls.
+/// a trigger the Trigger calls are used instead of the Collision calls. Stays are followed only for contacts
+/// that had a listener on either side when they began: a listener added during a contact hears its Exit but
+/// no Stay calls for it.
 class IContactListener2D
 {
 public:

@@ -713,38 +713,47 @@ void Physics2D::DeliverContacts()
                 pair.trigger = event.trigger;
                 pair.enteredAt = _deliveries;
                 notices.push_back({Enter, event.a, event.b, event.trigger});
+                // Only pairs with someone listening are followed step by step: a pile nobody listens to
+                // costs nothing here however much of it is awake.
+                const Collider2D* a = event.a.Get();
+                const Collider2D* b = event.b.Get();
+                if (a != nullptr && b != nullptr && (HasListeners(*a) || HasListeners(*b)))
+                {
+                    pair.listenedIndex = _listenedPairs.size();
+                    _listenedPairs.push_back(&pair);
+                }
             }
             continue;
         }
         const auto it = _pairs.find(key);
         if (it == _pairs.end()) continue;
-        if (--it->second.touching == 0)
+        ContactPair& pair = it->second;
+        if (--pair.touching == 0)
         {
-            notices.push_back({Exit, it->second.a, it->second.b, it->second.trigger});
+            notices.push_back({Exit, pair.a, pair.b, pair.trigger});
+            if (pair.listenedIndex != ContactPair::NotListened)
+            {
+                ContactPair* last = _listenedPairs.back();
+                _listenedPairs[pair.listenedIndex] = last;
+                last->listenedIndex = pair.listenedIndex;
+                _listenedPairs.pop_back();
+            }
             _pairs.erase(it);
         }
     }
 
-    // Every touching contact that can go on has an awake body on one side, and the bodies of lone colliders
-    // are static: walking the awake bodies' contacts finds them all, and a sleeping pile costs nothing here.
-    for (Rigidbody2D* rigidbody : _bodies)
+    auto awake = [](const Collider2D& c)
     {
-        if (!rigidbody->_body->IsAwake()) continue;
-        for (b2ContactEdge* edge = rigidbody->_body->GetContactList(); edge != nullptr; edge = edge->next)
-        {
-            b2Contact* contact = edge->contact;
-            if (!contact->IsTouching()) continue;
-            const Collider2D* a = ColliderOf(contact->GetFixtureA());
-            const Collider2D* b = ColliderOf(contact->GetFixtureB());
-            if (!HasListeners(*a) && !HasListeners(*b)) continue;
-            const auto it = _pairs.find(PairKey(a->_id, b->_id));
-            if (it == _pairs.end()) continue;
-            ContactPair& pair = it->second;
-            // A pair is met from both of its bodies and may touch through several fixtures: one stay a step.
-            if (pair.enteredAt == _deliveries || pair.stayedAt == _deliveries) continue;
-            pair.stayedAt = _deliveries;
-            notices.push_back({Stay, pair.a, pair.b, pair.trigger});
-        }
+        const b2Body* body = c._rigidbody != nullptr ? c._rigidbody->_body : c._ownBody;
+        return body != nullptr && body->IsAwake();
+    };
+    for (const ContactPair* pair : _listenedPairs)
+    {
+        if (pair->enteredAt == _deliveries) continue;
+        const Collider2D* a = pair->a.Get();
+        const Collider2D* b = pair->b.Get();
+        if (a == nullptr || b == nullptr || (!awake(*a) && !awake(*b))) continue;
+        notices.push_back({Stay, pair->a, pair->b, pair->trigger});
     }
 
     for (const Notice& notice : notices)

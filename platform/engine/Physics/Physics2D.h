@@ -86,6 +86,10 @@ public:
     /// Bodies that are awake (dynamic and kinematic ones only).
     int awakeBodyCount() const;
 
+    /// The Box2D world underneath, for benchmarks and tools that measure it alone. Stepping it directly skips
+    /// the transform sync, the write-back and the contact reports.
+    b2World& box2d() { return *_world; }
+
     /// Resting bodies fall asleep unless this is turned off (turning it off wakes every body).
     bool sleepingAllowed() const;
     void SetSleepingAllowed(bool allowed);
@@ -119,7 +123,8 @@ private:
         int touching = 0;  // touching fixture pairs (one collider may have several fixtures)
         bool trigger = false;
         std::uint64_t enteredAt = 0;  // delivery that reported Enter
-        std::uint64_t stayedAt = 0;   // last delivery that reported Stay
+        static constexpr std::size_t NotListened = static_cast<std::size_t>(-1);
+        std::size_t listenedIndex = NotListened;  // place in _listenedPairs
     };
 
     // Registration by the components.
@@ -159,7 +164,8 @@ private:
     std::vector<Rigidbody2D*> _bodies;
     std::vector<Collider2D*> _colliders;
     std::vector<ContactEvent> _events;
-    std::map<std::uint64_t, ContactPair> _pairs;
+    std::map<std::uint64_t, ContactPair> _pairs;  // touching collider pairs (map nodes do not move)
+    std::vector<ContactPair*> _listenedPairs;     // those that had a listener when they began
     std::uint32_t _nextColliderId = 1;
     std::uint64_t _deliveries = 0;
     // Numbers the contact deliveries of all worlds, so a listener cache is checked once per delivery.

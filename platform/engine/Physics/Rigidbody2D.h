@@ -128,6 +128,8 @@ private:
     std::uint64_t _seenVersion = 0;    // transform version read by the current sync
     bool _wasAwake = false;
     bool _massDirty = true;
+    bool _listened = false;         // some collider of this body has contact listeners...
+    std::uint64_t _listenedAt = 0;  // ...as checked in this contact delivery
     std::vector<Collider2D*> _colliders;
 };
 }  // namespace Engine
