@@ -53,6 +53,14 @@ requires(!std::is_function_v<M>) ComponentField Field(std::string name, M C::*me
         C& target = static_cast<C&>(component);
         if constexpr (FieldDetail::Reference<M>)
             reader.ReadReference<M>([&target, member](M value) { target.*member = std::move(value); });
+        else if constexpr (FieldDetail::ReferenceList<M>)
+        {
+            using E = typename M::value_type;
+            (target.*member).assign(reader.ArraySize(), E{});
+            for (std::size_t i = 0; i < (target.*member).size(); ++i)
+                reader.Element(i).ReadReference<E>([&target, member, i](E value)
+                                                   { (target.*member)[i] = std::move(value); });
+        }
         else
             target.*member = reader.Read<M>();
     };
@@ -67,6 +75,17 @@ requires(!std::is_function_v<M>) ComponentField Field(std::string name, M C::*me
         {
             C& target = static_cast<C&>(component);
             target.*member = M(remap.Map((target.*member).Get()));
+        };
+    else if constexpr (FieldDetail::ReferenceList<M>)
+        field.remap = [member](Component& component, const ObjectRemap& remap)
+        {
+            for (auto& element : static_cast<C&>(component).*member)
+            {
+                if constexpr (FieldDetail::ObjectPointer<typename M::value_type>)
+                    element = remap.Map(element);
+                else
+                    element = typename M::value_type(remap.Map(element.Get()));
+            }
         };
     return field;
 }

@@ -54,6 +54,10 @@ concept ObjectPointer =
 template <class V>
 concept Reference = ObjectPointer<V> || IsObjectRef<V>::value;
 
+/// A list of references (each element a reference by path, or for GameObject a template key).
+template <class V>
+concept ReferenceList = IsVector<V>::value && Reference<typename V::value_type>;
+
 template <class V>
 struct ReferenceTarget
 {
@@ -90,6 +94,10 @@ public:
     /// value is not an object or has no such member.
     FieldReader Member(const std::string& name) const;
     bool HasMember(const std::string& name) const { return _value.is_object() && _value.contains(name); }
+    /// Elements of an array value; fails when it is not an array.
+    std::size_t ArraySize() const;
+    /// The element at index of an array value, with the path extended ("...points[2]").
+    FieldReader Element(std::size_t index) const;
     /// Fails unless this value is an object whose members are all in names.
     void RequireOnlyMembers(std::initializer_list<const char*> names) const;
 
@@ -160,9 +168,6 @@ private:
     Vector3 ReadVector3() const;
     Color ReadColor() const;
     Rect ReadRect() const;
-    std::size_t ArraySize() const;
-    FieldReader Element(std::size_t index) const;
-
     TemplateReader& _reader;
     const nlohmann::ordered_json& _value;
     std::string _path;
@@ -195,6 +200,11 @@ V FieldReader::Read() const
     else if constexpr (std::is_same_v<V, std::shared_ptr<Sprite>> ||
                        std::is_same_v<V, std::shared_ptr<const Sprite>>)
         return ReadSprite();
+    else if constexpr (std::is_same_v<V, GameObject*>)
+    {
+        if (!_value.is_string() && !_value.is_null()) Fail("expected a template key (a string) or null");
+        return ReadTemplate();
+    }
     else if constexpr (std::is_same_v<V, std::shared_ptr<const AnimatorController>>)
         return ReadAnimatorController();
     else if constexpr (std::is_same_v<V, std::shared_ptr<const AnimationClip>>)

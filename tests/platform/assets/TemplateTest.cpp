@@ -21,6 +21,7 @@ public:
     Engine::SpriteRenderer* blade = nullptr;
     Engine::GameObject* body = nullptr;
     Engine::GameObject* projectile = nullptr;  // a template by key
+    std::vector<Engine::Transform*> joints;
     float reach = 0.0f;
 
     void RemapReferences(const Engine::ObjectRemap& remap) override
@@ -33,7 +34,8 @@ void RegisterAimer()
 {
     Engine::ComponentRegistry::Register<Aimer>(
         "Aimer", Engine::Field("blade", &Aimer::blade), Engine::Field("body", &Aimer::body),
-        Engine::Field("projectile", &Aimer::projectile), Engine::Field("reach", &Aimer::reach));
+        Engine::Field("projectile", &Aimer::projectile), Engine::Field("reach", &Aimer::reach),
+        Engine::Field("joints", &Aimer::joints));
 }
 
 constexpr const char* Catalog = R"({"assets": {
@@ -47,7 +49,8 @@ constexpr const char* Knight = R"({
   "transform": {"position": [1, 2, 0], "rotation": 15, "scale": [2, 2]},
   "components": [
     {"type": "Aimer", "blade": {"path": "Body/Blade", "component": "SpriteRenderer"},
-     "body": {"path": "Body"}, "projectile": "Bolt", "reach": 2.5},
+     "body": {"path": "Body"}, "projectile": "Bolt", "reach": 2.5,
+     "joints": [{"path": "Body"}, {"path": "Body/Blade", "component": "Transform"}]},
     {"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 0.5, "freezeRotation": true}
   ],
   "children": [
@@ -139,6 +142,8 @@ TEST_F(TemplateTest, EachInstanceRefersToItsOwnTree)
             aimer->blade,
             copy->transform()->Find("Body/Blade")->gameObject()->GetComponent<Engine::SpriteRenderer>());
         EXPECT_EQ(aimer->body, copy->transform()->Find("Body")->gameObject());
+        EXPECT_EQ(aimer->joints, (std::vector<Engine::Transform*>{copy->transform()->Find("Body"),
+                                                                  copy->transform()->Find("Body/Blade")}));
         EXPECT_EQ(aimer->projectile, knight->GetComponent<Aimer>()->projectile)
             << "a template key stays the template";
     }
