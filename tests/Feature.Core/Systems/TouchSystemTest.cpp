@@ -13,18 +13,24 @@
 #include "Feature.Core/Ecs/Components/Hero.h"
 #include "Feature.Core/Ecs/Components/Item.h"
 #include "Feature.Core/Ecs/Components/ItemMergeIntent.h"
+#include "Feature.Core/Ecs/Components/ItemSpawnEvent.h"
 #include "Feature.Core/Ecs/Components/ItemThrowIntent.h"
 #include "Feature.Core/Ecs/Components/ItemTwin.h"
 #include "Feature.Core/Ecs/Components/Movable.h"
 #include "Feature.Core/Ecs/Components/Transform.h"
 #include "Feature.Core/Ecs/Components/Viewable.h"
+#include "Feature.Core/Ecs/Helpers/ModifierHelper.h"
 #include "Feature.Core/Ecs/Systems/Logic/GameEndSystem.h"
 #include "Feature.Core/Ecs/Systems/Logic/GameResetSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/ItemMergeSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/ItemThrowSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/ItemUpgradeSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/ModifierSystem.h"
 #include "Feature.Core/Ecs/Systems/Logic/MoveSystem.h"
 #include "Feature.Core/Support/SystemFixture.h"
 #include "engine/GameObject.h"
-#include "engine/Object.h"
 #include "engine/Input/Input.h"
+#include "engine/Object.h"
 #include "engine/Physics/BoxCollider2D.h"
 #include "engine/Physics/EdgeCollider2D.h"
 #include "engine/Rendering/Camera.h"
@@ -91,12 +97,24 @@ protected:
         SystemFixture::TearDown();
     }
 
-    /// The systems of a running game: touch, then the move that carries twins to the finger.
-    void StartGame()
+    /// The systems of a running game: touch, then the move that carries twins to the finger. With
+    /// `withItemSystems` the merge, upgrade, throw and modifier systems run between them, as in a frame,
+    /// and the hero's defence total is read after them.
+    void StartGame(bool withItemSystems = false)
     {
         _hero = NewEntity();
         Add<Hero>(_hero);
         AddSystem<CameraTouchSystem>();
+        if (withItemSystems)
+        {
+            AddSystem<ItemMergeSystem>();
+            AddSystem<ItemUpgradeSystem>();
+            AddSystem<ItemThrowSystem>();
+            AddSystem<ModifierSystem>();
+            AddProbe(
+                [this](Ecs::World& world)
+                { _defense = ModifierHelper::GetTotal(world, ModifierType::Defense, UnitType::Any, _hero); });
+        }
         AddSystem<MoveSystem>();
         Init();
     }
@@ -142,6 +160,7 @@ protected:
 
     int _hero = -1;
     int _backpack = -1;
+    float _defense = 0.0f;
 };
 
 TEST_F(TouchSystemTest, PressingAnItemStartsADragWhoseTwinFollowsTheFinger)
@@ -200,6 +219,42 @@ TEST_F(TouchSystemTest, ReleasingOverAnIdenticalItemAsksForAMergeAtTheFingersLas
     EXPECT_TRUE(IsMarked(merge));
     EXPECT_TRUE(IsMarked(Single<ItemTwin>()));
     EXPECT_EQ(Count<ItemThrowIntent>(), 0);
+}
+
+// Within the release frame the merge, the new level and the hero's stats all follow; a throw takes the
+// item's stats away in its frame too.
+TEST_F(TouchSystemTest, AReleaseChangesTheHerosStatsInTheSameFrame)
+{
+    using nlohmann::json;
+    auto level = [](int defense) {
+        return json{{"modifiers", json::array({{{"type", 0}, {"value", defense}}})}};
+    };
+    Config()["shieldModifier"] = json::array({level(10), level(25), level(40)});
+    StartGame(/*withItemSystems=*/true);
+    const int source = MakeItem(ItemType::Shield, 1, {-1.0f, -1.0f});
+    const int destination = MakeItem(ItemType::Shield, 1, {1.0f, -1.0f});
+    const int spare = MakeItem(ItemType::Shield, 1, {0.0f, -1.5f});
+    for (const int item : {source, destination, spare})
+    {
+        MakeIntent(ItemSpawnEvent{item});
+    }
+    RunFrame();
+    ASSERT_FLOAT_EQ(_defense, 0.3f);
+
+    Press({-1.0f, -1.0f});
+    MoveFinger({1.0f, -1.0f});
+    Release({1.0f, -1.0f});
+    EXPECT_EQ(Get<Item>(destination).Level, 2);
+    EXPECT_TRUE(IsMarked(source));
+    RunFrame();
+    EXPECT_FLOAT_EQ(_defense, 0.35f) << "a level-2 shield and the spare";
+
+    Press({0.0f, -1.5f});
+    MoveFinger({3.0f, -1.0f});
+    Release({3.0f, -1.0f});
+    RunFrame();
+    EXPECT_FLOAT_EQ(_defense, 0.25f);
+    EXPECT_FALSE(IsMarked(spare)) << "a thrown item falls out before it goes";
 }
 
 // The backpack is open at the top: its outline itself is inside, beside or below it is a throw, and
