@@ -1,0 +1,54 @@
+#include "Feature.Core/Ecs/Systems/View/ScreenViewSystem.h"
+
+#include "Feature.Core/Context/GameplayContext.h"
+#include "Feature.Core/Ecs/Components/Director.h"
+#include "Feature.Core/Ecs/Components/GameEndEvent.h"
+#include "Feature.Core/Ecs/Components/GameResetEvent.h"
+#include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Level/CoreGameplayController.h"
+#include "Feature.Core/UI/CoreGameScreen.h"
+#include "ecs/SystemGroup.h"
+#include "ecs/World.h"
+
+namespace Feature::Core
+{
+ScreenViewSystem::ScreenViewSystem(const GameplayContext& context) : _context(context) {}
+
+void ScreenViewSystem::Init(Ecs::SystemGroup& systems)
+{
+    Ecs::World* world = systems.GetWorld(EcsWorldNames::LevelWorld);
+    _directorFilter = &world->Filter<Director>().End();
+    _gameEndEventFilter = &world->Filter<GameEndEvent>().End();
+    _gameResetEventFilter = &world->Filter<GameResetEvent>().End();
+    _directorPool = &world->GetPool<Director>();
+}
+
+void ScreenViewSystem::Run(Ecs::SystemGroup&)
+{
+    // A session may run without a screen (or a controller): then there is nothing to show.
+    CoreGameScreen* screen = _context.Instances.GameScreen();
+    CoreGameplayController* controller = _context.Instances.GameController();
+
+    if (screen != nullptr)
+    {
+        for (const int director : *_directorFilter)
+        {
+            screen->SetWaveCounterValue(_directorPool->Get(director).WaveNumber);
+        }
+    }
+    if (controller != nullptr)
+    {
+        for ([[maybe_unused]] const int event : *_gameEndEventFilter)
+        {
+            controller->ShowEndGamePopup();
+        }
+    }
+    if (screen != nullptr)
+    {
+        for ([[maybe_unused]] const int event : *_gameResetEventFilter)
+        {
+            screen->HideEndGamePopup();
+        }
+    }
+}
+}  // namespace Feature::Core

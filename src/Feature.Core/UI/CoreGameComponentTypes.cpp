@@ -1,0 +1,13 @@
+#include "Feature.Core/UI/CoreGameComponentTypes.h"
+
+#include "Feature.Core/UI/CoreGameScreen.h"
+#include "Feature.Core/Views/BackpackView.h"
+
+namespace Feature::Core
+{
+void RegisterCoreGameComponentTypes()
+{
+    CoreGameScreen::RegisterComponentType();
+    BackpackView::RegisterComponentType();
+}
+}  // namespace Feature::Core

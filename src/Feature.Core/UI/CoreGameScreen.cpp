@@ -1,0 +1,138 @@
+#include "Feature.Core/UI/CoreGameScreen.h"
+
+#include <cstdint>
+#include <iterator>
+
+#include <fmt/format.h>
+
+#include "engine/Assets/ComponentRegistry.h"
+
+namespace Feature::Core
+{
+CoreGameScreen::CoreGameScreen()
+{
+    _textBuilder.reserve(TextBuilderCapacity);
+}
+
+CoreGameScreen::CoreGameScreen(const CoreGameScreen& other)
+    : Component(other),
+      _waveText(other._waveText),
+      _endGameGroup(other._endGameGroup),
+      _completedWaveText(other._completedWaveText),
+      _settingsButton(other._settingsButton),
+      _closeSettingsPopupButton(other._closeSettingsPopupButton),
+      _settingsPopup(other._settingsPopup),
+      _waveCount(other._waveCount)
+{
+    _textBuilder.reserve(TextBuilderCapacity);
+}
+
+void CoreGameScreen::Awake()
+{
+    _textBuilder.clear();
+    ShowBuilt(_waveText.Get());
+    if (Engine::Button* button = _settingsButton.Get(); button != nullptr)
+    {
+        _settingsClickHandler = button->onClick.Add([this] { OnSettingsButtonClicked(); });
+    }
+    if (Engine::Button* button = _closeSettingsPopupButton.Get(); button != nullptr)
+    {
+        _closeSettingsClickHandler = button->onClick.Add([this] { OnCloseSettingsPopupButtonClicked(); });
+    }
+}
+
+void CoreGameScreen::OnDestroy()
+{
+    // A button destroyed with the screen has taken its listeners along already.
+    if (Engine::Button* button = _settingsButton.Get(); button != nullptr && _settingsClickHandler != 0)
+    {
+        button->onClick.Remove(_settingsClickHandler);
+    }
+    if (Engine::Button* button = _closeSettingsPopupButton.Get();
+        button != nullptr && _closeSettingsClickHandler != 0)
+    {
+        button->onClick.Remove(_closeSettingsClickHandler);
+    }
+    _settingsClickHandler = 0;
+    _closeSettingsClickHandler = 0;
+}
+
+void CoreGameScreen::SetWaveCounterValue(int value)
+{
+    _waveCount = value;
+    _textBuilder.clear();
+    if (value >= 0)
+    {
+        // Widened so that the largest wave number still counts on by one.
+        fmt::format_to(std::back_inserter(_textBuilder), fmt::runtime(WaveCounterFormat),
+                       static_cast<std::int64_t>(value) + 1);
+    }
+    ShowBuilt(_waveText.Get());
+}
+
+void CoreGameScreen::ShowEndGamePopup()
+{
+    if (Engine::CanvasGroup* group = _endGameGroup.Get(); group != nullptr)
+    {
+        group->SetAlpha(1.0f);
+    }
+    _textBuilder.clear();
+    fmt::format_to(std::back_inserter(_textBuilder), "{}", _waveCount);
+    ShowBuilt(_completedWaveText.Get());
+}
+
+void CoreGameScreen::HideEndGamePopup()
+{
+    if (Engine::CanvasGroup* group = _endGameGroup.Get(); group != nullptr)
+    {
+        group->SetAlpha(0.0f);
+    }
+}
+
+void CoreGameScreen::OnSettingsButtonClicked()
+{
+    if (Engine::GameObject* popup = _settingsPopup.Get(); popup != nullptr)
+    {
+        popup->SetActive(true);
+    }
+}
+
+void CoreGameScreen::OnCloseSettingsPopupButtonClicked()
+{
+    if (Engine::GameObject* popup = _settingsPopup.Get(); popup != nullptr)
+    {
+        popup->SetActive(false);
+    }
+}
+
+void CoreGameScreen::ShowBuilt(Engine::Text* text)
+{
+    // The counter is set every frame; the label is only written when it changes.
+    if (text != nullptr && text->text() != _textBuilder)
+    {
+        text->SetText(_textBuilder);
+    }
+}
+
+void CoreGameScreen::RemapReferences(const Engine::ObjectRemap& remap)
+{
+    _waveText = remap.Map(_waveText.Get());
+    _endGameGroup = remap.Map(_endGameGroup.Get());
+    _completedWaveText = remap.Map(_completedWaveText.Get());
+    _settingsButton = remap.Map(_settingsButton.Get());
+    _closeSettingsPopupButton = remap.Map(_closeSettingsPopupButton.Get());
+    _settingsPopup = remap.Map(_settingsPopup.Get());
+}
+
+void CoreGameScreen::RegisterComponentType()
+{
+    using Engine::Field;
+    Engine::ComponentRegistry::Register<CoreGameScreen>(
+        "CoreGameScreen", Field("waveText", &CoreGameScreen::SetWaveText),
+        Field("endGameGroup", &CoreGameScreen::SetEndGameGroup),
+        Field("completedWaveText", &CoreGameScreen::SetCompletedWaveText),
+        Field("settingsButton", &CoreGameScreen::SetSettingsButton),
+        Field("closeSettingsPopupButton", &CoreGameScreen::SetCloseSettingsPopupButton),
+        Field("settingsPopup", &CoreGameScreen::SetSettingsPopup));
+}
+}  // namespace Feature::Core

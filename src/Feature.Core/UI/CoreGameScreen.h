@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectRef.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/CanvasGroup.h"
+#include "engine/UI/Text.h"
+
+namespace Feature::Core
+{
+/// The UI over the battlefield: the wave counter, the settings button with its popup and the end-of-game
+/// popup with the number of completed waves. The widgets are set in the screen's template.
+class CoreGameScreen final : public Engine::Component
+{
+public:
+    /// {0} is the wave number as the player counts, from 1.
+    static constexpr const char* WaveCounterFormat = "Wave {0}";
+    /// Characters the text builder holds without growing.
+    static constexpr std::size_t TextBuilderCapacity = 20;
+
+    CoreGameScreen();
+    /// Copies the widget references; the copy subscribes to its own buttons when it wakes.
+    CoreGameScreen(const CoreGameScreen& other);
+
+    /// value is the 0-based number of the current wave: the counter shows value + 1, and nothing while
+    /// value is negative (before the first wave and after a reset). Kept for the end-of-game popup.
+    void SetWaveCounterValue(int value);
+    /// Shows the end-of-game popup with the last counter value: the 0-based number of the wave the hero
+    /// fell in is the number of waves completed.
+    void ShowEndGamePopup();
+    void HideEndGamePopup();
+
+    int WaveCount() const { return _waveCount; }
+
+    void SetWaveText(Engine::Text* text) { _waveText = text; }
+    void SetEndGameGroup(Engine::CanvasGroup* group) { _endGameGroup = group; }
+    void SetCompletedWaveText(Engine::Text* text) { _completedWaveText = text; }
+    void SetSettingsButton(Engine::Button* button) { _settingsButton = button; }
+    void SetCloseSettingsPopupButton(Engine::Button* button) { _closeSettingsPopupButton = button; }
+    void SetSettingsPopup(Engine::GameObject* popup) { _settingsPopup = popup; }
+
+    void RemapReferences(const Engine::ObjectRemap& remap) override;
+
+    /// Makes "CoreGameScreen" available to templates, with references inside the template: "waveText",
+    /// "completedWaveText" (Text), "endGameGroup" (CanvasGroup), "settingsButton",
+    /// "closeSettingsPopupButton" (Button) and "settingsPopup" (the popup's object).
+    static void RegisterComponentType();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnSettingsButtonClicked();
+    void OnCloseSettingsPopupButtonClicked();
+    /// Writes the builder into text unless it already shows it.
+    void ShowBuilt(Engine::Text* text);
+
+    Engine::ObjectRef<Engine::Text> _waveText;
+    Engine::ObjectRef<Engine::CanvasGroup> _endGameGroup;
+    Engine::ObjectRef<Engine::Text> _completedWaveText;
+    Engine::ObjectRef<Engine::Button> _settingsButton;
+    Engine::ObjectRef<Engine::Button> _closeSettingsPopupButton;
+    Engine::ObjectRef<Engine::GameObject> _settingsPopup;
+    std::string _textBuilder;
+    int _waveCount = 0;
+    Engine::Event<>::HandlerId _settingsClickHandler = 0;
+    Engine::Event<>::HandlerId _closeSettingsClickHandler = 0;
+};
+}  // namespace Feature::Core
