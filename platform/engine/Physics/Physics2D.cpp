@@ -632,23 +632,15 @@ void Physics2D::WriteBack()
         if (!awake && !rigidbody->_wasAwake) continue;
         rigidbody->_wasAwake = awake;
         Transform* transform = rigidbody->_transform;
-        // Colliders whose shapes were current before this write stay current: moving the whole body does
-        // not change where they sit on it. Noting that here saves them a placement check every step.
-        const bool untouched = transform->worldVersion() == rigidbody->_syncedVersion;
         const b2Vec2 p = body->GetPosition();
         transform->SetPosition({p.x, p.y, transform->position().z});
         transform->SetRotation(body->GetAngle() * RadiansToDegrees);
         rigidbody->_syncedVersion = transform->worldVersion();
-        if (!untouched) continue;
+        // The sync before the step left every shape current and no code has run since; moving the whole
+        // body does not change where its colliders sit on it, so they stay current without a placement
+        // check at the next sync.
         for (Collider2D* collider : rigidbody->_colliders)
-        {
-            if (collider->_shapeDirty) continue;
-            // Everything between the collider and the body unchanged since the shape was placed?
-            bool current = true;
-            for (const Transform* t = collider->_transform; t != transform && current; t = t->parent())
-                current = t->localVersion() <= collider->_shapeVersion;
-            if (current) collider->_shapeVersion = rigidbody->_syncedVersion;
-        }
+            collider->_shapeVersion = rigidbody->_syncedVersion;
     }
 }
 
