@@ -72,7 +72,9 @@ TEST_F(ItemDropSystemTest, TheRollPicksTheEntryWhoseRangeFromTheTopHoldsIt)
         {"nothing three times in four",
          {{ItemType::Nothing, 3}, {ItemType::Sword, 1}},
          {ItemType::Sword, ItemType::Nothing, ItemType::Nothing, ItemType::Nothing}},
-        {"zero weights yield the first entry", {{ItemType::Shield, 0}, {ItemType::Axe, 0}}, {ItemType::Shield}},
+        {"zero weights yield the first entry",
+         {{ItemType::Shield, 0}, {ItemType::Axe, 0}},
+         {ItemType::Shield}},
         {"an empty table drops nothing", {}, {ItemType::Nothing}},
         {"a zero-weight entry between others never wins",
          {{ItemType::RuneAttack, 1}, {ItemType::Crossbow, 0}, {ItemType::RuneDefense, 1}},
@@ -156,8 +158,9 @@ TEST_F(ItemDropSystemTest, EachEnemyKindRollsItsOwnTable)
 TEST_F(ItemDropSystemTest, StartItemsLieInOrderBesideTheHeroBeforeTheFirstFrame)
 {
     Config()["heroPosition"] = {{"x", -2.0f}, {"y", 4.0f}};
-    Config()["startItems"] = json::array({static_cast<int>(ItemType::Sword), static_cast<int>(ItemType::Shield),
-                                          static_cast<int>(ItemType::Sword)});
+    Config()["startItems"] =
+        json::array({static_cast<int>(ItemType::Sword), static_cast<int>(ItemType::Shield),
+                     static_cast<int>(ItemType::Sword)});
     AddSystem<ItemDropSystem>();
     Init();
 
