@@ -6,18 +6,29 @@
 #include "Feature.Core/Ecs/EcsWorldNames.h"
 #include "Feature.Core/Ecs/Systems/Destroy/DestroySystem.h"
 #include "Feature.Core/Ecs/Systems/Logic/AttackSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/BackpackLimitSystem.h"
 #include "Feature.Core/Ecs/Systems/Logic/DeathSystem.h"
 #include "Feature.Core/Ecs/Systems/Logic/DestroyDependentSystem.h"
 #include "Feature.Core/Ecs/Systems/Logic/EnemyAttackSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/EnemyModifiersSystem.h"
 #include "Feature.Core/Ecs/Systems/Logic/ExplosionSystem.h"
 #include "Feature.Core/Ecs/Systems/Logic/GameEndSystem.h"
 #include "Feature.Core/Ecs/Systems/Logic/GameResetSystem.h"
 #include "Feature.Core/Ecs/Systems/Logic/HeroAttackSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/HeroModifiersSystem.h"
 #include "Feature.Core/Ecs/Systems/Logic/HitSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/ItemDropRemoveSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/ItemDropSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/ItemMergeSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/ItemSpawnSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/ItemThrowSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/ItemUpgradeSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/ModifierSystem.h"
 #include "Feature.Core/Ecs/Systems/Logic/MoveSystem.h"
 #include "Feature.Core/Ecs/Systems/Logic/ProjectileCollisionSystem.h"
 #include "Feature.Core/Ecs/Systems/Logic/ProjectileLimitSystem.h"
 #include "Feature.Core/Ecs/Systems/Logic/ProjectileSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/TouchSystem.h"
 #include "Feature.Core/Ecs/Systems/Logic/UnitSpawnSystem.h"
 #include "Feature.Core/Ecs/Systems/Logic/UnitStateSwitchSystem.h"
 #include "Feature.Core/Ecs/Systems/Logic/WaveSystem.h"
@@ -133,16 +144,16 @@ void EcsController::FillEcsGroups()
     logic.Add(std::make_unique<GameEndSystem>());
     logic.Add(std::make_unique<GameResetSystem>());
     logic.Add(std::make_unique<WaveSystem>(context));
-    //  4 BackpackLimitSystem (context)
-    //  5 HeroModifiersSystem (context)
-    //  6 EnemyModifiersSystem (context)
-    //  7 ItemDropRemoveSystem (context)
-    //  8 ItemSpawnSystem
-    //  9 TouchSystem (context)
-    // 10 ItemMergeSystem
-    // 11 ItemUpgradeSystem
-    // 12 ItemThrowSystem
-    // 13 ModifierSystem (context)
+    logic.Add(std::make_unique<BackpackLimitSystem>(context));
+    logic.Add(std::make_unique<HeroModifiersSystem>(context));
+    logic.Add(std::make_unique<EnemyModifiersSystem>(context));
+    logic.Add(std::make_unique<ItemDropRemoveSystem>(context));
+    logic.Add(std::make_unique<ItemSpawnSystem>());
+    logic.Add(std::make_unique<TouchSystem>(context));
+    logic.Add(std::make_unique<ItemMergeSystem>());
+    logic.Add(std::make_unique<ItemUpgradeSystem>());
+    logic.Add(std::make_unique<ItemThrowSystem>());
+    logic.Add(std::make_unique<ModifierSystem>(context));
     logic.Add(std::make_unique<HeroAttackSystem>());
     logic.Add(std::make_unique<EnemyAttackSystem>());
     logic.Add(std::make_unique<AttackSystem>());
@@ -152,7 +163,7 @@ void EcsController::FillEcsGroups()
     logic.Add(std::make_unique<ExplosionSystem>());
     logic.Add(std::make_unique<HitSystem>());
     logic.Add(std::make_unique<DeathSystem>());
-    // 23 ItemDropSystem (context)
+    logic.Add(std::make_unique<ItemDropSystem>(context));
     logic.Add(std::make_unique<WeaponSystem>(context));
     logic.Add(std::make_unique<ProjectileSystem>());
     logic.Add(std::make_unique<ProjectileLimitSystem>(context));
