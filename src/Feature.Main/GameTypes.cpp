@@ -1,10 +1,16 @@
 #include "Feature.Main/GameTypes.h"
 
 #include "Feature.Core/Level/LevelAssetTypes.h"
+#include "Feature.Core/UI/CoreGameComponentTypes.h"
+#include "Feature.Core/Views/EffectView.h"
+#include "Feature.Core/Views/ProjectileView.h"
+#include "Feature.Core/Views/UnitAttack.h"
+#include "Feature.Core/Views/UnitDamaged.h"
 #include "Feature.Loading/LoadingComponentTypes.h"
 #include "Feature.Main/ApplicationEntryPoint.h"
 #include "Feature.MainMenu/UI/MainMenuComponentTypes.h"
 #include "Feature.UI/UIComponentTypes.h"
+#include "SafeAreaModule/SafeAreaComponentTypes.h"
 #include "engine/Assets/ComponentRegistry.h"
 
 namespace Feature::Implementations::Main
@@ -16,5 +22,11 @@ void RegisterGameTypes()
     Feature::Loading::RegisterComponentTypes();
     Feature::MainMenu::UI::RegisterComponentTypes();
     Feature::Core::RegisterLevelAssetTypes();
+    Feature::Core::RegisterCoreGameComponentTypes();
+    Feature::Core::EffectView::Register();
+    Feature::Core::ProjectileView::Register();
+    Feature::Core::UnitAttack::Register();
+    Feature::Core::UnitDamaged::Register();
+    Orvane::SafeArea::RegisterComponentTypes();
 }
 }  // namespace Feature::Implementations::Main

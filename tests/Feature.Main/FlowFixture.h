@@ -11,6 +11,7 @@
 #include "Feature.Core/Configs/GameplayConfigScriptable.h"
 #include "Feature.Core/Level/CoreGameplayController.h"
 #include "Feature.Core/Support/GameplayConfigFixture.h"
+#include "Feature.Core/UI/CoreGameScreen.h"
 #include "Feature.Loading/LoadingScreen.h"
 #include "Feature.Main/ApplicationEntryPoint.h"
 #include "Feature.Main/RootGameController.h"
@@ -111,7 +112,17 @@ protected:
         menuScreen->highScoreText =
             GameObject::CreateTemplate("HighScore", menu->transform())->AddComponent<Text>();
 
-        Template("CoreGameScreen")->AddComponent<DestroyJournal>("CoreGameScreen", &destroyed);
+        GameObject* gameScreen = Template("CoreGameScreen");
+        auto* coreGameScreen = gameScreen->AddComponent<Feature::Core::CoreGameScreen>();
+        coreGameScreen->SetWaveText(
+            GameObject::CreateTemplate("Wave", gameScreen->transform())->AddComponent<Text>());
+        GameObject* endGame = GameObject::CreateTemplate("EndGame", gameScreen->transform());
+        auto* endGroup = endGame->AddComponent<CanvasGroup>();
+        endGroup->SetAlpha(0.0f);
+        coreGameScreen->SetEndGameGroup(endGroup);
+        coreGameScreen->SetCompletedWaveText(
+            GameObject::CreateTemplate("Completed", endGame->transform())->AddComponent<Text>());
+        gameScreen->AddComponent<DestroyJournal>("CoreGameScreen", &destroyed);
         GameObject* camera = Template("GameplayCamera");
         camera->AddComponent<Camera>();
         camera->AddComponent<DestroyJournal>("GameplayCamera", &destroyed);

@@ -12,7 +12,7 @@
 #include "Common/Timer/TimerHandler.h"
 #include "Feature.Core/Configs/GameplayConfigScriptable.h"
 #include "Feature.Core/Ecs/EcsController.h"
-#include "Feature.Core/Level/CoreGameScreenAccess.h"
+#include "Feature.Core/UI/CoreGameScreen.h"
 #include "ServiceContext/AbstractContext.h"
 #include "engine/DataError.h"
 #include "engine/GameObject.h"
@@ -169,7 +169,7 @@ void CoreGameplayController::OnShowEndGamePopupTimerEnd()
 {
     if (_gameScreen != nullptr)
     {
-        ShowEndGamePopupOn(*_gameScreen);
+        _gameScreen->ShowEndGamePopup();
     }
 }
 

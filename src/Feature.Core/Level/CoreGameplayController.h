@@ -84,8 +84,9 @@ private:
     void OnShowEndGamePopupTimerEnd();
 
     const Quillfen::ServiceContext::AbstractContext& _abstractContext;
-    Quillfen::RuntimeStateMachine::API::States::DisposableStack _disposables;
+    // Declared before the stack, so the simulation the stack holds never outlives the context it reads.
     GameplayContext _gameplayContext;
+    Quillfen::RuntimeStateMachine::API::States::DisposableStack _disposables;
     CoreGameScreen* _gameScreen;
     std::shared_ptr<Common::Timer::TimerHandler> _timerHandler;
     std::shared_ptr<Common::AssetProvider::IAssetProvider> _assetProvider;

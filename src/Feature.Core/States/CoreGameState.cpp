@@ -6,11 +6,12 @@
 #include "Common/Device/API/DeviceDataProvider.h"
 #include "Common/Disposable/DisposablesExtensions.h"
 #include "Common/MonoTracker.h"
-#include "Feature.Core/Level/CoreGameScreenAccess.h"
 #include "Feature.Core/Level/CoreGameplayController.h"
+#include "Feature.Core/UI/CoreGameScreen.h"
 #include "Feature.Main.API/IRootStateHandler.h"
 #include "Feature.UI/MainCanvas.h"
 #include "ServiceContext/AbstractContext.h"
+#include "engine/DataError.h"
 #include "engine/GameObject.h"
 
 namespace Feature::Core::States
@@ -44,7 +45,11 @@ Tasks::Task<void> CoreGameState::OnEnter(Tasks::CancellationToken token)
     Engine::GameObject* instance = SceneObjectDisposablesExtensions::AddToDisposables(
         Engine::Object::Instantiate(*prefab, canvas != nullptr ? canvas->MainParent() : nullptr),
         Disposables());
-    _coreGameScreen = FindCoreGameScreen(*instance);
+    _coreGameScreen = instance->GetComponentInChildren<CoreGameScreen>(true);
+    if (_coreGameScreen == nullptr)
+    {
+        throw Engine::DataError(key, "", "expected a template with a CoreGameScreen component");
+    }
 
     _coreGameplayController = DisposablesExtensions::AddToDisposables(
         std::make_shared<CoreGameplayController>(_context, _coreGameScreen), Disposables());
