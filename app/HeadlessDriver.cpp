@@ -17,6 +17,13 @@ ExitCode HeadlessDriver::Run(const Options& options, std::ostream& out, std::ost
     // The small slack keeps 10 s at 1/60 s from becoming 601 frames through rounding.
     const int frames = options.frames.value_or(static_cast<int>(std::ceil(DefaultSeconds / dt - 1e-4)));
 
+    if (options.screenshot && options.screenshotFrame && *options.screenshotFrame > frames)
+    {
+        err << "knapsack-knight: --screenshot-frame " << *options.screenshotFrame
+            << " is after the last frame (" << frames << ")\n";
+        return ExitCode::Usage;
+    }
+
     Session session(options);
     if (auto failed = session.Start(false, err)) return *failed;
     int reportedSecond = 0;

@@ -13,11 +13,21 @@ ExitCode WindowDriver::Run(const Options& options, std::ostream& out, std::ostre
 {
     (void)out;
     using Clock = std::chrono::steady_clock;
+    if (options.frames && options.screenshot && options.screenshotFrame &&
+        *options.screenshotFrame > *options.frames)
+    {
+        err << "knapsack-knight: --screenshot-frame " << *options.screenshotFrame
+            << " is after the last frame (" << *options.frames << ")\n";
+        return ExitCode::Usage;
+    }
+
     Session session(options);
     if (auto failed = session.Start(true, err)) return *failed;
 
     auto last = Clock::now();
-    for (int frame = 1; !options.frames || frame <= *options.frames; ++frame)
+    bool shot = false;
+    int frame = 1;
+    for (; !options.frames || frame <= *options.frames; ++frame)
     {
         if (session.quitRequested()) break;
         const int rate = std::max(1, Engine::Application::targetFrameRate());
@@ -31,10 +41,19 @@ ExitCode WindowDriver::Run(const Options& options, std::ostream& out, std::ostre
         const float dt = options.dt.value_or(std::min(elapsed, MaxDelta));
         if (auto failed = session.Frame(dt, err)) return *failed;
         if (options.screenshot && options.screenshotFrame && *options.screenshotFrame == frame)
+        {
             if (auto failed = session.Screenshot(*options.screenshot, err)) return *failed;
+            shot = true;
+        }
     }
-    if (options.screenshot && !options.screenshotFrame)
+    if (options.screenshot && !shot)
+    {
+        // Closed before the asked frame: the last frame is the nearest picture there is.
+        if (options.screenshotFrame)
+            err << "knapsack-knight: the window closed at frame " << frame - 1 << ", before frame "
+                << *options.screenshotFrame << "; the screenshot shows the last frame\n";
         if (auto failed = session.Screenshot(*options.screenshot, err)) return *failed;
+    }
     return ExitCode::Done;
 }
 }  // namespace App
