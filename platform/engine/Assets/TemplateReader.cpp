@@ -1,6 +1,7 @@
 #include "engine/Assets/TemplateReader.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "engine/Assets/AssetLoader.h"
 #include "engine/Assets/ComponentRegistry.h"
@@ -72,7 +73,9 @@ GameObject* TemplateReader::ReadObject(const Json& node, Transform* parent, cons
                 "or \"children\"");
     }
 
-    std::string name = "GameObject";
+    // An unnamed root takes its file's name, as a template is known by its file.
+    std::string name = parent == nullptr ? std::filesystem::path(_source).stem().string() : "GameObject";
+    if (name.empty()) name = "GameObject";
     if (const auto it = node.find("name"); it != node.end())
     {
         if (!it->is_string()) throw DataError(_source, Join(path, "name"), "expected a string");

@@ -19,9 +19,10 @@ class Transform;
 ///     "transform": { "position": [x, y, z], "rotation": degrees, "scale": [x, y, z] },
 ///     "components": [ { "type": "SpriteRenderer", "sprite": "Sword_1_Sprite", ... } ],
 ///     "children": [ { ...the same form... } ] }
-/// Every member is optional. Component types and their fields come from the ComponentRegistry; references
-/// by path are resolved once the whole tree is built. Any fault throws one DataError naming the file, the
-/// path inside it ("children[1].components[0].sprite") and what was expected; nothing is left behind then.
+/// Every member is optional (an unnamed root is named after its file, other nodes "GameObject"). Component
+/// types and their fields come from the ComponentRegistry; references by path are resolved once the whole
+/// tree is built. Any fault throws one DataError naming the file, the path inside it
+/// ("children[1].components[0].sprite") and what was expected; nothing is left behind then.
 class TemplateReader
 {
 public:

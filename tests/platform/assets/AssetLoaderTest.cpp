@@ -41,7 +41,7 @@ protected:
         Write("configs/waves.json", R"({"waves": 3, "title": "first"})");
         Write("sprites/crate.svg", SquareSvg);
         Write("templates/crate.json",
-              R"({"name": "Crate", "components": [{"type": "SpriteRenderer", "sprite": "Crate_Sprite"}]})");
+              R"({"components": [{"type": "SpriteRenderer", "sprite": "Crate_Sprite"}], "children": [{}]})");
     }
 };
 
@@ -96,6 +96,8 @@ TEST_F(AssetLoaderTest, TemplateAndItsSpriteGoWithTheLastRelease)
     const auto crate = task.GetResult();
     ASSERT_NE(crate.Get(), nullptr);
     EXPECT_TRUE(crate->isTemplate());
+    EXPECT_EQ(crate->name(), "crate") << "an unnamed root is named after its file";
+    EXPECT_EQ(crate->transform()->GetChild(0)->gameObject()->name(), "GameObject");
     EXPECT_EQ(Engine::AssetLoader::ReferenceCount("Crate_Sprite"), 1) << "the template holds its sprite";
 
     auto spriteTask = Engine::AssetLoader::LoadAsync<Engine::Sprite>("Crate_Sprite");
