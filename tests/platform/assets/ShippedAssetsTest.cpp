@@ -48,9 +48,13 @@ TEST_F(ShippedAssetsTest, DemoTemplatesAndSpritesLoad)
         if (key.rfind("Demo", 0) != 0) continue;
         SCOPED_TRACE(key);
         if (entry.kind == Engine::AssetKind::Sprite)
+        {
             EXPECT_NE(Engine::AssetLoader::LoadNow<Engine::Sprite>(key).Get(), nullptr);
+        }
         else if (entry.kind == Engine::AssetKind::Template && key != "DemoScene")
+        {
             EXPECT_NE(Engine::AssetLoader::LoadNow<Engine::GameObject>(key).Get(), nullptr);
+        }
     }
 }
 }  // namespace
