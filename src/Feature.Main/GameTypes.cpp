@@ -10,8 +10,8 @@
 #include "Feature.Main/ApplicationEntryPoint.h"
 #include "Feature.MainMenu/UI/MainMenuComponentTypes.h"
 #include "Feature.UI/UIComponentTypes.h"
-#include "SafeAreaModule/SafeAreaComponentTypes.h"
 #include "engine/Assets/ComponentRegistry.h"
+#include "engine/GameObject.h"
 
 namespace Feature::Implementations::Main
 {
@@ -27,6 +27,13 @@ void RegisterGameTypes()
     Feature::Core::ProjectileView::Register();
     Feature::Core::UnitAttack::Register();
     Feature::Core::UnitDamaged::Register();
-    Orvane::SafeArea::RegisterComponentTypes();
+}
+
+Engine::GameObject* CreateStartScene()
+{
+    RegisterGameTypes();
+    Engine::GameObject* entry = Engine::GameObject::Create("ApplicationEntryPoint");
+    entry->AddComponent<ApplicationEntryPoint>();
+    return entry;
 }
 }  // namespace Feature::Implementations::Main

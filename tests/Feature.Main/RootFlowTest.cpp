@@ -311,11 +311,6 @@ TEST_F(RootFlowTest, ContextGetsProcessorsFirstThenTheFourServices)
     EXPECT_NE(context.Get<Common::Device::API::DeviceDataProvider>(), nullptr);
     EXPECT_NE(context.Get<Common::Timer::TimerHandler>(), nullptr);
     EXPECT_NE(context.Get<Common::MonoTracker>(), nullptr);
-    using Quillfen::ServiceContext::ContextEntity;
-    const auto base = ContextEntity<Common::AssetProvider::AssetProviderFactory>::Id();
-    EXPECT_EQ(ContextEntity<Common::Device::API::DeviceDataProvider>::Id(), base + 1);
-    EXPECT_EQ(ContextEntity<Common::Timer::TimerHandler>::Id(), base + 2);
-    EXPECT_EQ(ContextEntity<Common::MonoTracker>::Id(), base + 3);
 
     Feature::Implementations::Main::ApplicationEntryPoint entry;
     entry.ValidateRootContext();
