@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Writes assets/configs/GameplayConfig.json, the game's tuning (see assets/configs/TUNING.md).
+
+The asset stores enumerations as numbers; this script keeps them readable by name.
+Run from the repository root: python3 tools/art/make_config.py
+"""
+
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, "..", "..", "assets", "configs", "GameplayConfig.json")
+
+NOTHING, BOMB, SHIELD, SWORD, AXE, CROSSBOW, RUNE_ATTACK, RUNE_DEFENSE = range(8)
+BOSS, NORMAL, RANGE, ELITE = range(4)
+DEFENSE, HP, ATTACK = range(3)
+
+
+def v(x, y):
+    return {"x": x, "y": y}
+
+
+def weapon(damage, velocity, rate, scale=1.0, radius=0.0):
+    return {"damage": damage, "velocity": velocity, "attackRate": rate, "projectileScale": scale,
+            "explosionRadius": radius}
+
+
+def drops(**weights):
+    names = {"nothing": NOTHING, "bomb": BOMB, "shield": SHIELD, "sword": SWORD, "axe": AXE,
+             "crossbow": CROSSBOW, "runeAttack": RUNE_ATTACK, "runeDefense": RUNE_DEFENSE}
+    return [{"item": names[k], "weight": w} for k, w in weights.items()]
+
+
+def mods(*pairs):
+    return {"modifiers": [{"type": t, "value": value} for t, value in pairs]}
+
+
+def group(kind, amount=1, delay=1.0):
+    return {"amount": amount, "type": kind, "delay": delay}
+
+
+WAVES = [
+    [group(NORMAL, 1, 1.0), group(NORMAL, 1, 2.5)],
+    [group(NORMAL, 1, 1.0), group(NORMAL, 1, 1.5), group(RANGE, 1, 2.5)],
+    [group(NORMAL, 1, 1.0), group(RANGE, 1, 1.5), group(NORMAL, 1, 1.2), group(NORMAL, 1, 2.0)],
+    [group(ELITE, 1, 1.0), group(NORMAL, 1, 2.5), group(RANGE, 1, 1.5), group(NORMAL, 1, 1.5)],
+    [group(NORMAL, 2, 1.0), group(RANGE, 1, 2.0), group(ELITE, 1, 2.5), group(RANGE, 1, 2.0)],
+    [group(ELITE, 1, 1.0), group(NORMAL, 1, 1.2), group(NORMAL, 1, 1.2), group(RANGE, 2, 2.5),
+     group(ELITE, 1, 3.0)],
+    [group(BOSS, 1, 1.5), group(NORMAL, 1, 3.0), group(NORMAL, 1, 1.5)],
+    [group(RANGE, 1, 1.0), group(ELITE, 1, 1.5), group(ELITE, 1, 2.0), group(NORMAL, 2, 2.0),
+     group(RANGE, 1, 1.5), group(ELITE, 1, 2.5)],
+    [group(NORMAL, 2, 1.0), group(NORMAL, 2, 1.8), group(RANGE, 2, 2.0), group(ELITE, 1, 2.0),
+     group(ELITE, 1, 1.5), group(RANGE, 1, 2.0)],
+    [group(ELITE, 1, 1.0), group(RANGE, 1, 1.5), group(BOSS, 1, 2.5), group(NORMAL, 2, 3.0),
+     group(RANGE, 1, 2.0), group(ELITE, 1, 2.0), group(BOSS, 1, 5.0)],
+    [group(RANGE, 2, 1.0), group(ELITE, 2, 2.0), group(NORMAL, 2, 1.5), group(ELITE, 1, 1.5),
+     group(RANGE, 2, 2.0), group(ELITE, 1, 2.0)],
+    [group(BOSS, 1, 1.0), group(ELITE, 1, 2.5), group(RANGE, 2, 2.0), group(BOSS, 1, 4.0),
+     group(NORMAL, 2, 2.0), group(ELITE, 2, 2.5)],
+]
+
+config = {
+    "heroPosition": v(-3.3, 3.5),
+    "enemyPosition": v(4.4, 3.5),
+    "enemyPositionOffset": 0.2,
+    "hero": {"scale": v(1, 1), "velocity": 0.0, "hp": 120, "range": 2.2},
+    "enemyBoss": {"scale": v(1, 1), "velocity": 0.45, "hp": 340, "range": 1.7,
+                  "weapon": weapon(24, 3.0, 2.4),
+                  "dropItems": drops(bomb=20, axe=20, crossbow=20, runeAttack=20, runeDefense=20)},
+    "enemyNormal": {"scale": v(1, 1), "velocity": 0.9, "hp": 30, "range": 1.0,
+                    "weapon": weapon(6, 3.0, 1.4),
+                    "dropItems": drops(nothing=40, sword=14, axe=8, bomb=8, crossbow=8, shield=10,
+                                       runeAttack=6, runeDefense=6)},
+    "enemyRange": {"scale": v(1, 1), "velocity": 0.8, "hp": 24, "range": 4.0,
+                   "weapon": weapon(5, 4.5, 2.2, 1.0),
+                   "dropItems": drops(nothing=35, crossbow=16, bomb=12, sword=8, axe=8, shield=8,
+                                      runeAttack=7, runeDefense=6)},
+    "enemyElite": {"scale": v(1, 1), "velocity": 0.7, "hp": 85, "range": 1.2,
+                   "weapon": weapon(12, 3.0, 1.6),
+                   "dropItems": drops(nothing=12, axe=15, bomb=14, shield=14, crossbow=12, runeAttack=14,
+                                      runeDefense=14, sword=10)},
+    "heroDeathModifiers": [{"type": HP, "value": 10}, {"type": ATTACK, "value": 5}],
+    "enemyLoopModifiers": [{"type": HP, "value": 40}, {"type": ATTACK, "value": 25}],
+    "waves": [{"groups": g} for g in WAVES],
+    "backpackPosition": v(0, -3.4),
+    "backpackScale": v(1, 1),
+    "shakeDuration": 0.35,
+    "shakeSpeed": 45.0,
+    "shakeAmplitude": v(0.12, 0.06),
+    "limitLinePosition": 0.9,
+    "timeToItemsFlash": 2.5,
+    "timeToItemsRemove": 5.0,
+    "spawnZonePosition": v(0, 3.5),
+    "spawnZoneWidth": 7.2,
+    "spawnSpin": 0.6,
+    "spawnDelay": 0.45,
+    "startItems": [SWORD, SWORD, SHIELD],
+    "bombScale": v(1, 1),
+    "shieldScale": v(1, 1),
+    "swordScale": v(1, 1),
+    "axeScale": v(1, 1),
+    "crossbowScale": v(1, 1),
+    "runeAttackScale": v(1, 1),
+    "runeDefenseScale": v(1, 1),
+    "projectileLimitPosition": 2.4,
+    "swordWeapon": [weapon(8, 7.0, 1.2, 0.55), weapon(17, 7.5, 1.1, 0.6), weapon(36, 8.0, 1.0, 0.65)],
+    "axeWeapon": [weapon(10, 5.0, 2.0, 0.5), weapon(22, 5.3, 1.9, 0.55), weapon(46, 5.6, 1.8, 0.6)],
+    "bombWeapon": [weapon(14, 3.5, 2.6, 0.45, 0.9), weapon(30, 3.8, 2.5, 0.5, 1.0),
+                   weapon(62, 4.0, 2.4, 0.55, 1.15)],
+    "crossbowWeapon": [weapon(7, 6.0, 1.6, 1.0), weapon(15, 6.5, 1.5, 1.0), weapon(32, 7.0, 1.4, 1.0)],
+    "shieldModifier": [mods((DEFENSE, 10)), mods((DEFENSE, 21)), mods((DEFENSE, 40))],
+    "runeAttackModifier": [mods((ATTACK, 10)), mods((ATTACK, 22)), mods((ATTACK, 45))],
+    "runeDefenseModifier": [mods((DEFENSE, 6), (ATTACK, 3)), mods((DEFENSE, 13), (ATTACK, 6)),
+                            mods((DEFENSE, 26), (ATTACK, 12))],
+}
+
+with open(OUT, "w", encoding="utf-8") as f:
+    json.dump({"config": config}, f, indent=2)
+    f.write("\n")

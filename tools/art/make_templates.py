@@ -1,0 +1,569 @@
+#!/usr/bin/env python3
+"""Writes the game's object templates, animator controllers and catalog entries.
+
+Geometry comes from the gameplay configuration (assets/configs/GameplayConfig.json) so the backpack's limit
+line, its outline and the spawn zone always agree with the tuning. Templates are generated rather than
+hand-edited because many share a shape: 21 items, four enemies, five effects.
+
+World layout (portrait 1080 x 1920, the gameplay camera shows 10 x 17.8 world units, 108 px per unit):
+  battlefield road   world y 2.64 .. 3.34, units' feet at y 3.0 (their transforms 0.5 above)
+  backpack opening   x -4.45 .. 4.45, y -7.45 .. 1.56 (backpack object at backpackPosition)
+  spawn zone         world y 2.1, between the rim and the road
+Everything the simulation shows hangs under its view parent, scaled by 0.6: template sizes below are in the
+parent's local units (world / 0.6) unless said otherwise.
+
+Run from the repository root after make_config.py: python3 tools/art/make_templates.py
+"""
+
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
+TEMPLATES = os.path.join(ASSETS, "templates")
+
+# The simulation's view parent is scaled by this; templates are drawn in its local units.
+PARENT_SCALE = 0.6
+
+CONFIG = json.load(open(os.path.join(ASSETS, "configs", "GameplayConfig.json")))["config"]
+
+catalog_game = {}
+written = []
+
+
+def local(world):
+    return world / PARENT_SCALE
+
+
+def r(value, digits=4):
+    return round(value, digits)
+
+
+def write_json(relative, document):
+    path = os.path.join(ASSETS, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(document, f, indent=2)
+        f.write("\n")
+    written.append(relative)
+
+
+def template(key, relative, document):
+    write_json("templates/" + relative, document)
+    catalog_game[key] = {"file": "templates/" + relative, "kind": "template"}
+
+
+def sprite(key, relative, world_size=None, pixels=None, local_size=None, pivot=None, pixels_per_unit=None):
+    """A sprite entry: pixelsPerUnit chosen so that `pixels` (the image's longer edge, or the edge meant)
+    cover `local_size` units of the object it is drawn on."""
+    entry = {"file": "sprites/" + relative, "kind": "sprite"}
+    if pixels_per_unit is None:
+        if local_size is None:
+            local_size = local(world_size)
+        pixels_per_unit = pixels / local_size
+    entry["pixelsPerUnit"] = r(pixels_per_unit, 3)
+    if pivot is not None:
+        entry["pivot"] = [r(pivot[0]), r(pivot[1])]
+    catalog_game[key] = entry
+    return pixels_per_unit
+
+
+def rect(anchor_min, anchor_max, size=(0, 0), position=(0, 0), pivot=None):
+    c = {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+         "sizeDelta": list(size), "anchoredPosition": list(position)}
+    if pivot is not None:
+        c["pivot"] = list(pivot)
+    return c
+
+
+def stretch():
+    return rect((0, 0), (1, 1))
+
+
+def world_canvas():
+    """Labels and bars in the world draw through a world-space canvas."""
+    return [{"type": "Canvas", "renderMode": "WorldSpace"}] if WORLD_CANVAS else []
+
+
+def text(value, size, colour="#FFFFFF", bold=True, alignment="MiddleCenter"):
+    return {"type": "Text", "text": value, "fontSize": size, "fontStyle": "Bold" if bold else "Normal",
+            "alignment": alignment, "color": colour, "raycastTarget": False}
+
+
+def image(sprite_key=None, colour=None, raycast=False):
+    c = {"type": "Image", "raycastTarget": raycast}
+    if sprite_key:
+        c["sprite"] = sprite_key
+    if colour:
+        c["color"] = colour
+    return c
+
+
+def node(name, components=None, children=None, position=None, scale=None, rotation=None, tag=None, active=None):
+    n = {"name": name}
+    if tag:
+        n["tag"] = tag
+    if active is not None:
+        n["active"] = active
+    t = {}
+    if position is not None:
+        t["position"] = [r(p) for p in position]
+    if rotation is not None:
+        t["rotation"] = rotation
+    if scale is not None:
+        t["scale"] = [r(s) for s in scale]
+    if t:
+        n["transform"] = t
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+# ------------------------------------------------------------------------------------------ sprites
+
+def register_sprites():
+    for level in (1, 2, 3):
+        for kind, stem in (("Sword", "sword"), ("Axe", "axe"), ("Bomb", "bomb"), ("Shield", "shield"),
+                           ("Crossbow", "crossbow"), ("RuneAttack", "rune_attack"), ("RuneDefense", "rune_defense")):
+            sprite(f"{kind}_{level}_Sprite", f"items/{stem}_{level}.svg", world_size=ITEM_WORLD, pixels=128)
+        sprite(f"CrossbowArrow_{level}_Sprite", f"projectiles/arrow_{level}.svg", world_size=0.9, pixels=128)
+    sprite("EnemyProjectile_Sprite", "projectiles/pea.svg", world_size=0.34, pixels=48)
+    for key, stem, (w, h), world_h in UNIT_SPRITES:
+        # Pivot at the feet: the unit's transform stands 0.5 world units above them (see UNIT_FEET).
+        sprite(f"{key}_Sprite", f"units/{stem}.svg", world_size=world_h, pixels=h, pivot=(0.5, 0.02))
+    # The background pictures fill the camera's view (10 x 17.8 world units) with a little to spare.
+    for i in (1, 2):
+        sprite(f"Background_{i}", f"world/background_{i}.svg", local_size=local(10.02), pixels=1080)
+    sprite("Backpack_Sprite", "world/backpack.svg", local_size=local(BACKPACK_INNER_HALF_WIDTH * 2), pixels=880)
+    sprite("LimitLine_Sprite", "world/limit_line.svg", local_size=local(BACKPACK_INNER_HALF_WIDTH * 2), pixels=900)
+    sprite("StatPlate_Sprite", "ui/stat_plate.svg", local_size=local(1.5), pixels=360)
+    sprite("AttackIcon_Sprite", "ui/icon_attack.svg", local_size=local(0.5), pixels=96)
+    sprite("DefenseIcon_Sprite", "ui/icon_defense.svg", local_size=local(0.5), pixels=96)
+    for key, stem in (("HpBack_Sprite", "hp_back"), ("HpFillHero_Sprite", "hp_fill_hero"),
+                      ("HpFillEnemy_Sprite", "hp_fill_enemy")):
+        sprite(key, f"world/{stem}.svg", pixels_per_unit=100)
+    for key, stem in (("Spark_Sprite", "spark"), ("Puff_Sprite", "puff"), ("Shard_Sprite", "shard"),
+                      ("Ring_Sprite", "ring")):
+        sprite(key, f"fx/{stem}.svg", pixels_per_unit=64)
+    for key, stem in (("Panel_Sprite", "panel"), ("Ribbon_Sprite", "ribbon"), ("ButtonGreen_Sprite", "button_green"),
+                      ("ButtonSettings_Sprite", "button_settings"), ("ButtonClose_Sprite", "button_close"),
+                      ("Skull_Sprite", "skull"), ("Logo_Sprite", "logo"), ("UiAttackIcon_Sprite", "icon_attack"),
+                      ("UiDefenseIcon_Sprite", "icon_defense")):
+        sprite(key, f"ui/{stem}.svg", pixels_per_unit=100)
+
+
+# ------------------------------------------------------------------------------------------- camera
+
+def camera():
+    template("GameplayCamera", "game/GameplayCamera.json", node(
+        "GameplayCamera", tag="MainCamera", position=(0, 0, -10),
+        components=[{"type": "Camera", "orthographicSize": 8.9, "backgroundColor": "#1B2233"}]))
+
+
+# -------------------------------------------------------------------------------------------- units
+
+# Distance from a unit's transform down to its feet, world units.
+UNIT_FEET = 0.5
+# key, sprite file stem, sprite pixels (w, h), height in world units.
+UNIT_SPRITES = [
+    ("Hero", "hero", (200, 240), 1.75),
+    ("EnemyNormal", "enemy_normal", (140, 192), 1.2),
+    ("EnemyRange", "enemy_range", (140, 204), 1.3),
+    ("EnemyElite", "enemy_elite", (160, 224), 1.6),
+    ("EnemyBoss", "enemy_boss", (240, 310), 2.5),
+]
+
+
+def clip(length, loop, curves):
+    return {"length": length, "loop": loop,
+            "curves": [{"path": "Body", "property": p, "keys": keys} for p, keys in curves]}
+
+
+def unit_controller(key, facing):
+    """Idle, walk, attack and damage states driven by IsMoving, IsAttacking and IsDamaged. Every clip
+    writes every property the others animate, so a state never inherits another's pose."""
+    rest_y = r(-local(UNIT_FEET))
+    still = lambda length: [("localPosition.x", [[0, 0]]), ("localRotation", [[0, 0]]),
+                            ("color.g", [[0, 1]]), ("color.b", [[0, 1]])]
+    idle = clip(1.2, True, still(1.2) + [("localPosition.y", [[0, rest_y]]),
+                                         ("localScale.y", [[0, 1], [0.6, 1.035], [1.2, 1]])])
+    bob = r(rest_y + 0.1)
+    walk = clip(0.5, True, [("localPosition.x", [[0, 0]]), ("color.g", [[0, 1]]), ("color.b", [[0, 1]]),
+                            ("localScale.y", [[0, 1]]),
+                            ("localPosition.y", [[0, rest_y], [0.125, bob], [0.25, rest_y], [0.375, bob], [0.5, rest_y]]),
+                            ("localRotation", [[0, 0], [0.125, 5], [0.25, 0], [0.375, -5], [0.5, 0]])])
+    attack = clip(0.32, False, [("localPosition.y", [[0, rest_y]]), ("localScale.y", [[0, 1]]),
+                                ("color.g", [[0, 1]]), ("color.b", [[0, 1]]),
+                                ("localPosition.x", [[0, 0], [0.08, 0.45 * facing], [0.32, 0]]),
+                                ("localRotation", [[0, 0], [0.08, -12 * facing], [0.32, 0]])])
+    damaged = clip(0.3, False, [("localPosition.y", [[0, rest_y]]), ("localScale.y", [[0, 0.92], [0.3, 1]]),
+                                ("localRotation", [[0, 0]]),
+                                ("localPosition.x", [[0, 0], [0.06, -0.2 * facing], [0.3, 0]]),
+                                ("color.g", [[0, 0.3], [0.3, 1]]), ("color.b", [[0, 0.3], [0.3, 1]])])
+    controller = {
+        "parameters": [{"name": "IsMoving", "default": False}, {"name": "IsAttacking", "default": False},
+                       {"name": "IsDamaged", "default": False}],
+        "defaultState": "Idle",
+        "states": [{"name": "Idle", "clip": idle}, {"name": "Walk", "clip": walk},
+                   {"name": "Attack", "clip": attack, "behaviours": ["UnitAttack"]},
+                   {"name": "Damaged", "clip": damaged, "behaviours": ["UnitDamaged"]}],
+        "transitions": [
+            {"from": "Idle", "to": "Walk", "conditions": [{"parameter": "IsMoving", "value": True}]},
+            {"from": "Walk", "to": "Idle", "conditions": [{"parameter": "IsMoving", "value": False}]},
+            {"from": "Attack", "to": "Idle", "exitTime": 1.0},
+            {"from": "Damaged", "to": "Idle", "exitTime": 1.0},
+            {"from": "Any", "to": "Damaged", "conditions": [{"parameter": "IsDamaged", "value": True}]},
+            {"from": "Any", "to": "Attack", "conditions": [{"parameter": "IsAttacking", "value": True}]},
+        ],
+    }
+    relative = f"animations/{key}.json"
+    write_json(relative, controller)
+    catalog_game[key] = {"file": relative, "kind": "animator"}
+
+
+def unit(key, world_h, pixels, controller, bar_world_width, fill_sprite, hp_text, hitbox_world):
+    w_px, h_px = pixels
+    world_w = world_h * w_px / h_px
+    body_y = -local(UNIT_FEET)
+    hb_w, hb_h = hitbox_world
+    # The hit box stands on the feet; it is a trigger so projectiles pass through and only report contacts.
+    hitbox = node("Hitbox", position=(0, local(hb_h / 2 - UNIT_FEET), 0),
+                  components=[{"type": "BoxCollider2D", "size": [r(local(hb_w)), r(local(hb_h))], "isTrigger": True}])
+    # Hit points above the head: a world-space canvas, 100 canvas units to one local unit.
+    bar_w = local(bar_world_width) * 100
+    hp = node("HpCanvas", position=(0, local(world_h - UNIT_FEET + 0.22), 0), scale=(0.01, 0.01, 1), components=[
+        *world_canvas(), rect((0.5, 0.5), (0.5, 0.5), (bar_w, 90))],
+        children=[
+            node("Bar", components=[rect((0, 0), (1, 0), (0, 36), (0, 18), (0.5, 0.5)), image("HpBack_Sprite")],
+                 children=[node("Fill", tag="HpBar", components=[stretch(), image(fill_sprite)])]),
+            node("HpText", components=[rect((0, 1), (1, 1), (0, 56), (0, -20), (0.5, 0.5)),
+                                        text(str(hp_text), 46)]),
+        ])
+    template(key, f"game/{key}.json", node(key, tag="Unit", components=[
+        {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+        {"type": "Animator", "controller": controller}],
+        children=[
+            node("Body", position=(0, body_y, 0),
+                 components=[{"type": "SpriteRenderer", "sprite": f"{key}_Sprite", "sortingLayer": "Units"}]),
+            hitbox, hp]))
+    del world_w
+
+
+def units():
+    unit_controller("HeroAnimator", 1)
+    unit_controller("EnemyAnimator", -1)
+    cfg = CONFIG
+    specs = {
+        "Hero": ("HeroAnimator", 1.3, "HpFillHero_Sprite", cfg["hero"]["hp"], (0.9, 1.6)),
+        "EnemyNormal": ("EnemyAnimator", 0.9, "HpFillEnemy_Sprite", cfg["enemyNormal"]["hp"], (0.75, 1.1)),
+        "EnemyRange": ("EnemyAnimator", 0.9, "HpFillEnemy_Sprite", cfg["enemyRange"]["hp"], (0.75, 1.2)),
+        "EnemyElite": ("EnemyAnimator", 1.1, "HpFillEnemy_Sprite", cfg["enemyElite"]["hp"], (0.9, 1.5)),
+        "EnemyBoss": ("EnemyAnimator", 1.6, "HpFillEnemy_Sprite", cfg["enemyBoss"]["hp"], (1.5, 2.3)),
+    }
+    for key, stem, pixels, world_h in UNIT_SPRITES:
+        controller, bar, fill, hp, hitbox = specs[key]
+        unit(key, world_h, pixels, controller, bar, fill, hp, hitbox)
+
+
+# -------------------------------------------------------------------------------------------- items
+
+ITEM_WORLD = 1.6
+ITEM_PPU = 128 / local(ITEM_WORLD)
+
+# Collider outlines in the sprite's pixels (128 x 128, y down), convex, at most 8 points.
+ITEM_SHAPES = {
+    "Sword": {1: [(54, 2), (74, 2), (90, 30), (90, 41), (72, 104), (64, 122), (56, 104), (38, 41)],
+              2: [(54, 2), (74, 2), (94, 30), (94, 41), (74, 104), (64, 122), (54, 104), (34, 41)],
+              3: [(54, 2), (74, 2), (100, 30), (100, 41), (76, 104), (64, 122), (52, 104), (28, 41)]},
+    "Axe": {1: [(57, 14), (66, 18), (118, 6), (122, 40), (116, 80), (71, 120), (57, 120)],
+            2: [(18, 16), (57, 12), (118, 6), (122, 40), (116, 80), (71, 120), (57, 120), (16, 66)],
+            3: [(18, 16), (57, 12), (118, 6), (122, 40), (116, 80), (71, 120), (57, 120), (16, 66)]},
+    "Shield": {lv: [(64, 4), (117, 13), (116, 50), (100, 92), (64, 124), (28, 92), (12, 50), (11, 13)] for lv in (1, 2, 3)},
+    "Crossbow": {lv: [(6, 58), (88, 8), (104, 6), (124, 62), (104, 122), (88, 120), (22, 92), (4, 88)] for lv in (1, 2, 3)},
+    "RuneAttack": {lv: [(64, 8), (110, 32), (114, 84), (70, 120), (20, 102), (12, 46)] for lv in (1, 2, 3)},
+    "RuneDefense": {lv: [(64, 8), (110, 32), (114, 84), (70, 120), (20, 102), (12, 46)] for lv in (1, 2, 3)},
+}
+# The bomb is round: centre and radius in sprite pixels.
+BOMB_CIRCLE = (60, 72, 46)
+
+
+def px_to_local(x, y):
+    return [r((x - 64) / ITEM_PPU), r((64 - y) / ITEM_PPU)]
+
+
+def item(kind, level, throwable):
+    key = f"{kind}_{level}"
+    if kind == "Bomb":
+        cx, cy, radius = BOMB_CIRCLE
+        collider = {"type": "CircleCollider2D", "radius": r(radius / ITEM_PPU), "offset": px_to_local(cx, cy)}
+    else:
+        collider = {"type": "PolygonCollider2D", "points": [px_to_local(x, y) for x, y in ITEM_SHAPES[kind][level]]}
+    collider.update({"friction": 0.55, "bounciness": 0.05})
+    components = [
+        {"type": "Rigidbody2D", "mass": 1.0, "drag": 0.2, "angularDrag": 0.6},
+        {"type": "SpriteRenderer", "sprite": f"{key}_Sprite", "sortingLayer": "Items"},
+    ]
+    if throwable and PROJECTILE_VIEW:
+        components.append({"type": "ProjectileView"})
+    # The collider sits two levels below the root: a touch finds the item through its collider's grandparent.
+    template(key, f"items/{key}.json", node(key, tag="Item", components=components, children=[
+        node("Body", children=[node("Collider", components=[collider])])]))
+
+
+def projectile(key, sprite_key, collider):
+    components = [{"type": "Rigidbody2D", "gravityScale": 0.0, "freezeRotation": True},
+                  {"type": "SpriteRenderer", "sprite": sprite_key, "sortingLayer": "Projectiles"}]
+    if PROJECTILE_VIEW:
+        components.append({"type": "ProjectileView"})
+    # One level below the root: never mistaken for an item by a touch.
+    template(key, f"projectiles/{key}.json", node(key, tag="Projectile", components=components,
+                                                  children=[node("Collider", components=[collider])]))
+
+
+def items():
+    for level in (1, 2, 3):
+        for kind in ("Sword", "Axe", "Bomb"):
+            item(kind, level, True)
+        for kind in ("Shield", "Crossbow", "RuneAttack", "RuneDefense"):
+            item(kind, level, False)
+        length = local(0.9)
+        projectile(f"CrossbowArrow_{level}", f"CrossbowArrow_{level}_Sprite",
+                   {"type": "BoxCollider2D", "size": [r(length * 0.9), r(length * 0.22)], "isTrigger": True})
+    projectile("EnemyProjectile", "EnemyProjectile_Sprite",
+               {"type": "CircleCollider2D", "radius": r(local(0.15)), "isTrigger": True})
+
+
+# ------------------------------------------------------------------------------------ background, backpack
+
+BACKPACK_INNER_HALF_WIDTH = 4.45
+
+
+def background():
+    template("Background", "game/Background.json", node("Background", components=[
+        {"type": "SpriteRenderer", "sprite": "Background_1", "sortingLayer": "Background"}]))
+
+
+def backpack():
+    ppu = 880 / local(BACKPACK_INNER_HALF_WIDTH * 2)  # backpack sprite pixels per local unit (scale 1)
+
+    def pt(x_px, y_px):  # sprite pixels (1000 x 1040, pivot at the centre) to the backpack's local units
+        return [r((x_px - 500) / ppu), r((520 - y_px) / ppu)]
+
+    # The inner outline of the drawing: walls at x 60 and 940, bottom at 920 with 90 px corners.
+    outline = [pt(60, 30), pt(60, 830), pt(72, 877), pt(105, 908), pt(150, 920), pt(850, 920), pt(895, 908),
+               pt(928, 877), pt(940, 830), pt(940, 30)]
+    position = CONFIG["backpackPosition"]
+    scale = CONFIG["backpackScale"]
+    # Heights inside the backpack object: world = position + local * 0.6 * scale.
+    to_local_y = lambda world_y: (world_y - position["y"]) / (PARENT_SCALE * scale["y"])
+    to_local_x = lambda world_x: world_x / (PARENT_SCALE * scale["x"])
+    line_y = to_local_y(CONFIG["limitLinePosition"])
+    top = outline[0][1]
+    if not (outline[1][1] < line_y < top):
+        sys.exit(f"limit line at local y {line_y:.2f} is outside the backpack opening (top {top:.2f})")
+    stats_y = to_local_y(2.15)
+
+    def stat(name, x_world, icon, field):
+        x = to_local_x(x_world)
+        return node(name, position=(x, stats_y, 0), children=[
+            node("Plate", components=[{"type": "SpriteRenderer", "sprite": "StatPlate_Sprite", "sortingLayer": "BackpackFront"}]),
+            node("Icon", position=(-local(0.5), 0, 0),
+                 components=[{"type": "SpriteRenderer", "sprite": icon, "sortingLayer": "BackpackFront", "order": 1}]),
+            node("Label", position=(local(0.22), 0, 0), scale=(0.01, 0.01, 1), components=[
+                *world_canvas(), rect((0.5, 0.5), (0.5, 0.5), (150, 70)),
+                text("0", 54, "#FFFFFF" if field == "attack" else "#FFFFFF")]),
+        ])
+
+    components = [
+        {"type": "SpriteRenderer", "sprite": "Backpack_Sprite", "sortingLayer": "Backpack"},
+        {"type": "EdgeCollider2D", "points": outline, "friction": 0.6},
+    ]
+    if BACKPACK_VIEW:
+        components.append(dict({"type": "BackpackView"}, **BACKPACK_VIEW))
+    template("Backpack", "game/Backpack.json", node("Backpack", tag="Backpack", components=components, children=[
+        node("LimitLine", position=(0, line_y, 0),
+             components=[{"type": "SpriteRenderer", "sprite": "LimitLine_Sprite", "sortingLayer": "BackpackFront"}]),
+        stat("AttackStat", -4.1, "AttackIcon_Sprite", "attack"),
+        stat("DefenseStat", 4.1, "DefenseIcon_Sprite", "defense"),
+    ]))
+
+
+# ------------------------------------------------------------------------------------------- effects
+
+def particles(sprite_key, colour, burst, speed, size, lifetime, duration, gravity=0.0, play_on_awake=False):
+    return {"type": "ParticleSystem", "sprite": sprite_key, "sortingLayer": "Effects", "playOnAwake": play_on_awake,
+            "main": {"duration": duration, "loop": False, "startLifetime": lifetime, "startSpeed": speed,
+                     "startSize": size, "startColor": colour, "gravityModifier": gravity, "burstCount": burst,
+                     "maxParticles": max(burst, 1)}}
+
+
+def effect(key, root, extras):
+    components = [root]
+    if EFFECT_VIEW:
+        components.append({"type": "EffectView"})
+    # Extra layers start by themselves when the effect appears; the root's duration decides when it goes.
+    children = [node(f"Layer{i + 1}", components=[dict(p, playOnAwake=True)]) for i, p in enumerate(extras)]
+    template(key, f"effects/{key}.json", node(key, components=components, children=children))
+
+
+def effects():
+    effect("HeroDeathEffect", particles("Shard_Sprite", "#D9E2EC", 26, 5.0, 0.3, 0.9, 1.2, 0.6),
+           [particles("Spark_Sprite", "#FFD23F", 18, 6.5, 0.24, 0.7, 1.2),
+            particles("Puff_Sprite", "#8FB4FF", 10, 1.6, 0.9, 0.8, 1.2)])
+    effect("EnemyDeathEffect", particles("Puff_Sprite", "#E9E3F2", 14, 2.2, 0.75, 0.7, 0.9),
+           [particles("Spark_Sprite", "#FFE14A", 14, 5.0, 0.2, 0.5, 0.9),
+            particles("Shard_Sprite", "#FF5A36", 8, 4.0, 0.2, 0.6, 0.9, 0.8)])
+    effect("MergeEffect", particles("Spark_Sprite", "#FFF0A0", 24, 4.5, 0.32, 0.6, 0.8),
+           [particles("Ring_Sprite", "#FFFFFF", 6, 1.2, 0.7, 0.45, 0.8),
+            particles("Puff_Sprite", "#FFE680", 8, 1.0, 0.9, 0.5, 0.8)])
+    effect("DustPoofEffect", particles("Puff_Sprite", "#E6D3B0", 12, 1.6, 0.6, 0.6, 0.7),
+           [particles("Puff_Sprite", "#B89A6A", 6, 0.8, 0.4, 0.5, 0.7)])
+    effect("ExplosionEffect", particles("Puff_Sprite", "#FF8A3A", 20, 4.0, 0.9, 0.6, 1.0),
+           [particles("Spark_Sprite", "#FFE14A", 24, 7.5, 0.26, 0.5, 1.0),
+            particles("Puff_Sprite", "#5A5060", 10, 1.5, 1.1, 0.9, 1.0, -0.1),
+            particles("Shard_Sprite", "#3A3A48", 10, 6.0, 0.18, 0.7, 1.0, 1.0)])
+
+
+# ---------------------------------------------------------------------------------------------- UI
+
+def popup_panel(title, children_extra, size=(840, 800)):
+    return node("Panel", components=[rect((0.5, 0.5), (0.5, 0.5), size), image("Panel_Sprite")], children=[
+        node("Title", components=[rect((0, 1), (1, 1), (0, 130), (0, -90)), text(title, 84, "#3A2414")]),
+    ] + children_extra)
+
+
+def core_game_screen():
+    fields = CORE_GAME_SCREEN or {}
+    screen_components = [stretch()]
+    if fields:
+        screen_components.append(dict({"type": "CoreGameScreen"}, **fields))
+    help_text = ("Drag an item onto an identical one to merge it into the next level.\n\n"
+                 "Drag it out of the backpack to throw it away.\n\n"
+                 "Keep the pile below the red line: items above it flash and vanish.")
+    settings = node("SettingsPopup", active=False, components=[stretch()], children=[
+        node("Shade", components=[stretch(), image(colour="#0B0F1ACC", raycast=True)]),
+        popup_panel("Settings", [
+            node("Help", components=[rect((0, 0), (1, 1), (-140, -330), (0, -20)),
+                                     text(help_text, 40, "#3A2414", bold=False, alignment="UpperCenter")]),
+            node("CloseButton", components=[rect((1, 1), (1, 1), (140, 140), (-10, -10)),
+                                            image("ButtonClose_Sprite", raycast=True), {"type": "Button"}]),
+        ]),
+    ])
+    end_game = node("EndGame", components=[stretch(), {"type": "CanvasGroup", "alpha": 0.0, "blocksRaycasts": False,
+                                                       "interactable": False}], children=[
+        node("Shade", components=[stretch(), image(colour="#0B0F1AB0")]),
+        popup_panel("Defeated!", [
+            node("Skull", components=[rect((0.5, 1), (0.5, 1), (190, 190), (0, -290)), image("Skull_Sprite")]),
+            node("Label", components=[rect((0, 0.5), (1, 0.5), (0, 70), (0, -60)),
+                                      text("Waves completed", 48, "#6E4420")]),
+            node("CompletedWaveText", components=[rect((0, 0.5), (1, 0.5), (0, 170), (0, -170)),
+                                                  text("0", 150, "#C9252E")]),
+            node("Hint", components=[rect((0, 0), (1, 0), (0, 70), (0, 70)),
+                                     text("Tap anywhere to play again", 42, "#3A2414", bold=False)]),
+        ], size=(840, 860)),
+    ])
+    template("CoreGameScreen", "ui/CoreGameScreen.json", node("CoreGameScreen", components=screen_components, children=[
+        node("WaveBanner", components=[rect((0.5, 1), (0.5, 1), (600, 150), (0, -100)), image("Ribbon_Sprite")],
+             children=[node("WaveText", components=[rect((0, 0), (1, 1), (0, -20), (0, 8)), text("", 68)])]),
+        node("SettingsButton", components=[rect((1, 1), (1, 1), (140, 140), (-95, -100)),
+                                           image("ButtonSettings_Sprite", raycast=True), {"type": "Button"}]),
+        end_game,
+        settings,
+    ]))
+
+
+def main_canvas():
+    template("MainCanvas", "flow/MainCanvas.json", node("MainCanvas", components=[
+        {"type": "Canvas", "sortingOrder": 0}, {"type": "RectTransform"},
+        {"type": "MainCanvas", "uiCamera": {"path": "UICamera", "component": "Camera"},
+         "backgroundParent": {"path": "Background", "component": "Transform"},
+         "mainParent": {"path": "Main", "component": "Transform"},
+         "loadingParent": {"path": "Loading", "component": "Transform"}}],
+        children=[
+            # Clears the screen while no gameplay camera exists (start-up, menu); not tagged, so the gameplay
+            # camera wins whenever there is one.
+            node("UICamera", position=(0, 0, -10),
+                 components=[{"type": "Camera", "orthographicSize": 8.9, "backgroundColor": "#1B2233", "depth": 10}]),
+            node("Background", components=[stretch()]),
+            node("Main", components=[stretch()]),
+            node("Loading", components=[stretch()]),
+        ]))
+    template("EventSystem", "flow/EventSystem.json", node("EventSystem", components=[{"type": "EventSystem"}]))
+
+
+def main_menu():
+    template("MainMenu", "flow/MainMenu.json", node("MainMenu", components=[
+        stretch(),
+        {"type": "MainMenuScreen", "playButton": {"path": "Play", "component": "Button"},
+         "highScoreText": {"path": "HighScore", "component": "Text"}}],
+        children=[
+            node("Backdrop", components=[stretch(), image("Background_1", raycast=True)]),
+            node("Shade", components=[stretch(), image(colour="#1B223366")]),
+            node("Logo", components=[rect((0.5, 0.5), (0.5, 0.5), (520, 546), (0, 380)), image("Logo_Sprite")]),
+            node("Title", components=[rect((0, 0.5), (1, 0.5), (0, 180), (0, 20)),
+                                      text("Knapsack Knight", 110, "#FFF3D6")]),
+            node("HighScore", components=[rect((0, 0.5), (1, 0.5), (0, 90), (0, -110)),
+                                          text("", 56, "#FFD86A")]),
+            node("Play", components=[rect((0.5, 0.5), (0.5, 0.5), (520, 170), (0, -330)),
+                                     image("ButtonGreen_Sprite", raycast=True), {"type": "Button"}],
+                 children=[node("Label", components=[rect((0, 0), (1, 1), (0, -10), (0, 6)), text("Play", 80)])]),
+        ]))
+
+
+def loading_screen():
+    template("LoadingScreen", "flow/LoadingScreen.json", node("LoadingScreen", components=[
+        stretch(), {"type": "Canvas", "sortingOrder": 100}, {"type": "CanvasGroup"},
+        {"type": "LoadingScreen", "canvasGroup": {"path": "", "component": "CanvasGroup"},
+         "canvas": {"path": "", "component": "Canvas"}, "showTime": 0.3, "hideTime": 0.3}],
+        children=[
+            node("Shade", components=[stretch(), image(colour="#1B2233", raycast=True)]),
+            node("Logo", components=[rect((0.5, 0.5), (0.5, 0.5), (400, 420), (0, 160)), image("Logo_Sprite")]),
+            node("Label", components=[rect((0, 0.5), (1, 0.5), (0, 120), (0, -150)),
+                                      text("Loading...", 64, "#FFF3D6")]),
+        ]))
+
+
+# ------------------------------------------------------------------------------------------ catalog
+
+def write_catalog():
+    path = os.path.join(ASSETS, "catalog.json")
+    catalog = json.load(open(path))
+    entries = catalog["assets"]
+    entries.update(catalog_game)
+    entries["GameplayConfig"] = {"file": "configs/GameplayConfig.json", "kind": "configuration",
+                                 "type": "GameplayConfig"}
+    # One entry per line keeps the catalog easy to read and to diff.
+    lines = ",\n".join(f"    {json.dumps(k)}: {json.dumps(v)}" for k, v in entries.items())
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("{\n  \"assets\": {\n" + lines + "\n  }\n}\n")
+
+
+# Game components whose registrations the templates depend on; filled in as they land.
+WORLD_CANVAS = False
+PROJECTILE_VIEW = False
+EFFECT_VIEW = False
+BACKPACK_VIEW = None
+CORE_GAME_SCREEN = None
+
+
+def main():
+    register_sprites()
+    camera()
+    units()
+    items()
+    background()
+    backpack()
+    effects()
+    core_game_screen()
+    main_canvas()
+    main_menu()
+    loading_screen()
+    write_catalog()
+    print(f"{len(written)} files written; {len(catalog_game) + 1} game catalog entries", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
