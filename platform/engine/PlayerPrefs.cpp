@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <ctime>
 #include <map>
 #include <variant>
 
@@ -94,6 +95,130 @@ bool LoadRows(sqlite3* db)
     return rc == SQLITE_DONE;
 }
 
+// What opening the file found: a usable store, a file that is not (or no longer) a sound database, or a
+// failure that says nothing about the file's contents (permissions, a full disk, another writer).
+enum class OpenResult
+{
+    Ok,
+    Damaged,
+    Failed,
+};
+
+bool IsDamage(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// quick_check reads every page once (a few pages for a settings store) and answers the single row "ok"
+// when the file is sound; a truncated or overwritten file answers with what it found wrong, or fails with
+// a corruption code.
+OpenResult QuickCheck(sqlite3* db)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK)
+        return IsDamage(sqlite3_extended_errcode(db)) ? OpenResult::Damaged : OpenResult::Failed;
+    OpenResult result = OpenResult::Ok;
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW)
+    {
+        const unsigned char* text = sqlite3_column_text(stmt, 0);
+        if (text == nullptr || std::string_view(reinterpret_cast<const char*>(text)) != "ok")
+            result = OpenResult::Damaged;
+    }
+    else
+    {
+        result = IsDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+    }
+    sqlite3_finalize(stmt);
+    return result;
+}
+
+OpenResult OpenStore(const std::filesystem::path& file, sqlite3*& out)
+{
+    out = nullptr;
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // WAL: a commit is one append, and a reader never sees half of a Save. synchronous=FULL syncs the log
+    // on every commit, so a Save that returned true survives power loss too, not only a killed process;
+    // saves are rare, the extra fsync is cheap.
+    bool ok = rc == SQLITE_OK && sqlite3_busy_timeout(db, BusyTimeoutMs) == SQLITE_OK &&
+              Exec(db, "PRAGMA journal_mode=WAL") && Exec(db, "PRAGMA synchronous=FULL") &&
+              Exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER, value)");
+    bool damaged = !ok && db != nullptr && IsDamage(sqlite3_extended_errcode(db));
+    if (ok)
+    {
+        const OpenResult check = QuickCheck(db);
+        ok = check == OpenResult::Ok;
+        damaged = check == OpenResult::Damaged;
+    }
+    if (ok && !LoadRows(db))
+    {
+        ok = false;
+        damaged = IsDamage(sqlite3_extended_errcode(db));
+    }
+    if (ok)
+    {
+        out = db;
+        return OpenResult::Ok;
+    }
+    if (damaged)
+        Debug::LogError(fmt::format("PlayerPrefs: {}: the settings store is damaged: {}", file.string(),
+                                    sqlite3_errmsg(db)));
+    else
+        LogStoreError("cannot open the settings store", db);
+    sqlite3_close(db);
+    return damaged ? OpenResult::Damaged : OpenResult::Failed;
+}
+
+// "settings.db.damaged-20261229T235800Z", with "-2", "-3" ... when that name is taken already.
+std::filesystem::path DamagedName(const std::filesystem::path& file)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    const std::string base = file.string() + ".damaged-" + stamp;
+    std::filesystem::path name = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(name, ec) || std::filesystem::exists(name.string() + "-wal", ec);
+         ++n)
+        name = base + "-" + std::to_string(n);
+    return name;
+}
+
+// Moves a damaged store and its log and journal files aside under one new name. They go together: a log
+// left behind would be replayed into the fresh store. Nothing is deleted.
+bool MoveAside(const std::filesystem::path& file)
+{
+    const std::filesystem::path aside = DamagedName(file);
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    if (ec)
+    {
+        Debug::LogError(fmt::format("PlayerPrefs: {}: damaged, and it cannot be moved aside to {}: {}",
+                                    file.string(), aside.string(), ec.message()));
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+    {
+        const std::filesystem::path companion = file.string() + suffix;
+        if (!std::filesystem::exists(companion, ec)) continue;
+        std::filesystem::rename(companion, aside.string() + suffix, ec);
+        if (ec)
+        {
+            Debug::LogError(fmt::format("PlayerPrefs: {}: cannot move {} aside: {}", file.string(),
+                                        companion.string(), ec.message()));
+            return false;
+        }
+    }
+    Debug::LogError(fmt::format("PlayerPrefs: {} is not a readable settings store; moved it aside to {} and "
+                                "started with fresh settings",
+                                file.string(), aside.string()));
+    return true;
+}
+
 template <class T>
 const T* Find(std::string_view key)
 {
@@ -127,19 +252,16 @@ bool PlayerPrefs::Open(const std::filesystem::path& directory)
         return false;
     }
     sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(g_store.file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    // WAL: a commit is one append, and a reader never sees half of a Save. synchronous=FULL syncs the log
-    // on every commit, so a Save that returned true survives power loss too, not only a killed process;
-    // saves are rare, the extra fsync is cheap.
-    bool ok = rc == SQLITE_OK && sqlite3_busy_timeout(db, BusyTimeoutMs) == SQLITE_OK &&
-              Exec(db, "PRAGMA journal_mode=WAL") && Exec(db, "PRAGMA synchronous=FULL") &&
-              Exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER, value)") &&
-              LoadRows(db);
-    if (!ok)
+    OpenResult result = OpenStore(g_store.file, db);
+    if (result == OpenResult::Damaged)
     {
-        LogStoreError("cannot open the settings store", db);
-        sqlite3_close(db);
+        // The player's saves cannot be read back either way; keeping the file aside leaves them for
+        // inspection or repair, and starting fresh keeps the game playable.
+        g_store.values.clear();
+        if (MoveAside(g_store.file)) result = OpenStore(g_store.file, db);
+    }
+    if (result != OpenResult::Ok)
+    {
         g_store.values.clear();
         g_store.file.clear();
         return false;

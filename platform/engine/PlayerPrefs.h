@@ -17,9 +17,12 @@ class PlayerPrefs
 {
 public:
     /// Opens (or creates) directory/"settings.db" and loads its values, replacing the view; the previous
-    /// store is closed without saving. Returns false and logs an error naming the file when it cannot be
-    /// opened; the view is then empty and Save() fails until a store is opened. Rows that do not hold a
-    /// valid int, float or string are skipped with a logged error.
+    /// store is closed without saving. A file that is not a sound database (overwritten, truncated) is
+    /// moved aside with its log files to "settings.db.damaged-<UTC time>", logged as an error naming both
+    /// files, and a fresh store is opened in its place. Returns false and logs an error naming the file when
+    /// no store can be opened (unwritable directory, another writer, a damaged file that cannot be moved);
+    /// the view is then empty and Save() fails until a store is opened. Rows that do not hold a valid int,
+    /// float or string are skipped with a logged error.
     static bool Open(const std::filesystem::path& directory);
     /// Closes the store without saving and clears the view.
     static void Close();
