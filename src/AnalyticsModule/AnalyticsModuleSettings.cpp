@@ -3,6 +3,7 @@
 #include "AnalyticsModule/AnalyticsDebug.h"
 #include "AnalyticsModule/Trackers/TrackerRegistry.h"
 #include "AnalyticsModule/UserData/JsonFields.h"
+#include "engine/Assets/Resources.h"
 #include "engine/DataError.h"
 
 #include <cctype>
@@ -70,12 +71,6 @@ void ReadEnum(const Json& json, const char* name, std::initializer_list<const ch
     throw JsonFields::ShapeError(name, expected);
 }
 
-std::filesystem::path SettingsFile()
-{
-    std::filesystem::path root;
-    if (const char* sourceDir = std::getenv("KK_SOURCE_DIR"); sourceDir && *sourceDir) root = sourceDir;
-    return root / "assets" / "resources" / (std::string(AnalyticsModuleSettings::ResourcePath) + ".json");
-}
 }  // namespace
 
 bool AnalyticsModuleSettings::IsValid(std::vector<std::string>& errors)
@@ -156,15 +151,7 @@ std::shared_ptr<AnalyticsModuleSettings> AnalyticsModuleSettings::Load()
 {
     if (const auto& loader = InstalledLoader()) return loader();
 
-    const auto path = SettingsFile();
-    const std::string source = path.generic_string();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw Engine::DataError(source, "", "expected the analytics settings file");
-    std::stringstream text;
-    text << file.rdbuf();
-    const auto json = JsonFields::Parse(text.str());
-    if (json.is_discarded()) throw Engine::DataError(source, "", "expected JSON text");
-    return FromJson(json, source);
+    return Engine::Resources::Load<AnalyticsModuleSettings>(ResourcePath);
 }
 
 void AnalyticsModuleSettings::SetLoader(Loader loader)

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Animation/Animator.h"
+#include "engine/Assets/AssetFiles.h"
 #include "engine/DataError.h"
 
 namespace Engine
@@ -118,7 +119,9 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
             const Json& clip = states[i].at("clip");
             if (clip.is_string())
             {
-                const std::filesystem::path file = baseDirectory / clip.get<std::string>();
+                // A clip named by the data stays inside the controller's folder.
+                const std::filesystem::path file =
+                    AssetFiles::Resolve(baseDirectory, clip.get<std::string>(), source, at + ".clip");
                 s.clip = AnimationClip::Load(file, resolver);
             }
             else
