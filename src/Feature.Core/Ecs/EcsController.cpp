@@ -240,6 +240,7 @@ Tasks::Task<void> EcsController::RunOnUpdate(Tasks::CancellationToken token)
         }
         _logicSystems->Run();
         _viewSystems->Run();
+        viewSystemsRan.Invoke(*_levelWorld);
         _destroySystems->Run();
     }
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Feature.Core/Ecs/SimulationResult.h"
+#include "engine/Event.h"
 #include "tasks/CancellationToken.h"
 #include "tasks/CancellationTokenSource.h"
 #include "tasks/Task.h"
@@ -44,6 +45,11 @@ public:
     void StartSimulation();
     /// Requests both loops to end; they stop at their next check, a pass in progress completes.
     void StopSimulation();
+    /// Raised after every run of the view group, before the destroy group, with the level world: the frame's
+    /// intents and events are still there. For drivers that watch or record a game (traces, replays, an
+    /// automatic player); no handler by default, and then it costs nothing.
+    static inline Engine::Event<Ecs::World&> viewSystemsRan;
+
     /// The game keeps no score: always 0.
     SimulationResult GetSimulationResult() const;
     /// Stops the loops and destroys the groups (and through them every system). Safe to call twice.
