@@ -1,0 +1,63 @@
+#include "Feature.Core/Ecs/Systems/View/UnitViewApplyHpSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Feature.Core/Ecs/Components/Unit.h"
+#include "Feature.Core/Ecs/Systems/View/UnitViewLifecycleSystem.h"
+#include "Feature.Core/Support/ViewFixture.h"
+#include "engine/GameObject.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Text.h"
+
+namespace Feature::Core
+{
+namespace
+{
+class UnitViewApplyHpSystemTest : public Testing::ViewFixture
+{
+protected:
+    void SetUp() override
+    {
+        ViewFixture::SetUp();
+        AddView<UnitViewApplyHpSystem>();
+        AddView<UnitViewLifecycleSystem>();
+        Start();
+    }
+
+    std::string Label(int unit) { return ObjectOf(unit)->GetComponentInChildren<Engine::Text>()->text(); }
+    float Bar(int unit, const char* name)
+    {
+        return ObjectOf(unit)->transform()->Find(name)->gameObject()->GetComponent<Engine::Image>()->fillAmount();
+    }
+};
+
+TEST_F(UnitViewApplyHpSystemTest, LabelAndBarsFollowHitPointsFromTheFrameAfterTheViewIsMade)
+{
+    struct Case
+    {
+        int hp;
+        const char* label;
+        float fill;
+    };
+    const Case cases[] = {{80, "80", 0.8f}, {25, "25", 0.25f}, {0, "0", 0.0f}, {-5, "-5", 0.0f}, {80, "80", 0.8f}};
+
+    const int enemy = MakeEnemy(EnemyType::Normal, {0.0f, 0.0f}, 100);
+    RunFrames(1);
+    ASSERT_NE(ObjectOf(enemy), nullptr);
+    EXPECT_EQ(Label(enemy), "") << "the view is made after the labels were written this frame";
+
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.hp);
+        Get<Unit>(enemy).Hp = c.hp;
+        RunFrames(1);
+        EXPECT_EQ(Label(enemy), c.label);
+        EXPECT_FLOAT_EQ(Bar(enemy, "HpLabel/HpBarBack"), c.fill);
+        EXPECT_FLOAT_EQ(Bar(enemy, "HpLabel/HpBarFront"), c.fill);
+        EXPECT_FLOAT_EQ(Bar(enemy, "Portrait"), 1.0f) << "an image not tagged as a bar is left alone";
+    }
+}
+}  // namespace
+}  // namespace Feature::Core
