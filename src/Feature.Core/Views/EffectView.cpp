@@ -25,8 +25,8 @@ void EffectView::Play()
     auto* particles = object->GetComponent<Engine::ParticleSystem>();
     if (particles == nullptr)
     {
-        Engine::Debug::LogError(
-            fmt::format("[EffectView] '{}' has no ParticleSystem on its root; the effect is removed", object->name()));
+        Engine::Debug::LogError(fmt::format(
+            "[EffectView] '{}' has no ParticleSystem on its root; the effect is removed", object->name()));
         Engine::Object::Destroy(object);
         return;
     }

@@ -44,7 +44,8 @@ namespace
 std::filesystem::path TemplateDirectory()
 {
     const char* source = std::getenv("KK_SOURCE_DIR");
-    const std::filesystem::path root = source != nullptr ? std::filesystem::path(source) : std::filesystem::current_path();
+    const std::filesystem::path root =
+        source != nullptr ? std::filesystem::path(source) : std::filesystem::current_path();
     return root / "tests/Feature.Core/Support/templates";
 }
 
@@ -97,8 +98,9 @@ void ViewFixture::SetUp()
     _context.Templates = GameplayContext::TemplatesData(
         Engine::GameObject::CreateTemplate("Background"), Engine::GameObject::CreateTemplate("Backpack"),
         MakeUnitTemplate("Hero"), MakeUnitTemplate("EnemyBoss"), MakeUnitTemplate("EnemyNormal"),
-        MakeUnitTemplate("EnemyRange"), MakeUnitTemplate("EnemyElite"), LoadTemplate(projectile, "EnemyProjectile"),
-        ThreeLevels(projectile, "Bomb"), {}, ThreeLevels(projectile, "Sword"), ThreeLevels(projectile, "Axe"), {},
+        MakeUnitTemplate("EnemyRange"), MakeUnitTemplate("EnemyElite"),
+        LoadTemplate(projectile, "EnemyProjectile"), ThreeLevels(projectile, "Bomb"), {},
+        ThreeLevels(projectile, "Sword"), ThreeLevels(projectile, "Axe"), {},
         ThreeLevels(projectile, "CrossbowArrow"), {}, {}, {}, LoadTemplate(effect, "HeroDeathEffect"),
         LoadTemplate(effect, "EnemyDeathEffect"), LoadTemplate(effect, "MergeEffect"),
         LoadTemplate(effect, "DustPoofEffect"), LoadTemplate(effect, "ExplosionEffect"));
@@ -141,7 +143,8 @@ void ViewFixture::AddPhysicsProbe(Probe probe)
 
 void ViewFixture::Start()
 {
-    _context.Configs = GameplayContext::ConfigsData(GameplayConfigScriptable::FromJson(_asset, "view test asset").Config());
+    _context.Configs =
+        GameplayContext::ConfigsData(GameplayConfigScriptable::FromJson(_asset, "view test asset").Config());
     _logic->Init();
     _view->Init();
     _physics->Init();
@@ -182,7 +185,8 @@ void ViewFixture::MarkDestroyed(int entity)
     _levelWorld->GetPool<DestroyIntent>().Add(entity);
 }
 
-int ViewFixture::MakeUnit(bool hero, EnemyType enemyType, Vector2 position, int hp, int maxHp, UnitState state)
+int ViewFixture::MakeUnit(bool hero, EnemyType enemyType, Vector2 position, int hp, int maxHp,
+                          UnitState state)
 {
     const int unit = _levelWorld->NewEntity();
     if (hero)

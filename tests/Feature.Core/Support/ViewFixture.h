@@ -40,8 +40,8 @@ namespace Feature::Core::Testing
 /// The context holds a game camera (orthographic, half height 5, looking at the origin) and small templates:
 /// units tagged "Unit" with an animator (parameters IsMoving, IsAttacking, IsDamaged; states Idle, Walk,
 /// Attack with UnitAttack, Damaged with UnitDamaged), a text label, two "HpBar" images and a collider on a
-/// child, at their own scale UnitTemplateScale; projectiles with a dynamic body, a trigger collider on a child
-/// and a ProjectileView, own scale ProjectileTemplateScale; effects with a particle system of
+/// child, at their own scale UnitTemplateScale; projectiles with a dynamic body, a trigger collider on a
+/// child and a ProjectileView, own scale ProjectileTemplateScale; effects with a particle system of
 /// EffectDuration seconds and an EffectView. Every template is named after its context entry
 /// ("EnemyRange", "Sword2", "ExplosionEffect") so a test can tell which one was used.
 ///
@@ -140,8 +140,14 @@ protected:
     /// A hero (enemyType empty) or enemy with its Unit at position.
     int MakeUnit(bool hero, EnemyType enemyType, Vector2 position, int hp, int maxHp,
                  UnitState state = UnitState::None);
-    int MakeHero(Vector2 position, int hp = 100) { return MakeUnit(true, EnemyType::Normal, position, hp, hp); }
-    int MakeEnemy(EnemyType type, Vector2 position, int hp = 100) { return MakeUnit(false, type, position, hp, hp); }
+    int MakeHero(Vector2 position, int hp = 100)
+    {
+        return MakeUnit(true, EnemyType::Normal, position, hp, hp);
+    }
+    int MakeEnemy(EnemyType type, Vector2 position, int hp = 100)
+    {
+        return MakeUnit(false, type, position, hp, hp);
+    }
     /// A weapon entity of that type and level (1-based; 0 for enemy weapons).
     int MakeWeapon(WeaponType type, int level);
     /// A projectile of weapon at position with rotation (degrees).
@@ -151,7 +157,6 @@ protected:
     Engine::GameObject* ObjectOf(int entity);
     /// World position (x, y) of the entity's scene object.
     Vector2 ViewPosition(int entity);
-
 
 private:
     class ProbeSystem;

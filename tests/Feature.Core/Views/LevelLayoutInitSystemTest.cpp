@@ -70,7 +70,8 @@ TEST_F(LevelLayoutInitSystemTest, DestroyRemovesTheLevelParentWithEveryViewUnder
 {
     AddView<LevelLayoutInitSystem>();
     Start();
-    Engine::ObjectRef<Engine::GameObject> parent = Get<ViewTransform>(Single<SimulationViewParent>()).Value->gameObject();
+    Engine::ObjectRef<Engine::GameObject> parent =
+        Get<ViewTransform>(Single<SimulationViewParent>()).Value->gameObject();
     Engine::ObjectRef<Engine::GameObject> backpack = ObjectOf(Single<Backpack>());
     Engine::ObjectRef<Engine::GameObject> unitView =
         Engine::Object::Instantiate(*Context().Templates.Hero(), parent->transform());

@@ -33,7 +33,8 @@ protected:
         ViewFixture::SetUp();
         for (const char* weapon : {"swordWeapon", "axeWeapon", "bombWeapon", "crossbowWeapon"})
         {
-            Config()[weapon] = {{{"projectileScale", 1.0f}}, {{"projectileScale", 2.0f}}, {{"projectileScale", 3.0f}}};
+            Config()[weapon] = {
+                {{"projectileScale", 1.0f}}, {{"projectileScale", 2.0f}}, {{"projectileScale", 3.0f}}};
         }
         Config()["enemyRange"] = {{"weapon", {{"projectileScale", 0.5f}}}};
     }
@@ -49,9 +50,12 @@ TEST_F(ProjectileViewSystemTest, ANewProjectileGetsItsWeaponsTemplateScaledTurne
         float scale;
     };
     const Case cases[] = {
-        {WeaponType::Sword, 1, "Sword1", 1.0f},    {WeaponType::Sword, 3, "Sword3", 3.0f},
-        {WeaponType::Axe, 2, "Axe2", 2.0f},        {WeaponType::Bomb, 3, "Bomb3", 3.0f},
-        {WeaponType::Crossbow, 2, "CrossbowArrow2", 2.0f}, {WeaponType::EnemyRange, 0, "EnemyProjectile", 0.5f},
+        {WeaponType::Sword, 1, "Sword1", 1.0f},
+        {WeaponType::Sword, 3, "Sword3", 3.0f},
+        {WeaponType::Axe, 2, "Axe2", 2.0f},
+        {WeaponType::Bomb, 3, "Bomb3", 3.0f},
+        {WeaponType::Crossbow, 2, "CrossbowArrow2", 2.0f},
+        {WeaponType::EnemyRange, 0, "EnemyProjectile", 0.5f},
     };
     AddView<LevelLayoutInitSystem>();
     AddView<ProjectileViewSystem>();
@@ -94,7 +98,8 @@ TEST_F(ProjectileViewSystemTest, WeaponsWithoutProjectilesAndMissingLevelsFail)
     {
         SCOPED_TRACE(static_cast<int>(type));
         const int projectile = MakeProjectile(MakeWeapon(WeaponType::Sword, 1), {0.0f, 0.0f});
-        Get<Weapon>(Get<Projectile>(projectile).WeaponIndex) = Weapon{-1, -1, type, level, 1.0f, 0.0f, 1, 0.0f, 1.0f};
+        Get<Weapon>(Get<Projectile>(projectile).WeaponIndex) =
+            Weapon{-1, -1, type, level, 1.0f, 0.0f, 1, 0.0f, 1.0f};
         EXPECT_THROW(RunViewGroupOnce(), std::out_of_range);
         World().DelEntity(projectile);
     }
@@ -107,7 +112,8 @@ TEST_F(ProjectileViewSystemTest, TheViewQueuesUnitContactsFirstInFirstOutByTheir
     Engine::GameObject* unit = Engine::GameObject::Create("Unit");
     unit->SetTag("Unit");
     Engine::GameObject* part = Engine::GameObject::Create("Part", unit->transform());
-    auto* partCollider = Engine::GameObject::Create("Hitbox", part->transform())->AddComponent<Engine::BoxCollider2D>();
+    auto* partCollider =
+        Engine::GameObject::Create("Hitbox", part->transform())->AddComponent<Engine::BoxCollider2D>();
     auto* rootCollider = unit->AddComponent<Engine::BoxCollider2D>();
     auto* wall = Engine::GameObject::Create("Wall")->AddComponent<Engine::BoxCollider2D>();
     auto* view = Engine::GameObject::Create("Projectile")->AddComponent<ProjectileView>();

@@ -38,7 +38,8 @@ TEST_F(TransformApplySystemTest, EveryFrameTheObjectTakesTheSimulatedWorldPlaceA
         const Engine::Vector3 at = ObjectOf(moving)->transform()->position();
         EXPECT_NEAR(at.x, step.Position.x, 1e-4f);
         EXPECT_NEAR(at.y, step.Position.y, 1e-4f);
-        EXPECT_NEAR(at.z, parent->position().z, 1e-4f) << "the level's zero z scale keeps its views in its plane";
+        EXPECT_NEAR(at.z, parent->position().z, 1e-4f)
+            << "the level's zero z scale keeps its views in its plane";
         EXPECT_NEAR(ObjectOf(moving)->transform()->rotation(), step.Rotation, 1e-4f);
     }
     EXPECT_EQ(ObjectOf(resting)->transform()->localPosition(), Engine::Vector3(3.0f, 3.0f, 0.0f))

@@ -29,7 +29,12 @@ protected:
     std::string Label(int unit) { return ObjectOf(unit)->GetComponentInChildren<Engine::Text>()->text(); }
     float Bar(int unit, const char* name)
     {
-        return ObjectOf(unit)->transform()->Find(name)->gameObject()->GetComponent<Engine::Image>()->fillAmount();
+        return ObjectOf(unit)
+            ->transform()
+            ->Find(name)
+            ->gameObject()
+            ->GetComponent<Engine::Image>()
+            ->fillAmount();
     }
 };
 
@@ -41,7 +46,8 @@ TEST_F(UnitViewApplyHpSystemTest, LabelAndBarsFollowHitPointsFromTheFrameAfterTh
         const char* label;
         float fill;
     };
-    const Case cases[] = {{80, "80", 0.8f}, {25, "25", 0.25f}, {0, "0", 0.0f}, {-5, "-5", 0.0f}, {80, "80", 0.8f}};
+    const Case cases[] = {
+        {80, "80", 0.8f}, {25, "25", 0.25f}, {0, "0", 0.0f}, {-5, "-5", 0.0f}, {80, "80", 0.8f}};
 
     const int enemy = MakeEnemy(EnemyType::Normal, {0.0f, 0.0f}, 100);
     RunFrames(1);

@@ -23,7 +23,10 @@ protected:
         Start();
     }
 
-    Engine::Animator& Animator(int unit) { return *ObjectOf(unit)->GetComponentInChildren<Engine::Animator>(); }
+    Engine::Animator& Animator(int unit)
+    {
+        return *ObjectOf(unit)->GetComponentInChildren<Engine::Animator>();
+    }
 };
 
 TEST_F(UnitViewHitSystemTest, HitsStartTheDamageAnimationOfTheTargetOnly)

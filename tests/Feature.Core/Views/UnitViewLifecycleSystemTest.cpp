@@ -65,8 +65,9 @@ TEST_F(UnitViewLifecycleSystemTest, EveryNewUnitGetsItsKindsTemplateScaledUnderT
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(object->name(), cases[i].templateName);
         EXPECT_EQ(object->transform()->parent()->gameObject()->name(), "LevelParent");
-        EXPECT_EQ(object->transform()->localScale(),
-                  Engine::Vector3(cases[i].scaleX * UnitTemplateScale, cases[i].scaleY * UnitTemplateScale, 1.0f));
+        EXPECT_EQ(
+            object->transform()->localScale(),
+            Engine::Vector3(cases[i].scaleX * UnitTemplateScale, cases[i].scaleY * UnitTemplateScale, 1.0f));
         const Vector2 at = ViewPosition(units[i]);
         EXPECT_NEAR(at.x, -2.0f + static_cast<float>(i), 1e-5f);
         EXPECT_NEAR(at.y, 4.0f, 1e-5f);

@@ -38,9 +38,10 @@ TEST_F(ViewOutOfScreenSystemTest, ObjectsMoreThanHalfAScreenOutsideTheViewAreMar
         bool marked;
     };
     const Case cases[] = {
-        {540.0f, 960.0f, false},   {-539.0f, 960.0f, false},  {1619.0f, 960.0f, false}, {540.0f, -959.0f, false},
-        {540.0f, 2879.0f, false},  {-540.0f, 960.0f, true},   {1620.0f, 960.0f, true},  {540.0f, -960.0f, true},
-        {540.0f, 2880.0f, true},   {-2000.0f, -3000.0f, true},
+        {540.0f, 960.0f, false},    {-539.0f, 960.0f, false}, {1619.0f, 960.0f, false},
+        {540.0f, -959.0f, false},   {540.0f, 2879.0f, false}, {-540.0f, 960.0f, true},
+        {1620.0f, 960.0f, true},    {540.0f, -960.0f, true},  {540.0f, 2880.0f, true},
+        {-2000.0f, -3000.0f, true},
     };
     AddView<ViewOutOfScreenSystem>();
     Start();
@@ -49,7 +50,8 @@ TEST_F(ViewOutOfScreenSystemTest, ObjectsMoreThanHalfAScreenOutsideTheViewAreMar
     for (std::size_t i = 0; i < std::size(cases); ++i)
     {
         entities[i] = MakeViewAtScreen(cases[i].x, cases[i].y);
-        const Engine::Vector3 back = Camera().WorldToScreenPoint(ObjectOf(entities[i])->transform()->position());
+        const Engine::Vector3 back =
+            Camera().WorldToScreenPoint(ObjectOf(entities[i])->transform()->position());
         ASSERT_EQ(back.x, cases[i].x) << "the margin cases need exact screen points";
         ASSERT_EQ(back.y, cases[i].y);
     }
