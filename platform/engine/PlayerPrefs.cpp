@@ -142,6 +142,10 @@ OpenResult OpenStore(const std::filesystem::path& file, sqlite3*& out)
     // WAL: a commit is one append, and a reader never sees half of a Save. synchronous=FULL syncs the log
     // on every commit, so a Save that returned true survives power loss too, not only a killed process;
     // saves are rare, the extra fsync is cheap.
+    // Until the file is known to be sound, closing must not remove its log: SQLite drops a log it finds
+    // no valid frame in, and a damaged store is moved aside whole, as it was found.
+    int persistLog = 1;
+    if (rc == SQLITE_OK) sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persistLog);
     bool ok = rc == SQLITE_OK && sqlite3_busy_timeout(db, BusyTimeoutMs) == SQLITE_OK &&
               Exec(db, "PRAGMA journal_mode=WAL") && Exec(db, "PRAGMA synchronous=FULL") &&
               Exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER, value)");
@@ -159,6 +163,8 @@ OpenResult OpenStore(const std::filesystem::path& file, sqlite3*& out)
     }
     if (ok)
     {
+        persistLog = 0;
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persistLog);
         out = db;
         return OpenResult::Ok;
     }
