@@ -4,11 +4,11 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/ObjectRef.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/DrivenRectTransformTracker.h"
 
 namespace Engine
 {
-class Canvas;
 class RectTransform;
 }  // namespace Engine
 
