@@ -105,6 +105,17 @@ TEST_F(ProjectileViewSystemTest, WeaponsWithoutProjectilesAndMissingLevelsFail)
     }
 }
 
+TEST_F(ProjectileViewSystemTest, ATemplateWithoutABodyIsReported)
+{
+    AddView<ProjectileViewSystem>();
+    Start();
+    Engine::Object::Destroy(Context().Templates.Axe()[0]->GetComponent<Engine::Rigidbody2D>());
+    const int projectile = MakeProjectile(MakeWeapon(WeaponType::Axe, 1), {0.0f, 0.0f});
+    RunFrames(1);
+    EXPECT_NE(ObjectOf(projectile), nullptr);
+    EXPECT_TRUE(Log().Contains(Engine::LogLevel::Error, "'Axe1' has no Rigidbody2D"));
+}
+
 /// The contact queue as the physics engine fills it: only colliders below an object tagged "Unit" count,
 /// and the contact names that object.
 TEST_F(ProjectileViewSystemTest, TheViewQueuesUnitContactsFirstInFirstOutByTheirRootObject)

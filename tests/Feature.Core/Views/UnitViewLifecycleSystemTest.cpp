@@ -90,6 +90,20 @@ TEST_F(UnitViewLifecycleSystemTest, WithoutAViewParentUnitsAreMadeAtTheSceneRoot
     EXPECT_EQ(ObjectOf(hero)->transform()->parent(), nullptr);
 }
 
+TEST_F(UnitViewLifecycleSystemTest, ATemplateWithoutAnAnimatorIsReported)
+{
+    AddView<UnitViewLifecycleSystem>();
+    Start();
+    // An inactive body hides the animator from the search, as a template without one would.
+    Context().Templates.EnemyElite()->transform()->Find("Body")->gameObject()->SetActive(false);
+    const int elite = MakeEnemy(EnemyType::Elite, {0.0f, 0.0f});
+    MakeEnemy(EnemyType::Normal, {0.0f, 0.0f});
+    RunFrames(1);
+    EXPECT_NE(ObjectOf(elite), nullptr) << "the unit is shown all the same";
+    EXPECT_EQ(Log().Count(Engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(Log().Contains(Engine::LogLevel::Error, "'EnemyElite' has no Animator"));
+}
+
 TEST_F(UnitViewLifecycleSystemTest, AnEnemyTypeOutsideTheKindsFails)
 {
     AddView<UnitViewLifecycleSystem>();

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "Feature.Core/Configs/GeneralConfig.h"
 #include "Feature.Core/Context/GameplayContext.h"
 #include "Feature.Core/Ecs/Components/Projectile.h"
@@ -15,6 +17,7 @@
 #include "Feature.Core/Ecs/EcsWorldNames.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Physics/Rigidbody2D.h"
 
@@ -75,6 +78,13 @@ void ProjectileViewSystem::Run(Ecs::SystemGroup&)
         {
             body->SetGravityScale(0.0f);
             body->SetFreezeRotation(true);
+        }
+        else
+        {
+            // Without a body the projectile never touches anything: a broken template, not a rule.
+            Engine::Debug::LogError(fmt::format(
+                "[ProjectileViewSystem] '{}' has no Rigidbody2D; the projectile cannot hit anything",
+                original->name()));
         }
         Engine::Transform& transform = *object->transform();
         const Engine::Vector3 own = transform.localScale();

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "Feature.Core/Configs/EnemyConfig.h"
 #include "Feature.Core/Configs/GeneralConfig.h"
 #include "Feature.Core/Configs/HeroConfig.h"
@@ -16,6 +18,8 @@
 #include "Feature.Core/Ecs/EcsWorldNames.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
+#include "engine/Animation/Animator.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 
 namespace Feature::Core
@@ -59,6 +63,13 @@ void UnitViewLifecycleSystem::CreateView(int entity, Engine::GameObject* origina
         throw std::logic_error("UnitViewLifecycleSystem: a unit template is not loaded");
     }
     Engine::GameObject* object = Engine::Object::Instantiate(*original, parent);
+    if (object->GetComponentInChildren<Engine::Animator>() == nullptr)
+    {
+        // The unit still fights; it only shows no walking, attacks or damage. A broken template.
+        Engine::Debug::LogError(
+            fmt::format("[UnitViewLifecycleSystem] '{}' has no Animator; the unit shows no animations",
+                        original->name()));
+    }
     Engine::Transform& transform = *object->transform();
     const Engine::Vector3 own = transform.localScale();
     transform.SetLocalScale({scale.x * own.x, scale.y * own.y, 1.0f});
