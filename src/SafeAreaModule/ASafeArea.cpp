@@ -84,10 +84,11 @@ void ASafeArea::Update()
 void ASafeArea::CalculateOffsets()
 {
     const SafeAreaOffsets safeArea = Utils::GetScaledSafeAreaOffsets(*m_rootCanvas.Get(), *transform());
-    const SafeAreaOffsets offsets(Inset(m_hasLeftSafeArea, safeArea.left, m_minLeftMargin, m_addLeftMargin),
-                                  Inset(m_hasRightSafeArea, safeArea.right, m_minRightMargin, m_addRightMargin),
-                                  Inset(m_hasBottomSafeArea, safeArea.bottom, m_minBottomMargin, m_addBottomMargin),
-                                  Inset(m_hasTopSafeArea, safeArea.top, m_minTopMargin, m_addTopMargin));
+    const SafeAreaOffsets offsets(
+        Inset(m_hasLeftSafeArea, safeArea.left, m_minLeftMargin, m_addLeftMargin),
+        Inset(m_hasRightSafeArea, safeArea.right, m_minRightMargin, m_addRightMargin),
+        Inset(m_hasBottomSafeArea, safeArea.bottom, m_minBottomMargin, m_addBottomMargin),
+        Inset(m_hasTopSafeArea, safeArea.top, m_minTopMargin, m_addTopMargin));
     // A degenerate scale gives insets that are not numbers; the last good layout stays.
     if (offsets.IsValid())
     {

@@ -53,11 +53,13 @@ void CanvasChangeDetector::Awake()
 void CanvasChangeDetector::Update()
 {
     const Engine::ScreenOrientation orientation = Engine::Screen::orientation();
-    const Engine::Vector2 size = m_rectTransform != nullptr ? m_rectTransform->sizeDelta() : Engine::Vector2();
+    const Engine::Vector2 size =
+        m_rectTransform != nullptr ? m_rectTransform->sizeDelta() : Engine::Vector2();
     const Engine::Vector3 scale = transform()->localScale();
     const Engine::Vector3 position = transform()->localPosition();
 
-    const bool changed = HasDifference(size, m_previousCanvasSize) || HasDifference(scale, m_previousCanvasScale) ||
+    const bool changed = HasDifference(size, m_previousCanvasSize) ||
+                         HasDifference(scale, m_previousCanvasScale) ||
                          HasDifference(position, m_previousCanvasPosition) ||
                          HasDifference(m_previousScreenOrientation, orientation);
     if (!changed)

@@ -36,7 +36,8 @@ public:
     static bool HasDifference(Engine::Vector2 a, Engine::Vector2 b);
     static bool HasDifference(Engine::Vector3 a, Engine::Vector3 b);
     /// True when nothing was seen yet or the orientation differs.
-    static bool HasDifference(std::optional<Engine::ScreenOrientation> previous, Engine::ScreenOrientation current);
+    static bool HasDifference(std::optional<Engine::ScreenOrientation> previous,
+                              Engine::ScreenOrientation current);
 
 protected:
     void Awake() override;

@@ -18,7 +18,8 @@ SafeAreaOffsets Utils::GetSafeAreaOffsets()
             std::max(height - (area.y + area.height), 0.0f)};
 }
 
-SafeAreaOffsets Utils::GetScaledSafeAreaOffsets(const Engine::Canvas& rootCanvas, const Engine::Transform& transform)
+SafeAreaOffsets Utils::GetScaledSafeAreaOffsets(const Engine::Canvas& rootCanvas,
+                                                const Engine::Transform& transform)
 {
     const SafeAreaOffsets offsets = GetSafeAreaOffsets();
     const Engine::Vector3 canvasScale = rootCanvas.transform()->lossyScale();

@@ -55,14 +55,17 @@ TEST_F(CanvasChangeDetectorTest, ChangesOfAWholeUnitOrATurnAreReported)
     } cases[] = {
         {"size by 0.5", [&] { rect->SetSizeDelta(rect->sizeDelta() + Engine::Vector2(0.5f, 0.0f)); }, false},
         {"size by 1", [&] { rect->SetSizeDelta(rect->sizeDelta() + Engine::Vector2(0.0f, 1.0f)); }, true},
-        {"scale by 0.5", [&] { t->SetLocalScale(t->localScale() + Engine::Vector3(0.5f, 0.5f, 0.5f)); }, false},
+        {"scale by 0.5", [&] { t->SetLocalScale(t->localScale() + Engine::Vector3(0.5f, 0.5f, 0.5f)); },
+         false},
         {"scale by 1", [&] { t->SetLocalScale(t->localScale() + Engine::Vector3(0.0f, 0.0f, 1.0f)); }, true},
-        {"position by 0.9", [&] { t->SetLocalPosition(t->localPosition() + Engine::Vector3(0.9f, 0, 0)); }, false},
-        {"position by 1", [&] { t->SetLocalPosition(t->localPosition() + Engine::Vector3(0, -1.0f, 0)); }, true},
-        {"orientation",
-         [] { Engine::Screen::SetOrientation(Engine::ScreenOrientation::LandscapeLeft); }, true},
-        {"same orientation",
-         [] { Engine::Screen::SetOrientation(Engine::ScreenOrientation::LandscapeLeft); }, false},
+        {"position by 0.9", [&] { t->SetLocalPosition(t->localPosition() + Engine::Vector3(0.9f, 0, 0)); },
+         false},
+        {"position by 1", [&] { t->SetLocalPosition(t->localPosition() + Engine::Vector3(0, -1.0f, 0)); },
+         true},
+        {"orientation", [] { Engine::Screen::SetOrientation(Engine::ScreenOrientation::LandscapeLeft); },
+         true},
+        {"same orientation", [] { Engine::Screen::SetOrientation(Engine::ScreenOrientation::LandscapeLeft); },
+         false},
     };
     for (const auto& c : cases)
     {

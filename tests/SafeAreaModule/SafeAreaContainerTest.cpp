@@ -64,8 +64,8 @@ TEST_F(SafeAreaContainerTest, EnablingStretchesThePanelAndInsetsTheFollowingSide
         float expectedTop;
     } cases[] = {
         {0, 0, 0, 0},
-        {0, 12, 4, 16},    // the minimum applies, then the extra
-        {80, 12, 4, 84},   // the notch is larger than the minimum
+        {0, 12, 4, 16},   // the minimum applies, then the extra
+        {80, 12, 4, 84},  // the notch is larger than the minimum
         {80, 100, 0, 100},
     };
     for (const auto& c : cases)
@@ -84,8 +84,8 @@ TEST_F(SafeAreaContainerTest, EnablingStretchesThePanelAndInsetsTheFollowingSide
         EXPECT_FLOAT_EQ(container->Offset().top, c.expectedTop);
         EXPECT_EQ(r->drivenBy(), container);
         EXPECT_TRUE(Engine::HasAll(r->drivenProperties(), Engine::DrivenTransformProperties::SizeDelta |
-                                                               Engine::DrivenTransformProperties::Anchors |
-                                                               Engine::DrivenTransformProperties::Pivot));
+                                                              Engine::DrivenTransformProperties::Anchors |
+                                                              Engine::DrivenTransformProperties::Pivot));
         Engine::Object::Destroy(object);
         RunFrames(1);
     }

@@ -33,8 +33,7 @@ TEST_F(UtilsTest, InsetsAreTheScreenEdgesDistancesToTheSafeArea)
         Engine::Rect safeArea;
         SafeAreaOffsets expected;
     } cases[] = {
-        {{0, 0, 1080, 1920}, {0, 0, 0, 0}},
-        {{10, 20, 1050, 1840}, {10, 20, 20, 60}},
+        {{0, 0, 1080, 1920}, {0, 0, 0, 0}},     {{10, 20, 1050, 1840}, {10, 20, 20, 60}},
         {{0, 0, 1130, 1920}, {0, 0, 0, 0}},      // past the right edge: no negative inset
         {{0, 0, 1080, 2000}, {0, 0, 0, 0}},      // past the top
         {{-5, -8, 1080, 1920}, {-5, 5, -8, 8}},  // left and bottom are taken as reported

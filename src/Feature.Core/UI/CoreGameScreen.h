@@ -37,6 +37,11 @@ public:
 
     int WaveCount() const { return _waveCount; }
 
+    Engine::Text* WaveText() const { return _waveText.Get(); }
+    Engine::CanvasGroup* EndGameGroup() const { return _endGameGroup.Get(); }
+    Engine::Text* CompletedWaveText() const { return _completedWaveText.Get(); }
+    Engine::GameObject* SettingsPopup() const { return _settingsPopup.Get(); }
+
     void SetWaveText(Engine::Text* text) { _waveText = text; }
     void SetEndGameGroup(Engine::CanvasGroup* group) { _endGameGroup = group; }
     void SetCompletedWaveText(Engine::Text* text) { _completedWaveText = text; }

@@ -44,8 +44,8 @@ void BackpackView::RemapReferences(const Engine::ObjectRemap& remap)
 void BackpackView::RegisterComponentType()
 {
     using Engine::Field;
-    Engine::ComponentRegistry::Register<BackpackView>("BackpackView",
-                                                      Field("attackStatText", &BackpackView::SetAttackStatText),
-                                                      Field("defenseStatText", &BackpackView::SetDefenseStatText));
+    Engine::ComponentRegistry::Register<BackpackView>(
+        "BackpackView", Field("attackStatText", &BackpackView::SetAttackStatText),
+        Field("defenseStatText", &BackpackView::SetDefenseStatText));
 }
 }  // namespace Feature::Core

@@ -24,12 +24,13 @@ protected:
         first = Engine::Sprite::CreateSolid(4, 4, Engine::Color::white());
         second = Engine::Sprite::CreateSolid(4, 4, Engine::Color::white());
         Context().Templates = GameplayContext::TemplatesData(
-            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {}, {}, {}, {}, {}, {}, {}, {},
-            {first.get(), second.get()}, nullptr, nullptr, nullptr, nullptr, nullptr);
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {}, {}, {}, {}, {}, {},
+            {}, {}, {first.get(), second.get()}, nullptr, nullptr, nullptr, nullptr, nullptr);
         AddSystem<BackgroundViewSystem>();
         Init();
         Engine::GameObject* object = Engine::GameObject::Create("background");
-        renderer = Engine::GameObject::Create("picture", object->transform())->AddComponent<Engine::SpriteRenderer>();
+        renderer = Engine::GameObject::Create("picture", object->transform())
+                       ->AddComponent<Engine::SpriteRenderer>();
         renderer->SetSprite(first);
         const int background = World().NewEntity();
         Add<Background>(background);

@@ -20,8 +20,8 @@ TEST_F(ItemDropViewSystemTest, ADropIsAHalfSizedLevelOneItemThatPhysicsLeavesAlo
     const GameplayContext::TemplatesData::Levels axes{MakeItemTemplate("Axe_1", {2.0f, 2.0f, 1.0f}),
                                                       MakeItemTemplate("Axe_2"), MakeItemTemplate("Axe_3")};
     Context().Templates = GameplayContext::TemplatesData(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                         nullptr, nullptr, {}, {}, {}, axes, {}, {}, {}, {}, {},
-                                                         nullptr, nullptr, nullptr, nullptr, nullptr);
+                                                         nullptr, nullptr, {}, {}, {}, axes, {}, {}, {}, {},
+                                                         {}, nullptr, nullptr, nullptr, nullptr, nullptr);
     Engine::Transform* parent = MakeViewParent({0.0f, 4.0f, 0.0f});
     AddSystem<ItemDropViewSystem>();
     Init();
@@ -34,7 +34,8 @@ TEST_F(ItemDropViewSystemTest, ADropIsAHalfSizedLevelOneItemThatPhysicsLeavesAlo
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->name(), axes[0]->name());
     EXPECT_EQ(object->transform()->parent(), parent);
-    EXPECT_EQ(object->transform()->localScale(), Engine::Vector3(0.5f, 0.5f, 0.0f)) << "not the template's own";
+    EXPECT_EQ(object->transform()->localScale(), Engine::Vector3(0.5f, 0.5f, 0.0f))
+        << "not the template's own";
     EXPECT_FALSE(object->GetComponent<Engine::Rigidbody2D>()->simulated());
     EXPECT_EQ(SpriteOf(object)->sortingLayerName(), ItemDropViewSystem::DropsLayoutName);
 

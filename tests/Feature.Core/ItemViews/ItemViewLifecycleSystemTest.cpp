@@ -32,11 +32,11 @@ protected:
         Config()["spawnZoneWidth"] = 2.0f;
         Config()["spawnSpin"] = 0.5f;
         Config()["swordScale"] = {{"x", 2.0f}, {"y", 3.0f}};
-        swords = {MakeItemTemplate("Sword_1", {0.5f, 0.5f, 1.0f}), MakeItemTemplate("Sword_2", {0.25f, 0.5f, 1.0f}),
-                  MakeItemTemplate("Sword_3")};
+        swords = {MakeItemTemplate("Sword_1", {0.5f, 0.5f, 1.0f}),
+                  MakeItemTemplate("Sword_2", {0.25f, 0.5f, 1.0f}), MakeItemTemplate("Sword_3")};
         Context().Templates = GameplayContext::TemplatesData(
-            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {}, {}, swords, {}, {}, {}, {},
-            {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {}, {}, swords, {}, {},
+            {}, {}, {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
         parent = MakeViewParent({10.0f, -3.0f, 0.0f});
         Engine::GameObject* floor = Engine::GameObject::Create("backpack", parent);
         floor->AddComponent<Engine::EdgeCollider2D>()->SetPoints(
@@ -76,7 +76,8 @@ TEST_F(ItemViewLifecycleSystemTest, ANewItemEntersFromTheSpawnZoneSpinningAndFal
     ASSERT_NE(object, nullptr);
     Engine::Transform* t = object->transform();
     EXPECT_EQ(t->parent(), parent);
-    EXPECT_EQ(t->localScale(), Engine::Vector3(1.0f, 1.5f, 1.0f)) << "configured scale times the template's own";
+    EXPECT_EQ(t->localScale(), Engine::Vector3(1.0f, 1.5f, 1.0f))
+        << "configured scale times the template's own";
     EXPECT_GE(t->localPosition().x, -1.0f);
     EXPECT_LE(t->localPosition().x, 1.0f);
     EXPECT_EQ(t->localPosition().y, 5.0f);
@@ -199,13 +200,15 @@ TEST_F(ItemViewLifecycleSystemTest, AThrownItemIsACopyUnderTheFingerThatFallsThr
 TEST(ItemViewTemplates, TypesAndLevelsWithoutATemplateAreRefused)
 {
     Engine::Runtime runtime;
-    const GameplayContext::TemplatesData::Levels bombs{Engine::GameObject::CreateTemplate("Bomb_1"), nullptr, nullptr};
-    const GameplayContext::TemplatesData templates(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                   nullptr, bombs, {}, {}, {}, {}, {}, {}, {}, {}, nullptr,
-                                                   nullptr, nullptr, nullptr, nullptr);
+    const GameplayContext::TemplatesData::Levels bombs{Engine::GameObject::CreateTemplate("Bomb_1"), nullptr,
+                                                       nullptr};
+    const GameplayContext::TemplatesData templates(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                   nullptr, nullptr, bombs, {}, {}, {}, {}, {}, {}, {}, {},
+                                                   nullptr, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(&ItemViewLifecycleSystem::GetTemplate(templates, ItemType::Bomb, 1), bombs[0]);
     EXPECT_THROW(ItemViewLifecycleSystem::GetTemplate(templates, ItemType::Nothing, 1), std::out_of_range);
-    EXPECT_THROW(ItemViewLifecycleSystem::GetTemplate(templates, static_cast<ItemType>(42), 1), std::out_of_range);
+    EXPECT_THROW(ItemViewLifecycleSystem::GetTemplate(templates, static_cast<ItemType>(42), 1),
+                 std::out_of_range);
     EXPECT_THROW(ItemViewLifecycleSystem::GetTemplate(templates, ItemType::Bomb, 0), std::out_of_range);
     EXPECT_THROW(ItemViewLifecycleSystem::GetTemplate(templates, ItemType::Bomb, 4), std::out_of_range);
     EXPECT_THROW(ItemViewLifecycleSystem::GetTemplate(templates, ItemType::Bomb, 2), std::logic_error);

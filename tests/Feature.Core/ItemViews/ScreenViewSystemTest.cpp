@@ -31,15 +31,19 @@ struct ScreenTemplate
     ScreenTemplate()
     {
         root = Engine::GameObject::CreateTemplate("CoreGameScreen");
-        waveText = Engine::GameObject::CreateTemplate("Wave", root->transform())->AddComponent<Engine::Text>();
+        waveText =
+            Engine::GameObject::CreateTemplate("Wave", root->transform())->AddComponent<Engine::Text>();
         waveText->SetText("Wave 99");  // a placeholder from the layout
         Engine::GameObject* end = Engine::GameObject::CreateTemplate("EndGame", root->transform());
         end->AddComponent<Engine::CanvasGroup>()->SetAlpha(0.0f);
-        completed = Engine::GameObject::CreateTemplate("Completed", end->transform())->AddComponent<Engine::Text>();
-        settings = Engine::GameObject::CreateTemplate("Settings", root->transform())->AddComponent<Engine::Button>();
+        completed =
+            Engine::GameObject::CreateTemplate("Completed", end->transform())->AddComponent<Engine::Text>();
+        settings =
+            Engine::GameObject::CreateTemplate("Settings", root->transform())->AddComponent<Engine::Button>();
         popup = Engine::GameObject::CreateTemplate("SettingsPopup", root->transform());
         popup->SetActive(false);
-        close = Engine::GameObject::CreateTemplate("Close", popup->transform())->AddComponent<Engine::Button>();
+        close =
+            Engine::GameObject::CreateTemplate("Close", popup->transform())->AddComponent<Engine::Button>();
         auto* screen = root->AddComponent<CoreGameScreen>();
         screen->SetWaveText(waveText);
         screen->SetEndGameGroup(end->GetComponent<Engine::CanvasGroup>());

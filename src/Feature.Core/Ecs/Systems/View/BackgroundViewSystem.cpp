@@ -64,7 +64,8 @@ void BackgroundViewSystem::SwitchBackground(int backgroundEntity)
     {
         // The session's asset provider owns the pictures and keeps them loaded while the level is shown, so
         // a picture the renderer has not held before is only borrowed.
-        renderer->SetSprite(std::shared_ptr<Engine::Sprite>(std::shared_ptr<Engine::Sprite>(), sprites[next]));
+        renderer->SetSprite(
+            std::shared_ptr<Engine::Sprite>(std::shared_ptr<Engine::Sprite>(), sprites[next]));
     }
 }
 }  // namespace Feature::Core

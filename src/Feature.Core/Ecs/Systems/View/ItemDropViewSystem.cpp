@@ -39,8 +39,9 @@ void ItemDropViewSystem::Run(Ecs::SystemGroup&)
         return;
     }
     const int parentEntity = _simulationViewParentFilter->First();
-    Engine::Transform* parent =
-        parentEntity == EcsWorldConstants::InvalidIndex ? nullptr : _viewTransformPool->Get(parentEntity).Value;
+    Engine::Transform* parent = parentEntity == EcsWorldConstants::InvalidIndex
+                                    ? nullptr
+                                    : _viewTransformPool->Get(parentEntity).Value;
 
     for (const int entity : *_newDropFilter)
     {

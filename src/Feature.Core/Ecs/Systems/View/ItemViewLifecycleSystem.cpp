@@ -62,15 +62,30 @@ Engine::GameObject& ItemViewLifecycleSystem::GetTemplate(const GameplayContext::
     const GameplayContext::TemplatesData::Levels* levels = nullptr;
     switch (type)
     {
-    case ItemType::Bomb: levels = &templates.Bomb(); break;
-    case ItemType::Shield: levels = &templates.Shield(); break;
-    case ItemType::Sword: levels = &templates.Sword(); break;
-    case ItemType::Axe: levels = &templates.Axe(); break;
-    case ItemType::Crossbow: levels = &templates.Crossbow(); break;
-    case ItemType::RuneAttack: levels = &templates.RuneAttack(); break;
-    case ItemType::RuneDefense: levels = &templates.RuneDefense(); break;
-    default:
-        throw std::out_of_range("item type " + std::to_string(static_cast<int>(type)) + " has no template");
+        case ItemType::Bomb:
+            levels = &templates.Bomb();
+            break;
+        case ItemType::Shield:
+            levels = &templates.Shield();
+            break;
+        case ItemType::Sword:
+            levels = &templates.Sword();
+            break;
+        case ItemType::Axe:
+            levels = &templates.Axe();
+            break;
+        case ItemType::Crossbow:
+            levels = &templates.Crossbow();
+            break;
+        case ItemType::RuneAttack:
+            levels = &templates.RuneAttack();
+            break;
+        case ItemType::RuneDefense:
+            levels = &templates.RuneDefense();
+            break;
+        default:
+            throw std::out_of_range("item type " + std::to_string(static_cast<int>(type)) +
+                                    " has no template");
     }
     if (level < 1 || level > static_cast<int>(levels->size()))
     {
@@ -89,15 +104,22 @@ Vector2 ItemViewLifecycleSystem::GetScale(const GeneralConfig& config, ItemType 
 {
     switch (type)
     {
-    case ItemType::Bomb: return config.BombScale();
-    case ItemType::Shield: return config.ShieldScale();
-    case ItemType::Sword: return config.SwordScale();
-    case ItemType::Axe: return config.AxeScale();
-    case ItemType::Crossbow: return config.CrossbowScale();
-    case ItemType::RuneAttack: return config.RuneAttackScale();
-    case ItemType::RuneDefense: return config.RuneDefenseScale();
-    default:
-        throw std::out_of_range("item type " + std::to_string(static_cast<int>(type)) + " has no scale");
+        case ItemType::Bomb:
+            return config.BombScale();
+        case ItemType::Shield:
+            return config.ShieldScale();
+        case ItemType::Sword:
+            return config.SwordScale();
+        case ItemType::Axe:
+            return config.AxeScale();
+        case ItemType::Crossbow:
+            return config.CrossbowScale();
+        case ItemType::RuneAttack:
+            return config.RuneAttackScale();
+        case ItemType::RuneDefense:
+            return config.RuneDefenseScale();
+        default:
+            throw std::out_of_range("item type " + std::to_string(static_cast<int>(type)) + " has no scale");
     }
 }
 
@@ -108,8 +130,8 @@ void ItemViewLifecycleSystem::SpawnItems(Engine::Transform* parent)
     {
         const Item item = _itemPool->Get(entity);
         _viewablePool->Add(entity);
-        Engine::GameObject* object =
-            Engine::Object::Instantiate(GetTemplate(_gameplayContext.Templates, item.Type, item.Level), parent);
+        Engine::GameObject* object = Engine::Object::Instantiate(
+            GetTemplate(_gameplayContext.Templates, item.Type, item.Level), parent);
         ApplyTypeScale(*object, item.Type);
 
         // The spawn zone is a horizontal segment above the backpack, in the view parent's space.
@@ -140,8 +162,8 @@ void ItemViewLifecycleSystem::SpawnTwins(Engine::Transform* parent)
         }
         const Item item = _itemPool->Get(itemEntity);
         _viewablePool->Add(entity);
-        Engine::GameObject* twin =
-            Engine::Object::Instantiate(GetTemplate(_gameplayContext.Templates, item.Type, item.Level), parent);
+        Engine::GameObject* twin = Engine::Object::Instantiate(
+            GetTemplate(_gameplayContext.Templates, item.Type, item.Level), parent);
         // The twin follows the finger; physics must not move it or let it push the pile.
         if (auto* body = twin->GetComponent<Engine::Rigidbody2D>(); body != nullptr)
         {
@@ -174,8 +196,8 @@ void ItemViewLifecycleSystem::UpgradeItems(Engine::Transform* parent)
             continue;
         }
         const Item item = _itemPool->Get(itemEntity);
-        Engine::GameObject* object =
-            Engine::Object::Instantiate(GetTemplate(_gameplayContext.Templates, item.Type, item.Level), parent);
+        Engine::GameObject* object = Engine::Object::Instantiate(
+            GetTemplate(_gameplayContext.Templates, item.Type, item.Level), parent);
         ApplyTypeScale(*object, item.Type);
         object->transform()->SetLocalPosition(old->transform()->localPosition());
         object->transform()->SetLocalRotation(old->transform()->localRotation());
@@ -200,8 +222,8 @@ void ItemViewLifecycleSystem::ThrowItems(Engine::Transform* parent)
             continue;
         }
         const Item item = _itemPool->Get(itemEntity);
-        Engine::GameObject* object =
-            Engine::Object::Instantiate(GetTemplate(_gameplayContext.Templates, item.Type, item.Level), parent);
+        Engine::GameObject* object = Engine::Object::Instantiate(
+            GetTemplate(_gameplayContext.Templates, item.Type, item.Level), parent);
         const Engine::Transform* from = twin->transform();
         object->transform()->SetLocalScale(from->localScale());
         object->transform()->SetLocalPosition(from->localPosition());

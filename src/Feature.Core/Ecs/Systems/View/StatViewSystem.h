@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ObjectRef.h"
 #include "ecs/ISystem.h"
+#include "engine/ObjectRef.h"
 
 namespace Ecs
 {
