@@ -8,18 +8,27 @@
 #include <vector>
 
 #include "Feature.Core/Ecs/Components/Collision.h"
+#include "Feature.Core/Ecs/Components/Movable.h"
 #include "Feature.Core/Ecs/Components/Projectile.h"
+#include "Feature.Core/Ecs/Components/Unit.h"
 #include "Feature.Core/Ecs/Components/Weapon.h"
+#include "Feature.Core/Ecs/Systems/Logic/HitSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/MoveSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/ProjectileCollisionSystem.h"
 #include "Feature.Core/Ecs/Systems/Physics/CollisionCleanupSystem.h"
 #include "Feature.Core/Ecs/Systems/Physics/ProjectileCollisionDetectionSystem.h"
 #include "Feature.Core/Ecs/Systems/View/LevelLayoutInitSystem.h"
 #include "Feature.Core/Ecs/Systems/View/TransformApplySystem.h"
+#include "Feature.Core/Ecs/Systems/View/UnitViewApplyHpSystem.h"
 #include "Feature.Core/Ecs/Systems/View/UnitViewLifecycleSystem.h"
+#include "Feature.Core/Ecs/Systems/View/ViewDestroySystem.h"
 #include "Feature.Core/Support/ViewFixture.h"
 #include "Feature.Core/Views/ProjectileView.h"
 #include "engine/GameObject.h"
+#include "engine/ObjectRef.h"
 #include "engine/Physics/BoxCollider2D.h"
 #include "engine/Physics/Rigidbody2D.h"
+#include "engine/UI/Text.h"
 
 namespace Feature::Core
 {
@@ -209,6 +218,36 @@ TEST_F(ProjectileViewSystemTest, AContactWithAUnitBecomesOneCollisionInTheNextFi
     ASSERT_GE(firstQueued, 1) << "no contact was queued";
     EXPECT_EQ(steps[firstQueued - 1].queuedBefore, 0u);
     EXPECT_EQ(collisionSteps, 1) << "a lasting contact begins once; the next step's cleanup removes it";
+}
+
+/// The whole way of a hit: the simulation flies a sword into an enemy, its view reports the contact, the
+/// physics group makes the collision, the logic hits the enemy and spends the sword, and the views follow.
+TEST_F(ProjectileViewSystemTest, ASwordFlyingIntoAnEnemyHurtsItAndGoesWithItsView)
+{
+    AddLogic<ProjectileCollisionSystem>();
+    AddLogic<HitSystem>();
+    AddLogic<MoveSystem>();
+    AddView<LevelLayoutInitSystem>();
+    AddView<UnitViewApplyHpSystem>();
+    AddView<ProjectileViewSystem>();
+    AddView<UnitViewLifecycleSystem>();
+    AddView<TransformApplySystem>();
+    AddView<ViewDestroySystem>();
+    AddPhysics<CollisionCleanupSystem>();
+    AddPhysics<ProjectileCollisionDetectionSystem>();
+    Start();
+    const int enemy = MakeEnemy(EnemyType::Normal, {2.0f, 4.0f}, 100);
+    const int sword = MakeProjectile(MakeWeapon(WeaponType::Sword, 1), {-1.0f, 4.0f});
+    Add(sword, Movable{{-1.0f, 4.0f}, {3.0f, 0.0f}});
+    RunFrames(1);
+    Engine::ObjectRef<Engine::GameObject> swordObject = ObjectOf(sword);
+    ASSERT_TRUE(swordObject);
+
+    RunSeconds(1.0f);
+    EXPECT_EQ(Get<Unit>(enemy).Hp, 90) << "one hit of 10: the sword is spent at its first contact";
+    EXPECT_EQ(ObjectOf(enemy)->GetComponentInChildren<Engine::Text>()->text(), "90");
+    EXPECT_FALSE(swordObject);
+    EXPECT_FALSE(World().IsEntityAlive(sword));
 }
 }  // namespace
 }  // namespace Feature::Core
