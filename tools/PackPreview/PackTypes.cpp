@@ -1,17 +1,17 @@
 #include "PackPreview/PackTypes.h"
 
-#include "Feature.Core/Level/LevelAssetTypes.h"
-#include "Feature.Loading/LoadingComponentTypes.h"
-#include "Feature.MainMenu/UI/MainMenuComponentTypes.h"
-#include "Feature.UI/UIComponentTypes.h"
+#include "Feature.Main.UserConsent/UserConsentStartup.h"
+#include "Feature.Main/GameTypes.h"
+#include "SafeAreaModule/SafeAreaComponentTypes.h"
+#include "UserConsentModule/UserConsentComponentTypes.h"
 
 namespace Tools
 {
 void PackTypes::Register()
 {
-    Feature::UI::RegisterComponentTypes();
-    Feature::Loading::RegisterComponentTypes();
-    Feature::MainMenu::UI::RegisterComponentTypes();
-    Feature::Core::RegisterLevelAssetTypes();
+    Feature::Implementations::Main::RegisterGameTypes();
+    Orvane::SafeArea::RegisterComponentTypes();
+    Orvane::UserConsent::UserConsentComponentTypes::Register();
+    Feature::Main::UserConsent::RegisterStartup();
 }
 }  // namespace Tools

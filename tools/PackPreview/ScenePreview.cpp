@@ -167,7 +167,7 @@ bool ScenePreview::Run(const Options& options, std::ostream& err)
         else
         {
             GameObject* screen = Spawn("CoreGameScreen", main);
-            SetText(screen, "WaveBanner/WaveText", "Wave 4");
+            SetText(screen, "SafeArea/WaveBanner/WaveText", "Wave 4");
             SetText(screen, "EndGame/Panel/CompletedWaveText", "3");
             if (options.endGame) screen->transform()->Find("EndGame")->gameObject()->GetComponent<Engine::CanvasGroup>()->SetAlpha(1.0f);
             if (options.settings) screen->transform()->Find("SettingsPopup")->gameObject()->SetActive(true);

@@ -465,11 +465,17 @@ def core_game_screen():
                                      text("Tap anywhere to play again", 42, "#3A2414", bold=False)]),
         ], size=(840, 860)),
     ])
-    template("CoreGameScreen", "ui/CoreGameScreen.json", node("CoreGameScreen", components=screen_components, children=[
+    # The wave counter and the settings button keep clear of notches and rounded corners.
+    safe = node("SafeArea", components=[stretch(), {"type": "SafeAreaContainer", "hasTopSafeArea": True,
+                                                    "hasLeftSafeArea": True, "hasRightSafeArea": True}],
+                children=[
         node("WaveBanner", components=[rect((0.5, 1), (0.5, 1), (600, 150), (0, -100)), image("Ribbon_Sprite")],
              children=[node("WaveText", components=[rect((0, 0), (1, 1), (0, -20), (0, 8)), text("", 68)])]),
         node("SettingsButton", components=[rect((1, 1), (1, 1), (140, 140), (-95, -100)),
                                            image("ButtonSettings_Sprite", raycast=True), {"type": "Button"}]),
+    ])
+    template("CoreGameScreen", "ui/CoreGameScreen.json", node("CoreGameScreen", components=screen_components, children=[
+        safe,
         end_game,
         settings,
     ]))
@@ -477,7 +483,7 @@ def core_game_screen():
 
 def main_canvas():
     template("MainCanvas", "flow/MainCanvas.json", node("MainCanvas", components=[
-        {"type": "Canvas", "sortingOrder": 0}, {"type": "RectTransform"},
+        {"type": "Canvas", "sortingOrder": 0}, {"type": "RectTransform"}, {"type": "CanvasChangeDetector"},
         {"type": "MainCanvas", "uiCamera": {"path": "UICamera", "component": "Camera"},
          "backgroundParent": {"path": "Background", "component": "Transform"},
          "mainParent": {"path": "Main", "component": "Transform"},
@@ -543,10 +549,16 @@ def write_catalog():
 
 # Game components whose registrations the templates depend on; filled in as they land.
 WORLD_CANVAS = False
-PROJECTILE_VIEW = False
-EFFECT_VIEW = False
-BACKPACK_VIEW = None
-CORE_GAME_SCREEN = None
+PROJECTILE_VIEW = True
+EFFECT_VIEW = True
+BACKPACK_VIEW = {"attackStatText": {"path": "AttackStat/Label", "component": "Text"},
+                 "defenseStatText": {"path": "DefenseStat/Label", "component": "Text"}}
+CORE_GAME_SCREEN = {"waveText": {"path": "SafeArea/WaveBanner/WaveText", "component": "Text"},
+                    "endGameGroup": {"path": "EndGame", "component": "CanvasGroup"},
+                    "completedWaveText": {"path": "EndGame/Panel/CompletedWaveText", "component": "Text"},
+                    "settingsButton": {"path": "SafeArea/SettingsButton", "component": "Button"},
+                    "closeSettingsPopupButton": {"path": "SettingsPopup/Panel/CloseButton", "component": "Button"},
+                    "settingsPopup": {"path": "SettingsPopup"}}
 
 
 def main():
