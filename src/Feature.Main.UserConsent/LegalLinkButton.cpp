@@ -9,10 +9,9 @@ namespace Quillfen::Common::Scripts::UI::Popups
 {
 void LegalLinkButton::SetButton(Engine::Button* button)
 {
-    const bool listening = _clickHandler != 0;
     Unlisten();
     _button = button;
-    if (listening) Listen();
+    if (isActiveAndEnabled()) Listen();
 }
 
 void LegalLinkButton::OpenLink() const
@@ -28,8 +27,9 @@ void LegalLinkButton::RemapReferences(const Engine::ObjectRemap& remap)
     _clickHandler = 0;
 }
 
-void LegalLinkButton::Awake()
+void LegalLinkButton::Start()
 {
+    // Checked once set-up is over: code that adds the component sets the button right after.
     if (!_button)
     {
         Engine::Debug::LogError(gameObject()->name() +

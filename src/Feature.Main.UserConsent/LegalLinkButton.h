@@ -7,7 +7,6 @@
 #include "engine/ObjectRef.h"
 #include "engine/UI/Button.h"
 
-
 namespace Quillfen::Common::Scripts::UI::Popups
 {
 /// A button of a UI asset that opens one of the legal documents in the system's web browser. It listens
@@ -32,7 +31,7 @@ protected:
     /// A copy listens to nothing until it is enabled on its own object.
     LegalLinkButton(const LegalLinkButton& other) : Engine::Component(other), _button(other._button) {}
 
-    void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
