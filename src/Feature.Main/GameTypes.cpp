@@ -10,6 +10,7 @@
 #include "Feature.Main/ApplicationEntryPoint.h"
 #include "Feature.MainMenu/UI/MainMenuComponentTypes.h"
 #include "Feature.UI/UIComponentTypes.h"
+#include "SafeAreaModule/SafeAreaComponentTypes.h"
 #include "engine/Assets/ComponentRegistry.h"
 #include "engine/GameObject.h"
 
@@ -27,6 +28,7 @@ void RegisterGameTypes()
     Feature::Core::ProjectileView::Register();
     Feature::Core::UnitAttack::Register();
     Feature::Core::UnitDamaged::Register();
+    Orvane::SafeArea::RegisterComponentTypes();
 }
 
 Engine::GameObject* CreateStartScene()
