@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,25 @@ TEST_F(RootFlowTest, MenuRoundTripShowsTheScoreAndPlayFiresOnce)
     EXPECT_FALSE(Cover().Canvas()->enabled());
     EXPECT_EQ(log().Count(Engine::LogLevel::Exception), 0u);
     EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u);
+}
+
+TEST_F(RootFlowTest, MoveThatTheGameDoesNotAllowFailsAtTheCallNamingTheTrigger)
+{
+    StartIntoGame();
+    try
+    {
+        Controller().MoveToCoreGameplay();
+        ADD_FAILURE() << "the game state has no Gameplay transition";
+    }
+    catch (const std::invalid_argument& error)
+    {
+        EXPECT_STREQ(
+            error.what(),
+            "State 'CoreGameState' is not configured for 'RootStateMachineTrigger.Gameplay' trigger.");
+    }
+    RunSeconds(1.0f);
+    EXPECT_NE(Current<Feature::Core::States::CoreGameState>(), nullptr);
+    EXPECT_FALSE(Cover().Canvas()->enabled());
 }
 
 TEST_F(RootFlowTest, MenuWithoutStoredScoreHidesTheLabel)
