@@ -8,6 +8,7 @@
 
 #include "Feature.Core/Configs/GameplayConfigScriptable.h"
 #include "PackPreview/PackTypes.h"
+#include "PackPreview/SortingLayers.h"
 #include "engine/Application.h"
 #include "engine/Assets/AssetLoader.h"
 #include "engine/GameObject.h"
@@ -18,6 +19,7 @@
 #include "engine/Rendering/SortingLayer.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Text.h"
 
@@ -34,9 +36,6 @@ constexpr float FrameDelta = 1.0f / 60.0f;
 constexpr float ViewParentDepth = 5.0f;
 constexpr float ViewParentScale = 0.6f;
 
-/// Back to front; the game's start-up sets the same table.
-const std::vector<std::string> SortingLayers = {"Background", "Default", "Backpack", "Units",       "Items",
-                                                "BackpackFront", "ItemDrops", "Projectiles", "Effects", "ItemTwins"};
 
 GameObject* Spawn(const std::string& key, Engine::Transform* parent)
 {
@@ -148,7 +147,7 @@ bool ScenePreview::Run(const Options& options, std::ostream& err)
         Engine::Runtime runtime;
         Engine::Application::SetAssetsPath(options.assets);
         Engine::Random::InitState(7);
-        Engine::SortingLayer::SetLayers(SortingLayers);
+        Engine::SortingLayer::SetLayers(SortingLayers());
         PackTypes::Register();
         Engine::SdlRenderer renderer(&runtime);
 
@@ -161,6 +160,7 @@ bool ScenePreview::Run(const Options& options, std::ostream& err)
             {
                 GameObject* cover = canvas->transform()->Find("Loading")->GetChild(0)->gameObject();
                 cover->GetComponent<Engine::CanvasGroup>()->SetAlpha(1.0f);
+                cover->GetComponent<Engine::Canvas>()->SetEnabled(true);
             }
             for (int i = 0; i < 3; ++i) runtime.Frame(FrameDelta);
         }
