@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <limits>
 #include <ostream>
@@ -8,6 +9,26 @@
 
 namespace App
 {
+namespace
+{
+/// Splits "KEY=VALUE" at the first '='; nullopt when there is none or the key is empty.
+std::optional<std::pair<std::string, std::string>> SplitSetting(const std::string& text)
+{
+    const std::size_t equals = text.find('=');
+    if (equals == std::string::npos || equals == 0) return std::nullopt;
+    return std::make_pair(text.substr(0, equals), text.substr(equals + 1));
+}
+
+std::optional<int> ParseInt(const std::string& text)
+{
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || rest != end) return std::nullopt;
+    return value;
+}
+}  // namespace
+
 bool NoDisplay()
 {
     const char* x11 = std::getenv("DISPLAY");
@@ -21,17 +42,62 @@ std::optional<ExitCode> ParseCommandLine(int argc, char** argv, Options& options
     const CLI::Validator notEmpty([](std::string& value)
                                   { return value.empty() ? std::string("an empty path") : std::string(); },
                                   "PATH");
+    const CLI::Validator intSetting(
+        [](std::string& value)
+        {
+            const auto setting = SplitSetting(value);
+            if (!setting) return std::string("expected KEY=N, got '" + value + "'");
+            if (!ParseInt(setting->second))
+                return std::string("expected a whole number after '=', got '" + value + "'");
+            return std::string();
+        },
+        "KEY=N");
+    const CLI::Validator stringSetting(
+        [](std::string& value)
+        { return SplitSetting(value) ? std::string() : std::string("expected KEY=TEXT, got '" + value + "'"); },
+        "KEY=TEXT");
+
     CLI::App app("Knapsack Knight: fill the backpack, merge the weapons, hold the line.", "knapsack-knight");
     app.add_flag("--headless", options.headless,
                  "Run without a window (the default when there is no display)");
     int frames = 0;
-    auto* framesOption = app.add_option("--frames", frames, "Run this many frames, then quit")
+    auto* framesOption = app.add_option("--frames", frames, "Run this many engine frames, then quit")
                              ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     float dt = 0.0f;
-    auto* dtOption = app.add_option("--dt", dt, "Fixed frame time in seconds (headless default 1/60)")
-                         ->check(CLI::Range(0.0001f, 1.0f));
+    auto* dtOption =
+        app.add_option("--dt", dt, "Fixed frame time in seconds (headless default 1/60; a window: the clock)")
+            ->type_name("SECONDS")
+            ->check(CLI::Range(0.0001f, 1.0f));
     std::uint32_t seed = 0;
     auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator, for repeatable runs");
+    std::string dataDir;
+    auto* dataDirOption =
+        app.add_option("--data-dir", dataDir, "Directory for settings (default: the user's data folder)")
+            ->type_name("DIR")
+            ->check(notEmpty);
+    std::vector<std::string> prefInts;
+    app.add_option("--pref-int", prefInts, "Set an integer player setting before the start (repeatable)")
+        ->type_name("KEY=N")
+        ->check(intSetting);
+    std::vector<std::string> prefStrings;
+    app.add_option("--pref-string", prefStrings, "Set a text player setting before the start (repeatable)")
+        ->type_name("KEY=TEXT")
+        ->check(stringSetting);
+    std::string config;
+    auto* configOption =
+        app.add_option("--config", config, "Play with this gameplay configuration file instead of the shipped one")
+            ->type_name("FILE")
+            ->check(notEmpty);
+    std::string input;
+    auto* inputOption = app.add_option("--input", input, "Play the touches of this JSON file")
+                            ->type_name("FILE")
+                            ->check(notEmpty);
+    app.add_flag("--autoplay", options.autoplay, "Let the computer play: merge, throw, accept, restart");
+    std::string trace;
+    auto* traceOption =
+        app.add_option("--trace", trace, "Write the simulation's entities as one JSON line per frame")
+            ->type_name("FILE")
+            ->check(notEmpty);
     std::string screenshot;
     auto* screenshotOption =
         app.add_option("--screenshot", screenshot, "Write a PNG of the last frame to FILE")
@@ -42,11 +108,14 @@ std::optional<ExitCode> ParseCommandLine(int argc, char** argv, Options& options
                                                  "Take the screenshot after frame N instead of the last")
                                       ->check(CLI::Range(1, std::numeric_limits<int>::max()))
                                       ->needs(screenshotOption);
-    std::string dataDir;
-    auto* dataDirOption =
-        app.add_option("--data-dir", dataDir, "Directory for settings (default: the user's data folder)")
-            ->type_name("DIR")
+    std::string attribution;
+    auto* attributionOption =
+        app.add_option("--attribution", attribution, "Hand this attribution file to the attribution client")
+            ->type_name("FILE")
             ->check(notEmpty);
+    std::string log;
+    auto* logOption =
+        app.add_option("--log", log, "Append the log to FILE as well")->type_name("FILE")->check(notEmpty);
 
     try
     {
@@ -71,9 +140,24 @@ std::optional<ExitCode> ParseCommandLine(int argc, char** argv, Options& options
     if (framesOption->count() > 0) options.frames = frames;
     if (dtOption->count() > 0) options.dt = dt;
     if (seedOption->count() > 0) options.seed = seed;
+    if (dataDirOption->count() > 0) options.dataDir = dataDir;
+    for (const std::string& text : prefInts)
+    {
+        auto setting = SplitSetting(text);
+        options.prefInts.emplace_back(setting->first, *ParseInt(setting->second));
+    }
+    for (const std::string& text : prefStrings)
+    {
+        auto setting = SplitSetting(text);
+        options.prefStrings.emplace_back(setting->first, setting->second);
+    }
+    if (configOption->count() > 0) options.config = config;
+    if (inputOption->count() > 0) options.input = input;
+    if (traceOption->count() > 0) options.trace = trace;
     if (screenshotOption->count() > 0) options.screenshot = screenshot;
     if (screenshotFrameOption->count() > 0) options.screenshotFrame = screenshotFrame;
-    if (dataDirOption->count() > 0) options.dataDir = dataDir;
+    if (attributionOption->count() > 0) options.attribution = attribution;
+    if (logOption->count() > 0) options.log = log;
     if (NoDisplay()) options.headless = true;
     return std::nullopt;
 }

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "DemoScene.h"
 #include "Session.h"
 #include "engine/Time.h"
 
@@ -14,7 +13,9 @@ namespace App
 ExitCode HeadlessDriver::Run(const Options& options, std::ostream& out, std::ostream& err)
 {
     const float dt = options.dt.value_or(DefaultDelta);
-    // The small slack keeps 10 s at 1/60 s from becoming 601 frames through rounding.
+    // A run without a length is the automatic player's show of the game, with a report.
+    const bool report = !options.frames;
+    // The small slack keeps 180 s at 1/60 s from becoming one frame more through rounding.
     const int frames = options.frames.value_or(static_cast<int>(std::ceil(DefaultSeconds / dt - 1e-4)));
 
     if (options.screenshot && options.screenshotFrame && *options.screenshotFrame > frames)
@@ -25,23 +26,37 @@ ExitCode HeadlessDriver::Run(const Options& options, std::ostream& out, std::ost
     }
 
     Session session(options);
-    if (auto failed = session.Start(false, err)) return *failed;
-    int reportedSecond = 0;
-    for (int frame = 1; frame <= frames && !session.quitRequested(); ++frame)
+    if (auto failed = session.Start(false, options.autoplay || report, err)) return *failed;
+    GameWatcher& watcher = session.watcher();
+    if (report)
+    {
+        watcher.onWave = [&out](const WaveLine& line)
+        {
+            out << fmt::format("wave {}: hero {}/{} hp; items: {}\n", line.wave, line.heroHp, line.heroMaxHp,
+                               line.items.empty() ? "none" : line.items);
+        };
+    }
+    int frame = 1;
+    for (; frame <= frames && !session.quitRequested(); ++frame)
     {
         if (auto failed = session.Frame(dt, err)) return *failed;
-        const double time = Engine::Time::timeAsDouble();
-        if (time + 1e-6 >= reportedSecond + 1)
-        {
-            reportedSecond = static_cast<int>(std::floor(time + 1e-6));
-            out << fmt::format("time {:.2f} s, frame {}, items {}\n", time, Engine::Time::frameCount(),
-                               DemoScene::itemCount());
-        }
         if (options.screenshot && options.screenshotFrame && *options.screenshotFrame == frame)
             if (auto failed = session.Screenshot(*options.screenshot, err)) return *failed;
     }
     if (options.screenshot && !options.screenshotFrame)
         if (auto failed = session.Screenshot(*options.screenshot, err)) return *failed;
+    if (report)
+    {
+        const AutoPlayer* player = watcher.autoPlayer();
+        out << fmt::format(
+            "summary: {:.1f} s of game time, {} frames, {} simulation frames; best wave {}, deaths {}{}, items {}; "
+            "merges {}, throws {}, new games {}\n",
+            Engine::Time::timeAsDouble(), Engine::Time::frameCount(), watcher.simulationRuns(), watcher.bestWave(),
+            watcher.deaths(),
+            watcher.firstDeathWave() > 0 ? fmt::format(" (first in wave {})", watcher.firstDeathWave()) : "",
+            watcher.items(), player ? player->merges() : 0, player ? player->throws() : 0,
+            player ? player->restarts() : 0);
+    }
     return ExitCode::Done;
 }
 }  // namespace App

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iosfwd>
 #include <memory>
 #include <optional>
 
 #include "CommandLine.h"
-#include "tasks/Task.h"
+#include "GameWatcher.h"
 
 namespace Engine
 {
+class FileLogSink;
 class IRenderer;
 class Runtime;
 class SdlEventPump;
@@ -17,8 +20,9 @@ class SdlEventPump;
 
 namespace App
 {
-/// One run of the game for a driver: the frame loop, the settings, the renderer and the first scene.
-/// The driver calls Frame until it is done; destroying the session shuts the runtime down (settings saved).
+/// One run of the game for a driver: the frame loop, the settings, the renderer, the game started through
+/// its entry component, and the watcher that traces, replays and plays it. The driver calls Frame until it
+/// is done; destroying the session shuts the runtime down (settings saved).
 class Session
 {
 public:
@@ -27,12 +31,13 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    /// Opens the settings and starts loading the scene. window: draw into a window and read the mouse;
-    /// otherwise draw off-screen only when a screenshot is asked for. Returns an exit code on failure (the
-    /// reason written to err).
-    std::optional<ExitCode> Start(bool window, std::ostream& err);
+    /// Reads every file named on the command line, then opens the settings and starts the game, so that a
+    /// bad file leaves the data directory untouched. window: draw into a window and read the mouse;
+    /// otherwise draw off-screen only when a screenshot is asked for. autoplay: let the automatic player
+    /// play. Returns an exit code on failure (the reason written to err).
+    std::optional<ExitCode> Start(bool window, bool autoplay, std::ostream& err);
 
-    /// Runs one frame. Returns an exit code when the run must end: a scene file could not be used.
+    /// Runs one frame. Returns an exit code when the run must end: a file could not be used.
     std::optional<ExitCode> Frame(float deltaSeconds, std::ostream& err);
 
     /// Writes a PNG of the scene as it stands; BadFile (reason written to err) when it cannot.
@@ -40,13 +45,19 @@ public:
 
     bool quitRequested() const;
     Engine::Runtime& runtime() { return *_runtime; }
+    GameWatcher& watcher() { return *_watcher; }
 
 private:
     Options _options;
     std::unique_ptr<Engine::Runtime> _runtime;
+    std::unique_ptr<Engine::FileLogSink> _logSink;
     std::unique_ptr<Engine::IRenderer> _renderer;
     std::unique_ptr<Engine::SdlEventPump> _events;
-    Tasks::Task<void> _loading;
+    std::unique_ptr<GameWatcher> _watcher;
+    std::ofstream _trace;
+    /// The first failure of a file that a task reported and nobody awaited.
+    std::exception_ptr _dataFailure;
     bool _settingsOpen = false;
+    bool _loaderReplaced = false;
 };
 }  // namespace App

@@ -22,7 +22,7 @@ ExitCode WindowDriver::Run(const Options& options, std::ostream& out, std::ostre
     }
 
     Session session(options);
-    if (auto failed = session.Start(true, err)) return *failed;
+    if (auto failed = session.Start(true, options.autoplay, err)) return *failed;
 
     auto last = Clock::now();
     bool shot = false;

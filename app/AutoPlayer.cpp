@@ -1,0 +1,316 @@
+#include "AutoPlayer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Feature.Core/Ecs/Components/Backpack.h"
+#include "Feature.Core/Ecs/Components/DestroyIntent.h"
+#include "Feature.Core/Ecs/Components/GameEndInfo.h"
+#include "Feature.Core/Ecs/Components/Hero.h"
+#include "Feature.Core/Ecs/Components/Item.h"
+#include "Feature.Core/Ecs/Components/ItemOverLimit.h"
+#include "Feature.Core/Ecs/Components/Viewable.h"
+#include "UserConsentModule/LegalTermsPopup.h"
+#include "ecs/World.h"
+#include "engine/GameObject.h"
+#include "engine/Input/Input.h"
+#include "engine/Physics/Collider2D.h"
+#include "engine/Physics/EdgeCollider2D.h"
+#include "engine/Physics/Physics2D.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Screen.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/RectTransform.h"
+
+namespace App
+{
+namespace
+{
+using namespace Feature::Core;
+
+/// An item the finger can take: its collider is the one a press at its centre finds.
+struct Candidate
+{
+    int entity = -1;
+    ItemType type = ItemType::Nothing;
+    int level = 0;
+    Engine::Vector2 center;
+    bool overLimit = false;
+};
+
+Engine::Vector2 ToScreen(const Engine::Camera& camera, Engine::Vector2 world)
+{
+    const Engine::Vector3 point = camera.WorldToScreenPoint({world.x, world.y, 0.0f});
+    return {point.x, point.y};
+}
+
+/// The collider of an item's view that a touch finds, or nullptr when a touch would miss the item.
+const Engine::Collider2D* TouchableCollider(const Engine::GameObject* object)
+{
+    if (object == nullptr || object->IsDestroyed() || !object->activeInHierarchy()) return nullptr;
+    const auto* collider = object->GetComponentInChildren<Engine::Collider2D>();
+    if (collider == nullptr || !collider->enabled()) return nullptr;
+    return collider;
+}
+
+std::vector<Candidate> Candidates(Ecs::World& world)
+{
+    std::vector<Candidate> items;
+    auto& itemPool = world.GetPool<Item>();
+    auto& viewablePool = world.GetPool<Viewable>();
+    auto& destroyPool = world.GetPool<DestroyIntent>();
+    auto& overPool = world.GetPool<ItemOverLimit>();
+    const int capacity = world.GetEntitiesCapacity();
+    for (int entity = 0; entity < capacity; ++entity)
+    {
+        if (!world.IsEntityAlive(entity) || !itemPool.Has(entity) || !viewablePool.Has(entity) ||
+            destroyPool.Has(entity))
+            continue;
+        const Engine::Collider2D* collider = TouchableCollider(viewablePool.Get(entity).Object);
+        if (collider == nullptr) continue;
+        const Engine::Vector2 center = collider->bounds().center();
+        // Another item lying over this one's centre would take the press.
+        if (Engine::Physics2D::OverlapPoint(center) != collider) continue;
+        const Item& item = itemPool.Get(entity);
+        items.push_back({entity, item.Type, item.Level, center, overPool.Has(entity)});
+    }
+    return items;
+}
+
+const Candidate* Find(const std::vector<Candidate>& items, int entity)
+{
+    for (const Candidate& c : items)
+        if (c.entity == entity) return &c;
+    return nullptr;
+}
+
+/// The identical item to merge `item` with, or nullptr.
+const Candidate* PartnerOf(const std::vector<Candidate>& items, const Candidate& item)
+{
+    if (item.level >= AutoPlayer::MaxLevel) return nullptr;
+    const Candidate* best = nullptr;
+    for (const Candidate& other : items)
+    {
+        if (other.entity == item.entity || other.type != item.type || other.level != item.level) continue;
+        if (best == nullptr || other.center.y < best->center.y) best = &other;
+    }
+    return best;
+}
+
+bool GameRuns(Ecs::World& world)
+{
+    auto& heroPool = world.GetPool<Hero>();
+    const int capacity = world.GetEntitiesCapacity();
+    for (int entity = 0; entity < capacity; ++entity)
+        if (world.IsEntityAlive(entity) && heroPool.Has(entity)) return true;
+    return false;
+}
+
+/// Seconds since the end of the game, or a negative number while it runs.
+float SecondsSinceEnd(Ecs::World& world)
+{
+    auto& endPool = world.GetPool<GameEndInfo>();
+    const int capacity = world.GetEntitiesCapacity();
+    for (int entity = 0; entity < capacity; ++entity)
+        if (world.IsEntityAlive(entity) && endPool.Has(entity)) return endPool.Get(entity).Elapsed;
+    return -1.0f;
+}
+
+/// The backpack's outline, world units; empty bounds when there is no backpack view.
+std::optional<Engine::Bounds2D> BackpackBounds(Ecs::World& world)
+{
+    auto& backpackPool = world.GetPool<Backpack>();
+    auto& viewablePool = world.GetPool<Viewable>();
+    const int capacity = world.GetEntitiesCapacity();
+    for (int entity = 0; entity < capacity; ++entity)
+    {
+        if (!world.IsEntityAlive(entity) || !backpackPool.Has(entity) || !viewablePool.Has(entity)) continue;
+        const Engine::GameObject* object = viewablePool.Get(entity).Object;
+        if (object == nullptr) continue;
+        if (const auto* edge = object->GetComponentInChildren<Engine::EdgeCollider2D>(true)) return edge->bounds();
+    }
+    return std::nullopt;
+}
+
+Engine::Vector2 Lerp(Engine::Vector2 a, Engine::Vector2 b, float t)
+{
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+}  // namespace
+
+void AutoPlayer::Press(Engine::Vector2 screen)
+{
+    Engine::Input::Push({Engine::PointerEvent::Action::Press, screen, 0});
+    _pressedAt = _fingerAt = screen;
+}
+
+void AutoPlayer::MoveTo(Engine::Vector2 screen)
+{
+    Engine::Input::Push({Engine::PointerEvent::Action::Move, screen, 0});
+    _fingerAt = screen;
+}
+
+void AutoPlayer::Release(Engine::Vector2 screen)
+{
+    Engine::Input::Push({Engine::PointerEvent::Action::Release, screen, 0});
+    _fingerAt = screen;
+    _finger = Finger::Up;
+    _rest = RestFrames;
+}
+
+void AutoPlayer::BeforeFrame()
+{
+    if (_rest > 0) --_rest;
+    if (_finger == Finger::Tapping)
+    {
+        Release(_pressedAt);
+        // A popup closes with an animation: give it time before looking again.
+        _rest = 30;
+        return;
+    }
+    if (_finger != Finger::Up || _rest > 0) return;
+    for (auto* popup : Engine::Scene::FindObjectsOfType<Orvane::UserConsent::LegalTermsPopup>())
+    {
+        if (popup->isClosed() || popup->isClosing() || !popup->enabled()) continue;
+        auto* button = popup->GetComponentInChildren<Engine::Button>();
+        if (button == nullptr || !button->IsInteractable()) continue;
+        auto* rect = button->gameObject()->GetComponent<Engine::RectTransform>();
+        if (rect == nullptr) continue;
+        rect->UpdateLayout();
+        const Engine::Rect area = rect->screenRect();
+        Press({area.x + area.width * 0.5f, area.y + area.height * 0.5f});
+        _finger = Finger::Tapping;
+        return;
+    }
+}
+
+void AutoPlayer::AfterSimulation(Ecs::World& world, const Engine::Camera* camera)
+{
+    if (camera == nullptr || _finger == Finger::Tapping) return;
+    if (_finger == Finger::Restarting)
+    {
+        Release(_pressedAt);
+        ++_restarts;
+        _rest = 30;
+        return;
+    }
+    if (!GameRuns(world))
+    {
+        if (_finger == Finger::Dragging)
+        {
+            Release(_fingerAt);
+            return;
+        }
+        if (_rest == 0 && SecondsSinceEnd(world) > RestartDelay)
+        {
+            Press({Engine::Screen::width() * 0.5f, Engine::Screen::height() * 0.5f});
+            _finger = Finger::Restarting;
+        }
+        return;
+    }
+    if (_finger == Finger::Dragging)
+    {
+        ContinueDrag(world, *camera);
+        return;
+    }
+    if (_rest == 0) StartMove(world, *camera);
+}
+
+bool AutoPlayer::StartMove(Ecs::World& world, const Engine::Camera& camera)
+{
+    const std::vector<Candidate> items = Candidates(world);
+    if (items.empty()) return false;
+
+    // The pile near the line first: merge its top item away if it has a partner, else throw it out.
+    const Candidate* top = nullptr;
+    for (const Candidate& item : items)
+        if (top == nullptr || item.center.y > top->center.y) top = &item;
+    const bool nearLine = !std::isnan(_limitLine) && (top->overLimit || top->center.y > _limitLine - LimitMargin);
+
+    const Candidate* source = nullptr;
+    const Candidate* destination = nullptr;
+    if (nearLine)
+    {
+        source = top;
+        destination = PartnerOf(items, *top);
+    }
+    else
+    {
+        // The pair whose upper item lies highest: merging it lowers the pile the most.
+        for (const Candidate& item : items)
+        {
+            const Candidate* partner = PartnerOf(items, item);
+            if (partner == nullptr || partner->center.y > item.center.y) continue;
+            if (source == nullptr || item.center.y > source->center.y)
+            {
+                source = &item;
+                destination = partner;
+            }
+        }
+        if (source == nullptr) return false;
+    }
+
+    _source = source->entity;
+    _destination = destination != nullptr ? destination->entity : -1;
+    if (_destination < 0)
+    {
+        const std::optional<Engine::Bounds2D> bounds = BackpackBounds(world);
+        if (!bounds) return false;
+        // Out over a side of the backpack if the screen shows room there, else below it.
+        const Engine::Vector2 left{bounds->min.x - 1.0f, source->center.y};
+        const Engine::Vector2 right{bounds->max.x + 1.0f, source->center.y};
+        if (ToScreen(camera, left).x > 10.0f)
+            _throwTarget = left;
+        else if (ToScreen(camera, right).x < Engine::Screen::width() - 10.0f)
+            _throwTarget = right;
+        else
+            _throwTarget = {source->center.x, bounds->min.y - 1.0f};
+    }
+    Press(ToScreen(camera, source->center));
+    _finger = Finger::Dragging;
+    _dragFrame = 0;
+    return true;
+}
+
+void AutoPlayer::ContinueDrag(Ecs::World& world, const Engine::Camera& camera)
+{
+    Engine::Vector2 target;
+    if (_destination >= 0)
+    {
+        const std::vector<Candidate> items = Candidates(world);
+        const Candidate* destination = Find(items, _destination);
+        const bool sourceAlive = world.IsEntityAlive(_source) && world.GetPool<Item>().Has(_source);
+        if (destination == nullptr || !sourceAlive)
+        {
+            // The partner went (merged, removed at the line): let go where the finger is.
+            Release(_fingerAt);
+            return;
+        }
+        target = ToScreen(camera, destination->center);
+    }
+    else
+    {
+        target = ToScreen(camera, _throwTarget);
+    }
+
+    ++_dragFrame;
+    if (_dragFrame < DragFrames)
+    {
+        MoveTo(Lerp(_pressedAt, target, static_cast<float>(_dragFrame) / DragFrames));
+        return;
+    }
+    if (_dragFrame == DragFrames)
+    {
+        // Rest on the target for a frame, so the release is read where the finger already is.
+        MoveTo(target);
+        return;
+    }
+    Release(target);
+    if (_destination >= 0)
+        ++_merges;
+    else
+        ++_throws;
+}
+}  // namespace App

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/Vector2.h"
+
+namespace Ecs
+{
+class World;
+}  // namespace Ecs
+namespace Engine
+{
+class Camera;
+class GameObject;
+}  // namespace Engine
+
+namespace App
+{
+/// Plays the game the way a person would, through touches only: it accepts the legal terms, drags an item
+/// onto an identical one below the top level whenever there is such a pair, throws an item out when the
+/// pile nears the limit line, and after the end of a game taps for a new one. It reads the world and the
+/// scene to decide, and moves one finger at a pace a hand could follow.
+class AutoPlayer
+{
+public:
+    /// Item levels that can still be merged.
+    static constexpr int MaxLevel = 3;
+    /// World units below the limit line at which the pile counts as near it.
+    static constexpr float LimitMargin = 0.6f;
+    /// Frames a drag takes from the press to the release.
+    static constexpr int DragFrames = 8;
+    /// Frames the finger rests after a release before the next press.
+    static constexpr int RestFrames = 6;
+    /// Seconds after the end of a game before the tap for a new one (the game waits one second).
+    static constexpr float RestartDelay = 1.5f;
+
+    /// limitLine: world y of the backpack's limit line, NaN when unknown (then it never throws).
+    explicit AutoPlayer(float limitLine = NAN) : _limitLine(limitLine) {}
+
+    /// Every engine frame, before it runs: taps the accept button of an open legal-terms popup.
+    void BeforeFrame();
+    /// After each simulation frame's view systems: the next move of the finger in the game.
+    void AfterSimulation(Ecs::World& world, const Engine::Camera* camera);
+
+    std::int64_t merges() const { return _merges; }
+    std::int64_t throws() const { return _throws; }
+    std::int64_t restarts() const { return _restarts; }
+
+private:
+    enum class Finger
+    {
+        Up,
+        /// Down on a popup's button; lifted in the next frame.
+        Tapping,
+        /// Down after the end of a game; lifted in the next frame.
+        Restarting,
+        Dragging,
+    };
+
+    bool StartMove(Ecs::World& world, const Engine::Camera& camera);
+    void ContinueDrag(Ecs::World& world, const Engine::Camera& camera);
+    void Press(Engine::Vector2 screen);
+    void MoveTo(Engine::Vector2 screen);
+    void Release(Engine::Vector2 screen);
+
+    float _limitLine;
+    Finger _finger = Finger::Up;
+    int _rest = 0;
+    /// The drag: the item pressed, the item to drop it on (-1 for a throw) and where a throw goes.
+    int _source = -1;
+    int _destination = -1;
+    Engine::Vector2 _throwTarget;
+    Engine::Vector2 _pressedAt;
+    Engine::Vector2 _fingerAt;
+    int _dragFrame = 0;
+    std::int64_t _merges = 0;
+    std::int64_t _throws = 0;
+    std::int64_t _restarts = 0;
+};
+}  // namespace App

@@ -1,0 +1,143 @@
+#include "GameWatcher.h"
+
+#include <map>
+
+#include <fmt/format.h>
+
+#include "Feature.Core/Ecs/Components/Director.h"
+#include "Feature.Core/Ecs/Components/GameEndEvent.h"
+#include "Feature.Core/Ecs/Components/Hero.h"
+#include "Feature.Core/Ecs/Components/Item.h"
+#include "Feature.Core/Ecs/Components/Unit.h"
+#include "Feature.Core/Ecs/EcsController.h"
+#include "Trace.h"
+#include "ecs/World.h"
+#include "engine/GameObject.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+namespace App
+{
+namespace
+{
+const char* ItemTypeName(Feature::Core::ItemType type)
+{
+    using Feature::Core::ItemType;
+    switch (type)
+    {
+    case ItemType::Bomb: return "Bomb";
+    case ItemType::Shield: return "Shield";
+    case ItemType::Sword: return "Sword";
+    case ItemType::Axe: return "Axe";
+    case ItemType::Crossbow: return "Crossbow";
+    case ItemType::RuneAttack: return "RuneAttack";
+    case ItemType::RuneDefense: return "RuneDefense";
+    default: return "Nothing";
+    }
+}
+}  // namespace
+
+GameWatcher::GameWatcher()
+{
+    _handler = Feature::Core::EcsController::viewSystemsRan.Add([this](Ecs::World& world) { OnViewSystemsRan(world); });
+}
+
+GameWatcher::~GameWatcher()
+{
+    Feature::Core::EcsController::viewSystemsRan.Remove(_handler);
+}
+
+Engine::Camera* GameWatcher::FindGameplayCamera()
+{
+    for (Engine::Camera* camera : Engine::Camera::allCameras())
+    {
+        const Engine::GameObject* object = camera->gameObject();
+        for (const Engine::Transform* t = object->transform(); t != nullptr; t = t->parent())
+            if (t->gameObject()->name() == "GameplayCamera") return camera;
+    }
+    return Engine::Camera::main();
+}
+
+void GameWatcher::BeforeFrame(std::int64_t frame)
+{
+    if (_input) _input->QueueFrame(frame, FindGameplayCamera());
+    if (_autoPlayer) _autoPlayer->BeforeFrame();
+}
+
+void GameWatcher::OnViewSystemsRan(Ecs::World& world)
+{
+    const std::int64_t sim = _simRuns++;
+    Observe(world);
+    if (_trace != nullptr)
+    {
+        const TraceFrame frame{Engine::Time::frameCount(), sim, Engine::Time::timeAsDouble(), Engine::Time::deltaTime()};
+        WriteTraceLine(_line, frame, world, ScreenState::Read());
+        *_trace << _line.text() << '\n';
+    }
+    Engine::Camera* camera = nullptr;
+    if (_input || _autoPlayer) camera = FindGameplayCamera();
+    if (_autoPlayer) _autoPlayer->AfterSimulation(world, camera);
+    // Queued now, read by the next run at the start of the next frame.
+    if (_input) _input->QueueSim(sim + 1, camera);
+}
+
+void GameWatcher::Observe(Ecs::World& world)
+{
+    using namespace Feature::Core;
+    auto& directorPool = world.GetPool<Director>();
+    auto& endPool = world.GetPool<GameEndEvent>();
+    auto& heroPool = world.GetPool<Hero>();
+    auto& unitPool = world.GetPool<Unit>();
+    auto& itemPool = world.GetPool<Item>();
+
+    int waveNumber = -1;
+    int heroHp = 0;
+    int heroMaxHp = 0;
+    int items = 0;
+    bool ended = false;
+    std::map<std::pair<ItemType, int>, int> counts;
+    const int capacity = world.GetEntitiesCapacity();
+    for (int entity = 0; entity < capacity; ++entity)
+    {
+        if (!world.IsEntityAlive(entity)) continue;
+        if (directorPool.Has(entity)) waveNumber = directorPool.Get(entity).WaveNumber;
+        if (endPool.Has(entity)) ended = true;
+        if (heroPool.Has(entity) && unitPool.Has(entity))
+        {
+            heroHp = unitPool.Get(entity).Hp;
+            heroMaxHp = unitPool.Get(entity).MaxHp;
+        }
+        if (itemPool.Has(entity))
+        {
+            ++items;
+            ++counts[{itemPool.Get(entity).Type, itemPool.Get(entity).Level}];
+        }
+    }
+    _items = items;
+    if (ended)
+    {
+        ++_deaths;
+        if (_firstDeathWave == 0) _firstDeathWave = _wave;
+    }
+    const int wave = waveNumber + 1;
+    if (wave == _wave) return;
+    _wave = wave;
+    if (wave <= 0) return;
+    _bestWave = std::max(_bestWave, wave);
+    if (!onWave) return;
+    WaveLine line{wave, heroHp, heroMaxHp, {}};
+    ItemType kind = ItemType::Nothing;
+    for (const auto& [key, count] : counts)
+    {
+        if (key.first != kind)
+        {
+            if (!line.items.empty()) line.items += ", ";
+            line.items += ItemTypeName(key.first);
+            kind = key.first;
+        }
+        line.items += fmt::format(" {}:{}", key.second, count);
+    }
+    onWave(line);
+}
+}  // namespace App

@@ -1,0 +1,263 @@
+#include "Trace.h"
+
+#include <type_traits>
+
+#include "Feature.Core/Ecs/Components/ComponentList.h"
+#include "Feature.Core/UI/CoreGameScreen.h"
+#include "Feature.Core/Views/BackpackView.h"
+#include "UserConsentModule/AUserConsentPopup.h"
+#include "ecs/World.h"
+#include "engine/GameObject.h"
+#include "engine/Rendering/SpriteRenderer.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/UI/CanvasGroup.h"
+#include "engine/UI/Text.h"
+
+namespace App
+{
+namespace
+{
+using namespace Feature::Core;
+
+/// Writes the members of one component's object. Each overload lists the fields in declaration order.
+class FieldWriter
+{
+public:
+    explicit FieldWriter(JsonLine& line) : _line(line) {}
+
+    FieldWriter& operator()(const char* name, std::int32_t value)
+    {
+        _line.Key(name).Value(static_cast<std::int64_t>(value));
+        return *this;
+    }
+    FieldWriter& operator()(const char* name, float value)
+    {
+        _line.Key(name).Value(value);
+        return *this;
+    }
+    template <class E>
+        requires std::is_enum_v<E>
+    FieldWriter& operator()(const char* name, E value)
+    {
+        _line.Key(name).Value(static_cast<std::int64_t>(value));
+        return *this;
+    }
+    FieldWriter& operator()(const char* name, Engine::Vector2 value)
+    {
+        _line.Key(name).BeginArray().Value(value.x).Value(value.y).EndArray();
+        return *this;
+    }
+    FieldWriter& operator()(const char* name, Engine::Vector3 value)
+    {
+        _line.Key(name).BeginArray().Value(value.x).Value(value.y).Value(value.z).EndArray();
+        return *this;
+    }
+
+private:
+    JsonLine& _line;
+};
+
+// Tags have no fields: the primary template writes nothing.
+template <class T>
+void Fields(FieldWriter&, const T&)
+{
+}
+
+void Fields(FieldWriter& w, const BackpackShakeIntent& c)
+{
+    w("Duration", c.Duration)("OriginalPosition", c.OriginalPosition);
+}
+void Fields(FieldWriter& w, const Transform& c) { w("Position", c.Position)("Rotation", c.Rotation); }
+void Fields(FieldWriter& w, const Movable& c) { w("Position", c.Position)("Velocity", c.Velocity); }
+void Fields(FieldWriter& w, const Rotatable& c) { w("Rotation", c.Rotation)("Velocity", c.Velocity); }
+void Fields(FieldWriter& w, const Enemy& c) { w("Type", c.Type); }
+void Fields(FieldWriter& w, const Unit& c)
+{
+    w("Type", c.Type)("Hp", c.Hp)("MaxHp", c.MaxHp)("Velocity", c.Velocity)("Range", c.Range)("State", c.State);
+}
+void Fields(FieldWriter& w, const EnemySpawnIntent& c) { w("Type", c.Type); }
+void Fields(FieldWriter& w, const Director& c) { w("WaveNumber", c.WaveNumber); }
+void Fields(FieldWriter& w, const Wave& c)
+{
+    w("Number", c.Number)("GroupNumber", c.GroupNumber)("Elapsed", c.Elapsed);
+}
+void Fields(FieldWriter& w, const GameEndInfo& c) { w("Elapsed", c.Elapsed); }
+void Fields(FieldWriter& w, const Weapon& c)
+{
+    w("OwnerIndex", c.OwnerIndex)("ItemIndex", c.ItemIndex)("Type", c.Type)("Level", c.Level)(
+        "AttackRate", c.AttackRate)("Delay", c.Delay)("Damage", c.Damage)("ExplosionRadius", c.ExplosionRadius)(
+        "Velocity", c.Velocity);
+}
+void Fields(FieldWriter& w, const WeaponAddIntent& c) { w("ItemIndex", c.ItemIndex); }
+void Fields(FieldWriter& w, const WeaponUpgradeIntent& c) { w("ItemIndex", c.ItemIndex); }
+void Fields(FieldWriter& w, const WeaponDestroyIntent& c) { w("ItemIndex", c.ItemIndex); }
+void Fields(FieldWriter& w, const AttackIntent& c) { w("WeaponIndex", c.WeaponIndex)("TargetIndex", c.TargetIndex); }
+void Fields(FieldWriter& w, const ProjectileLaunchIntent& c)
+{
+    w("WeaponIndex", c.WeaponIndex)("TargetIndex", c.TargetIndex);
+}
+void Fields(FieldWriter& w, const Projectile& c)
+{
+    w("Type", c.Type)("WeaponIndex", c.WeaponIndex)("StartPosition", c.StartPosition)(
+        "TargetPosition", c.TargetPosition)("Velocity", c.Velocity)("Damage", c.Damage)(
+        "ExplosionRadius", c.ExplosionRadius);
+}
+void Fields(FieldWriter& w, const Collision& c) { w("EntityAIndex", c.EntityAIndex)("EntityBIndex", c.EntityBIndex); }
+void Fields(FieldWriter& w, const HitIntent& c) { w("TargetIndex", c.TargetIndex)("Damage", c.Damage); }
+void Fields(FieldWriter& w, const ExplosionIntent& c)
+{
+    w("Position", c.Position)("Radius", c.Radius)("Damage", c.Damage);
+}
+void Fields(FieldWriter& w, const EffectPlayIntent& c) { w("EffectType", c.EffectType)("Position", c.Position); }
+void Fields(FieldWriter& w, const Item& c) { w("Type", c.Type)("Level", c.Level); }
+void Fields(FieldWriter& w, const ItemDrop& c) { w("Type", c.Type); }
+void Fields(FieldWriter& w, const ItemDropIntent& c) { w("EnemyType", c.EnemyType)("Position", c.Position); }
+void Fields(FieldWriter& w, const ItemDropRemoveIntent& c) { w("Delay", c.Delay); }
+void Fields(FieldWriter& w, const ItemSpawnIntent& c) { w("Type", c.Type)("Level", c.Level); }
+void Fields(FieldWriter& w, const ItemSpawnEvent& c) { w("ItemIndex", c.ItemIndex); }
+void Fields(FieldWriter& w, const ItemUpgradeIntent& c) { w("ItemIndex", c.ItemIndex)("NewLevel", c.NewLevel); }
+void Fields(FieldWriter& w, const ItemUpgradeEvent& c) { w("ItemIndex", c.ItemIndex); }
+void Fields(FieldWriter& w, const ItemRemoveEvent& c) { w("ItemIndex", c.ItemIndex); }
+void Fields(FieldWriter& w, const ItemTwin& c) { w("OriginalEntity", c.OriginalEntity); }
+void Fields(FieldWriter& w, const ItemMergeIntent& c)
+{
+    w("SourceEntity", c.SourceEntity)("DestinationEntity", c.DestinationEntity)("Position", c.Position);
+}
+void Fields(FieldWriter& w, const ItemThrowIntent& c) { w("TwinItemIndex", c.TwinItemIndex); }
+void Fields(FieldWriter& w, const ItemOverLimit& c) { w("Elapsed", c.Elapsed)("FlashDelay", c.FlashDelay); }
+void Fields(FieldWriter& w, const Modifier& c)
+{
+    w("Type", c.Type)("UnitType", c.UnitType)("UnitIndex", c.UnitIndex)("ItemIndex", c.ItemIndex)("Value", c.Value);
+}
+void Fields(FieldWriter& w, const ModifierAddIntent& c)
+{
+    w("Type", c.Type)("UnitType", c.UnitType)("UnitIndex", c.UnitIndex)("ItemIndex", c.ItemIndex)("Value", c.Value);
+}
+void Fields(FieldWriter& w, const ModifierRemoveIntent& c)
+{
+    w("UnitType", c.UnitType)("UnitIndex", c.UnitIndex)("ItemIndex", c.ItemIndex);
+}
+
+void WriteObjectName(JsonLine& line, const Engine::Object* object)
+{
+    if (object == nullptr)
+        line.Null();
+    else
+        line.Value(std::string_view(object->name()));
+}
+
+void WriteComponent(JsonLine& line, const Viewable& viewable)
+{
+    line.BeginObject().Key("Object");
+    const Engine::GameObject* object = viewable.Object;
+    WriteObjectName(line, object);
+    if (object != nullptr)
+    {
+        const Engine::Vector3 position = object->transform()->position();
+        line.Key("Position").BeginArray().Value(position.x).Value(position.y).EndArray();
+        line.Key("Rotation").Value(object->transform()->rotation());
+        const auto* sprite = object->GetComponentInChildren<Engine::SpriteRenderer>(true);
+        line.Key("SpriteEnabled").Value(sprite != nullptr && sprite->enabled());
+    }
+    line.EndObject();
+}
+
+void WriteComponent(JsonLine& line, const ViewTransform& view)
+{
+    line.BeginObject().Key("Value");
+    WriteObjectName(line, view.Value == nullptr ? nullptr : view.Value->gameObject());
+    line.EndObject();
+}
+
+template <class T>
+void WriteComponent(JsonLine& line, const T& component)
+{
+    line.BeginObject();
+    FieldWriter writer(line);
+    Fields(writer, component);
+    line.EndObject();
+}
+
+void WriteText(JsonLine& line, const char* key, const std::optional<std::string>& text)
+{
+    line.Key(key);
+    if (text)
+        line.Value(std::string_view(*text));
+    else
+        line.Null();
+}
+
+std::optional<std::string> TextOf(const Engine::Text* text)
+{
+    if (text == nullptr) return std::nullopt;
+    return text->text();
+}
+
+}  // namespace
+
+ScreenState ScreenState::Read()
+{
+    ScreenState state;
+    if (const auto* screen = Engine::Scene::FindObjectOfType<CoreGameScreen>(true))
+    {
+        state.waveText = TextOf(screen->WaveText());
+        state.completedWaveText = TextOf(screen->CompletedWaveText());
+        if (const Engine::CanvasGroup* group = screen->EndGameGroup()) state.endGameAlpha = group->alpha();
+    }
+    if (const auto* backpack = Engine::Scene::FindObjectOfType<BackpackView>(true))
+    {
+        state.attackStat = TextOf(backpack->AttackStatText());
+        state.defenseStat = TextOf(backpack->DefenseStatText());
+    }
+    for (const auto* popup : Engine::Scene::FindObjectsOfType<Orvane::UserConsent::AUserConsentPopup>())
+    {
+        if (!popup->isClosed())
+        {
+            state.popup = popup->gameObject()->name();
+            break;
+        }
+    }
+    return state;
+}
+
+void WriteTraceLine(JsonLine& line, const TraceFrame& frame, Ecs::World& world, const ScreenState& screen)
+{
+    line.Clear();
+    line.BeginObject();
+    line.Key("frame").Value(frame.frame);
+    line.Key("sim").Value(frame.sim);
+    line.Key("time").Value(frame.time);
+    line.Key("dt").Value(frame.dt);
+    line.Key("entities").BeginArray();
+    const int capacity = world.GetEntitiesCapacity();
+    for (int entity = 0; entity < capacity; ++entity)
+    {
+        if (!world.IsEntityAlive(entity)) continue;
+        line.BeginObject().Key("id").Value(entity);
+        ComponentList::ForEach(
+            [&]<class T>()
+            {
+                auto& pool = world.GetPool<T>();
+                if (!pool.Has(entity)) return;
+                line.Key(T::Name);
+                WriteComponent(line, pool.Get(entity));
+            });
+        line.EndObject();
+    }
+    line.EndArray();
+    line.Key("screen").BeginObject();
+    WriteText(line, "waveText", screen.waveText);
+    line.Key("endGameAlpha");
+    if (screen.endGameAlpha)
+        line.Value(*screen.endGameAlpha);
+    else
+        line.Null();
+    WriteText(line, "completedWaveText", screen.completedWaveText);
+    WriteText(line, "attackStat", screen.attackStat);
+    WriteText(line, "defenseStat", screen.defenseStat);
+    WriteText(line, "popup", screen.popup);
+    line.EndObject();
+    line.EndObject();
+}
+}  // namespace App

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "Feature.Core/Ecs/Components/ComponentList.h"
+#include "app/Trace.h"
+#include "ecs/World.h"
+#include "engine/GameObject.h"
+#include "engine/Rendering/SpriteRenderer.h"
+#include "support/HeadlessTest.h"
+
+namespace
+{
+using namespace Feature::Core;
+using nlohmann::json;
+
+class TraceLine : public HeadlessTest
+{
+protected:
+    json Line(const App::ScreenState& screen = {})
+    {
+        App::JsonLine line;
+        App::WriteTraceLine(line, {12, 3, 0.25, 1.0f / 60.0f}, world, screen);
+        text = line.text();
+        return json::parse(text);
+    }
+
+    Ecs::World world;
+    std::string text;
+};
+
+TEST_F(TraceLine, WritesEveryLiveEntityWithItsComponentsByName)
+{
+    const int hero = world.NewEntity();
+    world.GetPool<Hero>().Add(hero);
+    world.GetPool<Unit>().Add(hero) = {UnitType::Hero, 80, 100, 0.5f, 1.25f, UnitState::Attack};
+    world.GetPool<Transform>().Add(hero) = {{-1.5f, 2.0f}, 0.1f};
+    const int gone = world.NewEntity();
+    world.GetPool<DestroyIntent>().Add(gone);
+    const int enemy = world.NewEntity();
+    world.GetPool<Enemy>().Add(enemy).Type = EnemyType::Elite;
+    world.GetPool<Weapon>().Add(enemy) = {enemy, -1, WeaponType::EnemyMelee, 0, 1.5f, 0.0f, 7, 0.0f, 0.0f};
+    world.GetPool<Modifier>().Add(enemy) = {ModifierType::Defense, UnitType::Enemy, -1, -1, -25};
+    world.DelEntity(gone);
+    const int backpack = world.NewEntity();  // takes the freed index
+    world.GetPool<Backpack>().Add(backpack);
+    world.GetPool<BackpackShakeIntent>().Add(backpack) = {0.3f, {1.0f, 2.0f, 3.0f}};
+
+    const json line = Line();
+    EXPECT_EQ(line["frame"], 12);
+    EXPECT_EQ(line["sim"], 3);
+    EXPECT_EQ(line["time"], 0.25);
+    ASSERT_EQ(line["entities"].size(), 3u);
+    EXPECT_EQ(line["entities"][0], json::parse(R"({"id": 0, "Transform": {"Position": [-1.5, 2.0], "Rotation": 0.1},
+        "Hero": {}, "Unit": {"Type": 1, "Hp": 80, "MaxHp": 100, "Velocity": 0.5, "Range": 1.25, "State": 3}})"));
+    EXPECT_EQ(line["entities"][1], json::parse(R"({"id": 1, "Backpack": {},
+        "BackpackShakeIntent": {"Duration": 0.3, "OriginalPosition": [1.0, 2.0, 3.0]}})"));
+    EXPECT_EQ(line["entities"][2], json::parse(R"({"id": 2, "Enemy": {"Type": 3},
+        "Weapon": {"OwnerIndex": 2, "ItemIndex": -1, "Type": 4, "Level": 0, "AttackRate": 1.5, "Delay": 0.0,
+                   "Damage": 7, "ExplosionRadius": 0.0, "Velocity": 0.0},
+        "Modifier": {"Type": 0, "UnitType": 2, "UnitIndex": -1, "ItemIndex": -1, "Value": -25}})"));
+    // Floats are written as the shortest text that reads back as the same float, not as widened doubles.
+    EXPECT_NE(text.find("\"Rotation\":0.1}"), std::string::npos) << text;
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+}
+
+TEST_F(TraceLine, DescribesViewsByTheirSceneObjects)
+{
+    Engine::GameObject* parent = Engine::GameObject::Create("Level");
+    parent->transform()->SetLocalPosition({1.0f, 1.0f, 0.0f});
+    Engine::GameObject* view = Engine::GameObject::Create("Sword_2", parent->transform());
+    view->transform()->SetLocalPosition({0.5f, -2.0f, 0.0f});
+    view->transform()->SetLocalRotation(30.0f);
+    Engine::GameObject::Create("Sprite", view->transform())->AddComponent<Engine::SpriteRenderer>()->SetEnabled(false);
+
+    const int layout = world.NewEntity();
+    world.GetPool<ViewTransform>().Add(layout).Value = parent->transform();
+    const int item = world.NewEntity();
+    world.GetPool<Viewable>().Add(item).Object = view;
+    world.GetPool<Item>().Add(item) = {ItemType::Sword, 2};
+    const int lost = world.NewEntity();
+    world.GetPool<Viewable>().Add(lost).Object = nullptr;
+
+    const json entities = Line()["entities"];
+    EXPECT_EQ(entities[0]["ViewTransform"], json::parse(R"({"Value": "Level"})"));
+    EXPECT_EQ(entities[1]["Viewable"],
+              json::parse(R"({"Object": "Sword_2", "Position": [1.5, -1.0], "Rotation": 30.0, "SpriteEnabled": false})"));
+    EXPECT_EQ(entities[1]["Item"], json::parse(R"({"Type": 3, "Level": 2})"));
+    EXPECT_EQ(entities[2]["Viewable"], json::parse(R"({"Object": null})"));
+}
+
+TEST_F(TraceLine, ScreenTextsAreNullWithoutTheirWidgets)
+{
+    App::ScreenState screen;
+    screen.waveText = "Wave 3";
+    screen.endGameAlpha = 0.0f;
+    screen.popup = "LegalTermsPopup";
+    EXPECT_EQ(Line(screen)["screen"], json::parse(R"({"waveText": "Wave 3", "endGameAlpha": 0.0,
+        "completedWaveText": null, "attackStat": null, "defenseStat": null, "popup": "LegalTermsPopup"})"));
+    EXPECT_EQ(Line()["screen"]["waveText"], nullptr);
+}
+
+TEST(JsonLine, EscapesTextAndWritesNonFiniteNumbersAsNull)
+{
+    App::JsonLine line;
+    line.BeginArray().Value(std::string_view("a\"b\\c\n\x01")).Value(std::numeric_limits<float>::infinity()).EndArray();
+    EXPECT_EQ(json::parse(line.text()), json::parse(R"(["a\"b\\c\n\u0001", null])"));
+}
+}  // namespace
