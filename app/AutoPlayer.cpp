@@ -10,6 +10,7 @@
 #include "Feature.Core/Ecs/Components/Item.h"
 #include "Feature.Core/Ecs/Components/ItemOverLimit.h"
 #include "Feature.Core/Ecs/Components/Viewable.h"
+#include "Feature.Main.UserConsent/LegalLinkButton.h"
 #include "UserConsentModule/LegalTermsPopup.h"
 #include "ecs/World.h"
 #include "engine/GameObject.h"
@@ -174,7 +175,11 @@ void AutoPlayer::BeforeFrame()
     for (auto* popup : Engine::Scene::FindObjectsOfType<Orvane::UserConsent::LegalTermsPopup>())
     {
         if (popup->isClosed() || popup->isClosing() || !popup->enabled()) continue;
-        auto* button = popup->GetComponentInChildren<Engine::Button>();
+        // The popup's own answer, not one of the legal links beside it.
+        Engine::Button* button = nullptr;
+        for (Engine::Button* candidate : popup->gameObject()->GetComponentsInChildren<Engine::Button>())
+            if (candidate->gameObject()->GetComponent<Quillfen::Common::Scripts::UI::Popups::LegalLinkButton>() == nullptr)
+                button = candidate;
         if (button == nullptr || !button->IsInteractable()) continue;
         auto* rect = button->gameObject()->GetComponent<Engine::RectTransform>();
         if (rect == nullptr) continue;
