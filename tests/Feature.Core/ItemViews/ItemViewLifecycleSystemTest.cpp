@@ -4,14 +4,29 @@
 
 #include <stdexcept>
 
+#include "Feature.Core/Ecs/Components/Backpack.h"
+#include "Feature.Core/Ecs/Components/Hero.h"
 #include "Feature.Core/Ecs/Components/Item.h"
+#include "Feature.Core/Ecs/Components/ItemSpawnIntent.h"
 #include "Feature.Core/Ecs/Components/ItemThrowIntent.h"
 #include "Feature.Core/Ecs/Components/ItemTwin.h"
 #include "Feature.Core/Ecs/Components/ItemUpgradeIntent.h"
 #include "Feature.Core/Ecs/Components/Transform.h"
+#include "Feature.Core/Ecs/Systems/Logic/ItemMergeSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/ItemSpawnSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/ItemThrowSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/ItemUpgradeSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/MoveSystem.h"
+#include "Feature.Core/Ecs/Systems/Logic/TouchSystem.h"
+#include "Feature.Core/Ecs/Systems/View/ItemHideSystem.h"
+#include "Feature.Core/Ecs/Systems/View/TransformApplySystem.h"
+#include "Feature.Core/Ecs/Systems/View/ViewDestroySystem.h"
+#include "Feature.Core/Ecs/Systems/View/ViewOutOfScreenSystem.h"
 #include "Feature.Core/ItemViews/ViewSystemFixture.h"
+#include "engine/Input/Input.h"
 #include "engine/Physics/Collider2D.h"
 #include "engine/Physics/EdgeCollider2D.h"
+#include "engine/Rendering/Camera.h"
 
 namespace Feature::Core
 {
@@ -213,6 +228,162 @@ TEST(ItemViewTemplates, TypesAndLevelsWithoutATemplateAreRefused)
     EXPECT_THROW(ItemViewLifecycleSystem::GetTemplate(templates, ItemType::Bomb, 4), std::out_of_range);
     EXPECT_THROW(ItemViewLifecycleSystem::GetTemplate(templates, ItemType::Bomb, 2), std::logic_error);
     EXPECT_THROW(ItemViewLifecycleSystem::GetScale(GeneralConfig(), ItemType::Nothing), std::out_of_range);
+}
+}  // namespace
+}  // namespace Feature::Core
+
+namespace Feature::Core
+{
+namespace
+{
+using Testing::ViewSystemFixture;
+
+// The item views between the real logic systems: items spawned from intents, pressed, dragged and released
+// with scripted touches through a gameplay camera, merged and thrown.
+class ItemViewsInPlayTest : public ViewSystemFixture
+{
+protected:
+    void SetUp() override
+    {
+        ViewSystemFixture::SetUp();
+        Config()["spawnZonePosition"] = {{"x", 0.0f}, {"y", 2.0f}};
+        Config()["spawnZoneWidth"] = 3.0f;
+        swords = {MakeItemTemplate("Sword_1"), MakeItemTemplate("Sword_2"), MakeItemTemplate("Sword_3")};
+        for (Engine::GameObject* prefab : swords)
+        {
+            prefab->transform()
+                ->Find("body/shape")
+                ->GetComponent<Engine::BoxCollider2D>()
+                ->SetSize({0.8f, 0.8f});
+        }
+        Context().Templates = GameplayContext::TemplatesData(
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {}, {}, swords, {}, {},
+            {}, {}, {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
+        Engine::GameObject* eye = Engine::GameObject::Create("camera");
+        eye->transform()->SetLocalPosition({0.0f, 0.0f, -10.0f});
+        camera = eye->AddComponent<Engine::Camera>();
+        Context().Instances = GameplayContext::InstancesData(camera, nullptr, nullptr);
+        MakeViewParent();
+        Engine::GameObject* outline = Engine::GameObject::Create("backpack");
+        outline->AddComponent<Engine::EdgeCollider2D>()->SetPoints(
+            {{-2.5f, 3.0f}, {-2.5f, -4.0f}, {2.5f, -4.0f}, {2.5f, 3.0f}});
+        const int backpack = World().NewEntity();
+        Add<Backpack>(backpack);
+        Add(backpack, Viewable{outline});
+        Add<Hero>(World().NewEntity());
+
+        AddSystem<ItemSpawnSystem>();
+        AddSystem<TouchSystem>();
+        AddSystem<ItemMergeSystem>();
+        AddSystem<ItemUpgradeSystem>();
+        AddSystem<ItemThrowSystem>();
+        AddSystem<MoveSystem>();
+        AddSystem<ItemViewLifecycleSystem>();
+        AddSystem<ItemHideSystem>();
+        AddSystem<ViewOutOfScreenSystem>();
+        AddSystem<TransformApplySystem>();
+        AddSystem<ViewDestroySystem>();
+        Init();
+    }
+
+    void TearDown() override
+    {
+        Engine::Input::Reset();
+        ViewSystemFixture::TearDown();
+    }
+
+    /// Spawns a level-1 sword and lets it settle in the backpack.
+    int SpawnSword()
+    {
+        MakeIntent(ItemSpawnIntent{ItemType::Sword, 1});
+        RunFrames(1);
+        const int item = Last<Item>();
+        RunFrames(150);
+        return item;
+    }
+
+    Engine::Vector2 ScreenOf(Engine::Vector3 world) const
+    {
+        const Engine::Vector3 p = camera->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    Engine::Vector2 ScreenOf(int entity) { return ScreenOf(ObjectOf(entity)->transform()->position()); }
+
+    template <class T>
+    int Last()
+    {
+        const auto members = World().Filter<T>().End().GetEntities();
+        return members.empty() ? -1 : members.back();
+    }
+
+    GameplayContext::TemplatesData::Levels swords{};
+    Engine::Camera* camera = nullptr;
+};
+
+TEST_F(ItemViewsInPlayTest, DraggingOneSwordOntoAnotherLeavesOneSwordOfTheNextLevelWhereTheOtherLay)
+{
+    const int dragged = SpawnSword();
+    const int destination = SpawnSword();
+    Engine::GameObject* draggedObject = ObjectOf(dragged);
+    Engine::GameObject* destinationObject = ObjectOf(destination);
+    ASSERT_NE(draggedObject, nullptr);
+    ASSERT_NE(destinationObject, nullptr);
+
+    Engine::Input::Press(ScreenOf(dragged));
+    RunFrames(1);
+    const int twin = Last<ItemTwin>();
+    ASSERT_NE(twin, -1) << "the press found the item under the finger";
+    EXPECT_FALSE(SpriteOf(draggedObject)->enabled());
+    EXPECT_TRUE(SpriteOf(ObjectOf(twin))->enabled());
+
+    const Engine::Vector3 place = destinationObject->transform()->localPosition();
+    const float turn = destinationObject->transform()->localRotation();
+    Engine::Input::Move(ScreenOf(destination));
+    RunFrames(1);
+    Engine::Input::Release(ScreenOf(destination));
+    RunFrames(1);
+
+    EXPECT_FALSE(World().IsEntityAlive(dragged));
+    EXPECT_EQ(Get<Item>(destination).Level, 2);
+    Engine::GameObject* upgraded = ObjectOf(destination);
+    ASSERT_NE(upgraded, nullptr);
+    EXPECT_EQ(upgraded->name(), swords[1]->name());
+    EXPECT_NEAR(upgraded->transform()->localPosition().x, place.x, 0.05f);
+    EXPECT_NEAR(upgraded->transform()->localPosition().y, place.y, 0.05f);
+    EXPECT_NEAR(upgraded->transform()->localRotation(), turn, 1.0f);
+    EXPECT_EQ(World().Filter<ItemTwin>().End().GetEntitiesCount(), 0);
+}
+
+TEST_F(ItemViewsInPlayTest, AThrownSwordFallsOutUnderTheFingerAndLeavesTheGameOffScreen)
+{
+    const int kept = SpawnSword();
+    const int thrown = SpawnSword();
+    const Engine::Vector3 keptPlace = ObjectOf(kept)->transform()->position();
+
+    Engine::Input::Press(ScreenOf(thrown));
+    RunFrames(1);
+    const Engine::Vector3 outside(3.5f, 1.0f, 0.0f);
+    Engine::Input::Move(ScreenOf(outside));
+    RunFrames(1);
+    Engine::Input::Release(ScreenOf(outside));
+    RunFrames(1);
+
+    Engine::GameObject* falling = ObjectOf(thrown);
+    ASSERT_NE(falling, nullptr);
+    EXPECT_NEAR(falling->transform()->position().x, outside.x, 0.01f) << "made under the finger";
+    EXPECT_NEAR(falling->transform()->position().y, outside.y, 0.2f);
+    EXPECT_TRUE(SpriteOf(falling)->enabled());
+
+    bool left = false;
+    for (int frame = 0; frame < 300 && !left; ++frame)
+    {
+        RunFrames(1);
+        left = !World().IsEntityAlive(thrown);
+    }
+    EXPECT_TRUE(left) << "the item goes once its object is off the screen";
+    const Engine::Vector3 keptNow = ObjectOf(kept)->transform()->position();
+    EXPECT_NEAR(keptNow.x, keptPlace.x, 0.05f) << "the other sword was not touched";
+    EXPECT_NEAR(keptNow.y, keptPlace.y, 0.05f);
 }
 }  // namespace
 }  // namespace Feature::Core
