@@ -64,6 +64,10 @@ nlohmann::ordered_json AssetFiles::ParseJson(std::string_view text, const std::s
                         "expected valid JSON (syntax error at line " + std::to_string(line) + ", column " +
                             std::to_string(column) + ")");
     }
+    catch (const nlohmann::ordered_json::exception& e)  // a number beyond a double's range ("1e400")
+    {
+        throw DataError(source, "", std::string("expected valid JSON (") + e.what() + ")");
+    }
 }
 
 nlohmann::ordered_json AssetFiles::ReadJson(const std::filesystem::path& file)

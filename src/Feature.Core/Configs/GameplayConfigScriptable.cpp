@@ -15,7 +15,7 @@ GameplayConfigScriptable GameplayConfigScriptable::FromJson(const std::string& t
     {
         asset = nlohmann::json::parse(text);
     }
-    catch (const nlohmann::json::parse_error& error)
+    catch (const nlohmann::json::exception& error)  // also a number beyond a double's range
     {
         // The library's message carries line and column; drop its internal "[json.exception...] " tag.
         std::string detail = error.what();

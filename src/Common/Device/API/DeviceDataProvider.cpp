@@ -61,7 +61,7 @@ Data::DeviceData DeviceDataProvider::FromJson(const std::string& text)
     {
         json = nlohmann::json::parse(text);
     }
-    catch (const nlohmann::json::parse_error& error)
+    catch (const nlohmann::json::exception& error)  // also a number beyond a double's range
     {
         throw Engine::DataError(KeyName(), "", fmt::format("expected JSON text ({})", error.what()));
     }
