@@ -24,6 +24,7 @@
 #include "Feature.Core/Ecs/Systems/View/ViewOutOfScreenSystem.h"
 #include "Feature.Core/ItemViews/ViewSystemFixture.h"
 #include "engine/Input/Input.h"
+#include "engine/LogCapture.h"
 #include "engine/Physics/Collider2D.h"
 #include "engine/Physics/EdgeCollider2D.h"
 #include "engine/Rendering/Camera.h"
@@ -210,6 +211,23 @@ TEST_F(ItemViewLifecycleSystemTest, AThrownItemIsACopyUnderTheFingerThatFallsThr
 
     RunFrames(60);
     EXPECT_LT(thrown->transform()->localPosition().y, -1.0f) << "through the floor";
+}
+
+TEST_F(ItemViewLifecycleSystemTest, AnItemTemplateWithoutABodyIsReportedAndStillShown)
+{
+    Engine::GameObject* bodiless = Engine::GameObject::CreateTemplate("Sword_3");
+    Engine::GameObject::CreateTemplate("body", bodiless->transform())->AddComponent<Engine::SpriteRenderer>();
+    swords[2] = bodiless;
+    Context().Templates = GameplayContext::TemplatesData(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                         nullptr, nullptr, {}, {}, swords, {}, {}, {}, {}, {},
+                                                         {}, nullptr, nullptr, nullptr, nullptr, nullptr);
+    Start();
+    const Engine::LogCapture log(true);
+    const int item = MakeItem(3);
+    RunFrames(1);
+    ASSERT_NE(ObjectOf(item), nullptr);
+    EXPECT_EQ(ObjectOf(item)->transform()->localPosition().y, 5.0f);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "'Sword_3' lacks a Rigidbody2D"));
 }
 
 TEST(ItemViewTemplates, TypesAndLevelsWithoutATemplateAreRefused)

@@ -54,10 +54,18 @@ void ItemDropViewSystem::Run(Ecs::SystemGroup&)
         {
             body->SetSimulated(false);
         }
+        else
+        {
+            ItemViewLifecycleSystem::ReportMissingPart(*object, "a Rigidbody2D on its root");
+        }
         object->transform()->SetLocalScale(Engine::Vector3(DropScale, DropScale, 0.0f));
         if (auto* sprite = object->GetComponentInChildren<Engine::SpriteRenderer>(); sprite != nullptr)
         {
             sprite->SetSortingLayerName(DropsLayoutName);
+        }
+        else
+        {
+            ItemViewLifecycleSystem::ReportMissingPart(*object, "a SpriteRenderer");
         }
         _viewablePool->Get(entity).Object = object;
     }

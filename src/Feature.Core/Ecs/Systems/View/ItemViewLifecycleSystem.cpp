@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "Feature.Core/Configs/GeneralConfig.h"
 #include "Feature.Core/Ecs/Components/Item.h"
 #include "Feature.Core/Ecs/Components/ItemThrowIntent.h"
@@ -16,6 +18,7 @@
 #include "Feature.Core/Ecs/EcsWorldNames.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Physics/Collider2D.h"
 #include "engine/Physics/Rigidbody2D.h"
@@ -123,6 +126,12 @@ Vector2 ItemViewLifecycleSystem::GetScale(const GeneralConfig& config, ItemType 
     }
 }
 
+void ItemViewLifecycleSystem::ReportMissingPart(const Engine::GameObject& object, const char* part)
+{
+    Engine::Debug::LogError(fmt::format(
+        "[ItemViews] The item object '{}' lacks {}; that step of its view is skipped.", object.name(), part));
+}
+
 void ItemViewLifecycleSystem::SpawnItems(Engine::Transform* parent)
 {
     const GeneralConfig& config = _gameplayContext.Configs.GeneralConfig();
@@ -144,6 +153,10 @@ void ItemViewLifecycleSystem::SpawnItems(Engine::Transform* parent)
         {
             const float spin = config.SpawnSpin();
             body->AddTorque(Engine::Random::Range(-spin, spin), Engine::ForceMode2D::Impulse);
+        }
+        else
+        {
+            ReportMissingPart(*object, "a Rigidbody2D on its root");
         }
         _viewablePool->Get(entity).Object = object;
     }
@@ -169,6 +182,10 @@ void ItemViewLifecycleSystem::SpawnTwins(Engine::Transform* parent)
         {
             body->SetSimulated(false);
         }
+        else
+        {
+            ReportMissingPart(*twin, "a Rigidbody2D on its root");
+        }
         const Engine::Transform* from = original->transform();
         twin->transform()->SetLocalPosition(from->localPosition());
         twin->transform()->SetLocalScale(from->localScale());
@@ -180,6 +197,10 @@ void ItemViewLifecycleSystem::SpawnTwins(Engine::Transform* parent)
         if (auto* sprite = twin->GetComponentInChildren<Engine::SpriteRenderer>(); sprite != nullptr)
         {
             sprite->SetSortingLayerName(TWINS_LAYOUT_NAME);
+        }
+        else
+        {
+            ReportMissingPart(*twin, "a SpriteRenderer");
         }
         _viewablePool->Get(entity).Object = twin;
     }
@@ -232,6 +253,10 @@ void ItemViewLifecycleSystem::ThrowItems(Engine::Transform* parent)
         if (auto* collider = object->GetComponentInChildren<Engine::Collider2D>(); collider != nullptr)
         {
             collider->SetEnabled(false);
+        }
+        else
+        {
+            ReportMissingPart(*object, "a collider");
         }
         Viewable& viewable = _viewablePool->Get(itemEntity);
         Engine::Object::Destroy(viewable.Object);

@@ -51,6 +51,9 @@ public:
                                            int level);
     /// The configured scale of an item type. Throws std::out_of_range for Nothing or an unknown type.
     static Vector2 GetScale(const GeneralConfig& config, ItemType type);
+    /// Logs that an item object made from a template lacks a part the item views rely on; the view goes on
+    /// without that step.
+    static void ReportMissingPart(const Engine::GameObject& object, const char* part);
 
 private:
     void SpawnItems(Engine::Transform* parent);
