@@ -91,7 +91,7 @@ config = {
     "limitLinePosition": 0.9,
     "timeToItemsFlash": 2.5,
     "timeToItemsRemove": 5.0,
-    "spawnZonePosition": v(0, 3.5),
+    "spawnZonePosition": v(0, 3.3),
     "spawnZoneWidth": 7.2,
     "spawnSpin": 0.6,
     "spawnDelay": 0.45,

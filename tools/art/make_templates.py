@@ -8,7 +8,7 @@ hand-edited because many share a shape: 21 items, four enemies, five effects.
 World layout (portrait 1080 x 1920, the gameplay camera shows 10 x 17.8 world units, 108 px per unit):
   battlefield road   world y 2.64 .. 3.34, units' feet at y 3.0 (their transforms 0.5 above)
   backpack opening   x -4.45 .. 4.45, y -7.45 .. 1.56 (backpack object at backpackPosition)
-  spawn zone         world y 2.1, between the rim and the road
+  spawn zone         world y 1.98, between the rim and the road
 Everything the simulation shows hangs under its view parent, scaled by 0.6: template sizes below are in the
 parent's local units (world / 0.6) unless said otherwise.
 
