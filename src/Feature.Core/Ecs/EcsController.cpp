@@ -35,6 +35,23 @@
 #include "Feature.Core/Ecs/Systems/Logic/WeaponSystem.h"
 #include "Feature.Core/Ecs/Systems/Physics/CollisionCleanupSystem.h"
 #include "Feature.Core/Ecs/Systems/Physics/ProjectileCollisionDetectionSystem.h"
+#include "Feature.Core/Ecs/Systems/View/BackgroundViewSystem.h"
+#include "Feature.Core/Ecs/Systems/View/BackpackShakeSystem.h"
+#include "Feature.Core/Ecs/Systems/View/EffectViewSystem.h"
+#include "Feature.Core/Ecs/Systems/View/ItemDropViewSystem.h"
+#include "Feature.Core/Ecs/Systems/View/ItemHideSystem.h"
+#include "Feature.Core/Ecs/Systems/View/ItemViewLifecycleSystem.h"
+#include "Feature.Core/Ecs/Systems/View/LevelLayoutInitSystem.h"
+#include "Feature.Core/Ecs/Systems/View/ProjectileViewSystem.h"
+#include "Feature.Core/Ecs/Systems/View/ScreenViewSystem.h"
+#include "Feature.Core/Ecs/Systems/View/StatViewSystem.h"
+#include "Feature.Core/Ecs/Systems/View/TransformApplySystem.h"
+#include "Feature.Core/Ecs/Systems/View/UnitViewApplyHpSystem.h"
+#include "Feature.Core/Ecs/Systems/View/UnitViewApplyStateSystem.h"
+#include "Feature.Core/Ecs/Systems/View/UnitViewHitSystem.h"
+#include "Feature.Core/Ecs/Systems/View/UnitViewLifecycleSystem.h"
+#include "Feature.Core/Ecs/Systems/View/ViewDestroySystem.h"
+#include "Feature.Core/Ecs/Systems/View/ViewOutOfScreenSystem.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "ecs/WorldConfig.h"
@@ -170,25 +187,25 @@ void EcsController::FillEcsGroups()
     logic.Add(std::make_unique<MoveSystem>());
     logic.Add(std::make_unique<DestroyDependentSystem>());
 
-    // View, once per frame after logic:
-    //  1 LevelLayoutInitSystem (context)
-    //  2 ScreenViewSystem (context)
-    //  3 BackpackShakeSystem (context)
-    //  4 ItemViewLifecycleSystem (context)
-    //  5 ItemDropViewSystem (context)
-    //  6 UnitViewApplyHpSystem
-    //  7 UnitViewApplyStateSystem
-    //  8 UnitViewHitSystem
-    //  9 ProjectileViewSystem (context)
-    // 10 ItemHideSystem
-    // 11 ViewOutOfScreenSystem (context)
-    // 12 UnitViewLifecycleSystem (context)
-    // 13 BackgroundViewSystem (context)
-    // 14 StatViewSystem
-    // 15 TransformApplySystem
-    // 16 EffectViewSystem (context)
-    // 17 ViewDestroySystem
-    [[maybe_unused]] Ecs::SystemGroup& view = *_viewSystems;
+    // View, once per frame after logic: mirrors the world into scene objects.
+    Ecs::SystemGroup& view = *_viewSystems;
+    view.Add(std::make_unique<LevelLayoutInitSystem>(context));
+    view.Add(std::make_unique<ScreenViewSystem>(context));
+    view.Add(std::make_unique<BackpackShakeSystem>(context));
+    view.Add(std::make_unique<ItemViewLifecycleSystem>(context));
+    view.Add(std::make_unique<ItemDropViewSystem>(context));
+    view.Add(std::make_unique<UnitViewApplyHpSystem>());
+    view.Add(std::make_unique<UnitViewApplyStateSystem>());
+    view.Add(std::make_unique<UnitViewHitSystem>());
+    view.Add(std::make_unique<ProjectileViewSystem>(context));
+    view.Add(std::make_unique<ItemHideSystem>());
+    view.Add(std::make_unique<ViewOutOfScreenSystem>(context));
+    view.Add(std::make_unique<UnitViewLifecycleSystem>(context));
+    view.Add(std::make_unique<BackgroundViewSystem>(context));
+    view.Add(std::make_unique<StatViewSystem>());
+    view.Add(std::make_unique<TransformApplySystem>());
+    view.Add(std::make_unique<EffectViewSystem>(context));
+    view.Add(std::make_unique<ViewDestroySystem>());
 
     // Physics, once per fixed step.
     Ecs::SystemGroup& physics = *_physicsSystems;
