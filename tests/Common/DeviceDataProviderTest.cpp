@@ -72,7 +72,8 @@ TEST_P(DamagedRecordTest, LogsTheKeyStartsFromZeroAndKeepsTheText)
 INSTANTIATE_TEST_SUITE_P(Texts, DamagedRecordTest,
                          ::testing::Values("", "not json", R"({"HighScore":)", "42", "[1,2]", "null",
                                            R"({"HighScore":"42"})", R"({"HighScore":4.5})",
-                                           R"({"HighScore":2147483648})", R"({"HighScore":null})"));
+                                           R"({"HighScore":2147483648})", R"({"HighScore":null})",
+                                           R"({"HighScore":1e309})", "1e309"));
 
 TEST_F(DeviceDataProviderTest, ValueStoredAsAnotherKindCountsAsDamaged)
 {
