@@ -42,6 +42,12 @@ protected:
 
     void TearDown() override
     {
+        // A popup left open would leave the code waiting for its answer suspended for good.
+        if (Engine::Button* accept = ShownButton("Accept"))
+        {
+            accept->Click();
+            RunSeconds(1.0f);
+        }
         ForgetModules();
         HeadlessTest::TearDown();
     }
