@@ -34,6 +34,12 @@ HERO_BLUE = "#2F64D6"
 
 written = []
 
+# Where each item's level badge sits (centre in the 128 px sprite, radius 17); the item templates' colliders
+# cover these so a badge never pokes into a wall.
+BADGES = {"sword": (90, 84), "axe": (94, 100), "bomb": (104, 106), "shield": (106, 108), "crossbow": (40, 106),
+          "rune": (106, 106)}
+BADGE_RADIUS = 17
+
 
 def svg(width, height, body, defs=""):
     defs_block = f"<defs>{defs}</defs>" if defs else ""
@@ -115,7 +121,7 @@ def sword(level, with_badge=True):
     pommel = f'<circle cx="64" cy="9" r="7" fill="url(#m{level}d)" stroke="{OUT}" stroke-width="4"/>'
     body = glow(level, 64, 64, 62) + blade + guard + grip + pommel
     if with_badge:
-        body += badge(level)
+        body += badge(level, *BADGES["sword"])
     return svg(128, 128, body, metal_defs(level) + halo_def(level))
 
 
@@ -135,7 +141,7 @@ def axe(level, with_badge=True):
         cap += f'<circle cx="64" cy="23" r="5" fill="{ATTACK}" stroke="{OUT}" stroke-width="2"/>'
     body = glow(level, 64, 60, 62) + handle + head + cap
     if with_badge:
-        body += badge(level, 100, 106)
+        body += badge(level, *BADGES["axe"])
     return svg(128, 128, body, metal_defs(level) + halo_def(level))
 
 
@@ -156,7 +162,7 @@ def bomb(level):
                  f'stroke="{OUT}" stroke-width="2"/>')
     body += f'<ellipse cx="44" cy="54" rx="12" ry="8" fill="#FFFFFF" opacity="0.35" transform="rotate(-30 44 54)"/>'
     body += f'<rect x="66" y="22" width="22" height="16" rx="4" fill="url(#m{level})" stroke="{OUT}" stroke-width="4" transform="rotate(35 77 30)"/>'
-    body += badge(level, 104, 106)
+    body += badge(level, *BADGES["bomb"])
     return svg(128, 128, body, defs)
 
 
@@ -174,7 +180,7 @@ def shield(level):
         body += f'<circle cx="64" cy="58" r="8" fill="{DEFENSE}" stroke="{OUT}" stroke-width="3"/>'
     if level == 3:
         body += f'<circle cx="64" cy="58" r="3.5" fill="#FFFFFF"/>'
-    body += badge(level, 106, 108)
+    body += badge(level, *BADGES["shield"])
     return svg(128, 128, body, defs)
 
 
@@ -192,7 +198,7 @@ def crossbow(level):
              f'<path d="M112 56 L124 62 L112 68 Z" fill="url(#m{level}d)" stroke="{OUT}" stroke-width="2.5"/>')
     if level >= 2:
         body += f'<rect x="48" y="66" width="16" height="10" rx="3" fill="url(#m{level}d)" stroke="{OUT}" stroke-width="2.5"/>'
-    body += badge(level, 40, 106)
+    body += badge(level, *BADGES["crossbow"])
     return svg(128, 128, body, defs)
 
 
@@ -214,7 +220,7 @@ def rune(level, kind):
     body += f'<path d="{glyph}" fill="{light}" stroke="{colour}" stroke-width="5" stroke-linejoin="round"/>'
     if kind == "defense":
         body += f'<path d="M64 44 L64 82 M52 58 L76 58" stroke="{colour}" stroke-width="5" stroke-linecap="round"/>'
-    body += badge(level, 106, 106)
+    body += badge(level, *BADGES["rune"])
     return svg(128, 128, body, defs)
 
 

@@ -19,6 +19,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_sprites import BADGE_RADIUS, BADGES  # noqa: E402  the badges' places are drawn there
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 TEMPLATES = os.path.join(ASSETS, "templates")
@@ -290,6 +293,43 @@ ITEM_SHAPES = {
 BOMB_CIRCLE = (60, 72, 46)
 
 
+def convex_hull(points):
+    points = sorted(set(points))
+    if len(points) <= 2:
+        return points
+    cross = lambda o, a, b: (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+    lower, upper = [], []
+    for p in points:
+        while len(lower) >= 2 and cross(lower[-2], lower[-1], p) <= 0:
+            lower.pop()
+        lower.append(p)
+    for p in reversed(points):
+        while len(upper) >= 2 and cross(upper[-2], upper[-1], p) <= 0:
+            upper.pop()
+        upper.append(p)
+    return lower[:-1] + upper[:-1]
+
+
+def at_most(hull, count):
+    """Drops the vertices that add least area until the hull has count of them (physics polygons take 8)."""
+    hull = list(hull)
+    while len(hull) > count:
+        def loss(i):
+            a, b, c = hull[i - 1], hull[i], hull[(i + 1) % len(hull)]
+            return abs((b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]))
+        hull.pop(min(range(len(hull)), key=loss))
+    return hull
+
+
+def item_outline(kind, level):
+    """The drawn outline with the level badge: convex, at most 8 points, in sprite pixels."""
+    import math
+    badge_key = {"RuneAttack": "rune", "RuneDefense": "rune"}.get(kind, kind.lower())
+    cx, cy = BADGES[badge_key]
+    ring = [(cx + BADGE_RADIUS * math.cos(a * math.pi / 4), cy + BADGE_RADIUS * math.sin(a * math.pi / 4)) for a in range(8)]
+    return at_most(convex_hull(list(ITEM_SHAPES[kind][level]) + ring), 8)
+
+
 def px_to_local(x, y):
     return [r((x - 64) / ITEM_PPU), r((64 - y) / ITEM_PPU)]
 
@@ -300,7 +340,7 @@ def item(kind, level, throwable):
         cx, cy, radius = BOMB_CIRCLE
         collider = {"type": "CircleCollider2D", "radius": r(radius / ITEM_PPU), "offset": px_to_local(cx, cy)}
     else:
-        collider = {"type": "PolygonCollider2D", "points": [px_to_local(x, y) for x, y in ITEM_SHAPES[kind][level]]}
+        collider = {"type": "PolygonCollider2D", "points": [px_to_local(x, y) for x, y in item_outline(kind, level)]}
     collider.update({"friction": 0.55, "bounciness": 0.05})
     components = [
         {"type": "Rigidbody2D", "mass": 1.0, "drag": 0.2, "angularDrag": 0.6},
