@@ -1,6 +1,7 @@
 #include "AutoPlayer.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "Feature.Core/Ecs/Components/Backpack.h"
@@ -39,6 +40,8 @@ struct Candidate
     int level = 0;
     Engine::Vector2 center;
     bool overLimit = false;
+    /// Simulation frames the item has lain where it is.
+    int stillFrames = 0;
 };
 
 Engine::Vector2 ToScreen(const Engine::Camera& camera, Engine::Vector2 world)
@@ -56,7 +59,7 @@ const Engine::Collider2D* TouchableCollider(const Engine::GameObject* object)
     return collider;
 }
 
-std::vector<Candidate> Candidates(Ecs::World& world)
+std::vector<Candidate> Candidates(Ecs::World& world, std::unordered_map<int, AutoPlayer::Stillness>& still)
 {
     std::vector<Candidate> items;
     auto& itemPool = world.GetPool<Item>();
@@ -74,8 +77,23 @@ std::vector<Candidate> Candidates(Ecs::World& world)
         const Engine::Vector2 center = collider->bounds().center();
         // Another item lying over this one's centre would take the press.
         if (Engine::Physics2D::OverlapPoint(center) != collider) continue;
+        AutoPlayer::Stillness& rest = still[entity];
+        const float dx = center.x - rest.position.x, dy = center.y - rest.position.y;
+        rest.frames = dx * dx + dy * dy <= AutoPlayer::StillDistance * AutoPlayer::StillDistance ? rest.frames + 1 : 0;
+        rest.position = center;
+        rest.seen = true;
         const Item& item = itemPool.Get(entity);
-        items.push_back({entity, item.Type, item.Level, center, overPool.Has(entity)});
+        items.push_back({entity, item.Type, item.Level, center, overPool.Has(entity), rest.frames});
+    }
+    for (auto it = still.begin(); it != still.end();)
+    {
+        if (!it->second.seen)
+        {
+            it = still.erase(it);
+            continue;
+        }
+        it->second.seen = false;
+        ++it;
     }
     return items;
 }
@@ -225,7 +243,10 @@ void AutoPlayer::AfterSimulation(Ecs::World& world, const Engine::Camera* camera
 
 bool AutoPlayer::StartMove(Ecs::World& world, const Engine::Camera& camera)
 {
-    const std::vector<Candidate> items = Candidates(world);
+    // Only items that have come to rest: a falling one may still drop below the line, and one held at the
+    // spawn point has not entered the backpack yet.
+    std::vector<Candidate> items = Candidates(world, _still);
+    std::erase_if(items, [](const Candidate& c) { return c.stillFrames < StillFrames; });
     if (items.empty()) return false;
 
     // The pile near the line first: merge its top item away if it has a partner, else throw it out.
@@ -263,15 +284,18 @@ bool AutoPlayer::StartMove(Ecs::World& world, const Engine::Camera& camera)
     {
         const std::optional<Engine::Bounds2D> bounds = BackpackBounds(world);
         if (!bounds) return false;
-        // Out over a side of the backpack if the screen shows room there, else below it.
-        const Engine::Vector2 left{bounds->min.x - 1.0f, source->center.y};
-        const Engine::Vector2 right{bounds->max.x + 1.0f, source->center.y};
-        if (ToScreen(camera, left).x > 10.0f)
-            _throwTarget = left;
-        else if (ToScreen(camera, right).x < Engine::Screen::width() - 10.0f)
-            _throwTarget = right;
+        // Just past a side of the backpack's outline, where the screen shows room for a finger, else
+        // below its bottom; at the item's height.
+        const float y = ToScreen(camera, source->center).y;
+        const float left = ToScreen(camera, bounds->min).x - FingerMargin;
+        const float right = ToScreen(camera, bounds->max).x + FingerMargin;
+        const float bottom = ToScreen(camera, bounds->min).y - FingerMargin;
+        if (left >= 1.0f)
+            _throwTarget = {left, y};
+        else if (right <= Engine::Screen::width() - 1.0f)
+            _throwTarget = {right, y};
         else
-            _throwTarget = {source->center.x, bounds->min.y - 1.0f};
+            _throwTarget = {ToScreen(camera, source->center).x, std::max(bottom, 1.0f)};
     }
     Press(ToScreen(camera, source->center));
     _finger = Finger::Dragging;
@@ -284,7 +308,7 @@ void AutoPlayer::ContinueDrag(Ecs::World& world, const Engine::Camera& camera)
     Engine::Vector2 target;
     if (_destination >= 0)
     {
-        const std::vector<Candidate> items = Candidates(world);
+        const std::vector<Candidate> items = Candidates(world, _still);
         const Candidate* destination = Find(items, _destination);
         const bool sourceAlive = world.IsEntityAlive(_source) && world.GetPool<Item>().Has(_source);
         if (destination == nullptr || !sourceAlive)
@@ -297,7 +321,7 @@ void AutoPlayer::ContinueDrag(Ecs::World& world, const Engine::Camera& camera)
     }
     else
     {
-        target = ToScreen(camera, _throwTarget);
+        target = _throwTarget;
     }
 
     ++_dragFrame;

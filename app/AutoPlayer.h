@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 
 #include "engine/Vector2.h"
 
@@ -28,10 +29,16 @@ public:
     static constexpr int MaxLevel = 3;
     /// World units below the limit line at which the pile counts as near it.
     static constexpr float LimitMargin = 0.6f;
+    /// An item that moved less than this (world units) since the last simulation frame lies still...
+    static constexpr float StillDistance = 0.01f;
+    /// ...and after this many frames of lying still it is at rest in the pile.
+    static constexpr int StillFrames = 12;
     /// Frames a drag takes from the press to the release.
     static constexpr int DragFrames = 8;
     /// Frames the finger rests after a release before the next press.
     static constexpr int RestFrames = 6;
+    /// Screen pixels past the backpack's outline where a throw lets go.
+    static constexpr float FingerMargin = 12.0f;
     /// Seconds after the end of a game before the tap for a new one (the game waits one second).
     static constexpr float RestartDelay = 1.5f;
 
@@ -46,6 +53,14 @@ public:
     std::int64_t merges() const { return _merges; }
     std::int64_t throws() const { return _throws; }
     std::int64_t restarts() const { return _restarts; }
+
+    /// Where an item was last seen and for how many simulation frames it has lain there.
+    struct Stillness
+    {
+        Engine::Vector2 position;
+        int frames = 0;
+        bool seen = false;
+    };
 
 private:
     enum class Finger
@@ -65,9 +80,11 @@ private:
     void Release(Engine::Vector2 screen);
 
     float _limitLine;
+    std::unordered_map<int, Stillness> _still;
     Finger _finger = Finger::Up;
     int _rest = 0;
-    /// The drag: the item pressed, the item to drop it on (-1 for a throw) and where a throw goes.
+    /// The drag: the item pressed, the item to drop it on (-1 for a throw) and where a throw lets go
+    /// (screen pixels).
     int _source = -1;
     int _destination = -1;
     Engine::Vector2 _throwTarget;

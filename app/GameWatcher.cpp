@@ -126,7 +126,7 @@ void GameWatcher::Observe(Ecs::World& world)
     if (wave <= 0) return;
     _bestWave = std::max(_bestWave, wave);
     if (!onWave) return;
-    WaveLine line{wave, heroHp, heroMaxHp, {}};
+    WaveLine line{_deaths + 1, wave, heroHp, heroMaxHp, {}};
     ItemType kind = ItemType::Nothing;
     for (const auto& [key, count] : counts)
     {

@@ -27,6 +27,7 @@ namespace App
 /// What one wave looked like when it began, for the headless report.
 struct WaveLine
 {
+    int game = 1;  ///< games played in this run so far, from 1
     int wave = 0;  ///< as the player counts, from 1
     int heroHp = 0;
     int heroMaxHp = 0;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "Session.h"
+#include "engine/Debug.h"
 #include "engine/Time.h"
 
 namespace App
@@ -30,10 +31,12 @@ ExitCode HeadlessDriver::Run(const Options& options, std::ostream& out, std::ost
     GameWatcher& watcher = session.watcher();
     if (report)
     {
+        // The report is the output; the engine's log goes only to --log, if given.
+        Engine::Debug::SetStderrEnabled(false);
         watcher.onWave = [&out](const WaveLine& line)
         {
-            out << fmt::format("wave {}: hero {}/{} hp; items: {}\n", line.wave, line.heroHp, line.heroMaxHp,
-                               line.items.empty() ? "none" : line.items);
+            out << fmt::format("game {} wave {}: hero {}/{} hp; items: {}\n", line.game, line.wave, line.heroHp,
+                               line.heroMaxHp, line.items.empty() ? "none" : line.items);
         };
     }
     int frame = 1;

@@ -1,0 +1,122 @@
+// The whole game headless on a fixed frame time, played by the automatic player: how much game time a
+// second of the machine buys, how much memory it takes, and how far the player gets before the hero falls.
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "app/Session.h"
+#include "engine/Debug.h"
+#include "engine/Time.h"
+
+namespace
+{
+constexpr float FrameDelta = 1.0f / 60.0f;
+
+/// A settings folder of its own, removed afterwards.
+struct DataDir
+{
+    DataDir()
+    {
+        static int counter = 0;
+        path = std::filesystem::temp_directory_path() /
+               ("kk-bench-app-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::create_directories(path);
+    }
+    ~DataDir()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
+std::unique_ptr<App::Session> StartGame(const DataDir& data, std::uint32_t seed, std::ostream& err)
+{
+    App::Options options;
+    options.headless = true;
+    options.seed = seed;
+    options.dataDir = data.path;
+    auto session = std::make_unique<App::Session>(options);
+    if (session->Start(false, true, err)) return nullptr;
+    return session;
+}
+
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+/// Three minutes of game time per iteration, the length of the headless show.
+void BM_AutoplayThreeMinutes(benchmark::State& state)
+{
+    Engine::Debug::SetStderrEnabled(false);
+    const int frames = static_cast<int>(180.0f / FrameDelta);
+    double simulated = 0.0;
+    double items = 0.0;
+    for (auto _ : state)
+    {
+        DataDir data;
+        std::ostringstream err;
+        auto session = StartGame(data, 7, err);
+        if (!session)
+        {
+            state.SkipWithError(err.str().c_str());
+            return;
+        }
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            if (session->Frame(FrameDelta, err))
+            {
+                state.SkipWithError(err.str().c_str());
+                return;
+            }
+            items += session->watcher().items();
+        }
+        simulated += Engine::Time::timeAsDouble();
+        session.reset();
+    }
+    state.counters["sim_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.counters["mean_items"] = items / (static_cast<double>(frames) * static_cast<double>(state.iterations()));
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_AutoplayThreeMinutes)->Unit(benchmark::kSecond)->Iterations(1);
+
+/// One seed per run: the wave the hero first falls in (0: still standing after 20 minutes of game time).
+void BM_FirstDeathWave(benchmark::State& state)
+{
+    Engine::Debug::SetStderrEnabled(false);
+    const int limit = static_cast<int>(1200.0f / FrameDelta);
+    int wave = 0;
+    for (auto _ : state)
+    {
+        DataDir data;
+        std::ostringstream err;
+        auto session = StartGame(data, static_cast<std::uint32_t>(state.range(0)), err);
+        if (!session)
+        {
+            state.SkipWithError(err.str().c_str());
+            return;
+        }
+        for (int frame = 0; frame < limit && session->watcher().firstDeathWave() == 0; ++frame)
+        {
+            if (session->Frame(FrameDelta, err))
+            {
+                state.SkipWithError(err.str().c_str());
+                return;
+            }
+        }
+        wave = session->watcher().firstDeathWave();
+        session.reset();
+    }
+    state.counters["first_death_wave"] = wave;
+}
+BENCHMARK(BM_FirstDeathWave)->DenseRange(1, 50)->Unit(benchmark::kSecond)->Iterations(1);
+}  // namespace
+
+BENCHMARK_MAIN();
