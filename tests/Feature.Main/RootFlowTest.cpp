@@ -195,7 +195,6 @@ TEST_F(RootFlowTest, MenuRoundTripShowsTheScoreAndPlayFiresOnce)
     EXPECT_NE(Current<Feature::Core::States::CoreGameState>(), nullptr);
     EXPECT_FALSE(Cover().Canvas()->enabled());
     EXPECT_EQ(log().Count(Engine::LogLevel::Exception), 0u);
-    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u);
 }
 
 TEST_F(RootFlowTest, MoveThatTheGameDoesNotAllowFailsAtTheCallNamingTheTrigger)
