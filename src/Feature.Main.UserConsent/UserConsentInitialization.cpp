@@ -29,8 +29,8 @@ Tasks::Task<void> UserConsentInitialization::ShowLegalPopupAndRequestTracking()
 {
     co_await UserConsentModule::legalTerms().ShowPopupAsync();
     co_await UserConsentModule::advertisingIdentifier().RequestTrackingAuthorizationAsync();
-    Engine::Debug::Log(fmt::format("UserConsent: isTrackingAllowed: {0}",
-                                   UserConsentModule::advertisingIdentifier().isTrackingAllowed() ? "True"
-                                                                                                   : "False"));
+    Engine::Debug::Log(
+        fmt::format("UserConsent: isTrackingAllowed: {0}",
+                    UserConsentModule::advertisingIdentifier().isTrackingAllowed() ? "True" : "False"));
 }
 }  // namespace Feature::Main::UserConsent

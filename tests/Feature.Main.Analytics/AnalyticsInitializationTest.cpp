@@ -57,8 +57,9 @@ TEST_F(AnalyticsInitializationTest, FinishesHalfASecondInWhenInstallParametersCa
 
     EXPECT_NEAR(AnalyticsFinishedAt(2.0f), 0.5f, 3 * frameDelta());
     // With the terms accepted before, the consent start-up is done within its own start.
-    EXPECT_EQ(StartupLines(), (std::vector<std::string>{ConsentStarted, "UserConsent: isTrackingAllowed: True",
-                                                        ConsentFinished, AnalyticsStarted, AnalyticsFinished}));
+    EXPECT_EQ(StartupLines(),
+              (std::vector<std::string>{ConsentStarted, "UserConsent: isTrackingAllowed: True",
+                                        ConsentFinished, AnalyticsStarted, AnalyticsFinished}));
     EXPECT_TRUE(AnalyticsModule::isInitialized());
     // The identifier reached the module from the consent module (the desktop has none to give).
     EXPECT_EQ(*AnalyticsModule::GetUserData("idfa_gaid"),
@@ -77,7 +78,8 @@ TEST_F(AnalyticsInitializationTest, FirstLaunchWaitsForTheAttributionWithoutWait
 
     // No attribution arrives: the module gives up waiting 10 s after it started.
     EXPECT_NEAR(AnalyticsFinishedAt(12.0f), 10.5f, 3 * frameDelta());
-    EXPECT_EQ(StartupLines(), (std::vector<std::string>{ConsentStarted, AnalyticsStarted, AnalyticsFinished}));
+    EXPECT_EQ(StartupLines(),
+              (std::vector<std::string>{ConsentStarted, AnalyticsStarted, AnalyticsFinished}));
     EXPECT_NE(ShownCanvas(), nullptr) << "the legal terms are still waiting for the player";
     EXPECT_NE(Engine::Scene::Find("UserConsentInitialization"), nullptr);
 }
@@ -85,8 +87,9 @@ TEST_F(AnalyticsInitializationTest, FirstLaunchWaitsForTheAttributionWithoutWait
 TEST_F(AnalyticsInitializationTest, AttributionFromAFileEndsTheWaitWhenItArrives)
 {
     Engine::PlayerPrefs::SetInt("TOS_AND_PP_1_ACCEPTED", 1);
-    Feature::Main::Analytics::SetAttributionFile(WriteFile(
-        "attribution.json", R"({"attribution": {"adid": "adid-9", "network": "Organic"}, "delaySeconds": 2})"));
+    Feature::Main::Analytics::SetAttributionFile(
+        WriteFile("attribution.json",
+                  R"({"attribution": {"adid": "adid-9", "network": "Organic"}, "delaySeconds": 2})"));
     CreateStartups();
 
     // Counted from the attribution client's start, which the module makes half a second in; the client

@@ -18,7 +18,8 @@ TEST_F(GameStartupTest, RootControllerStartsBothBesideTheGameWithTheTermsOnTop)
     Feature::Implementations::Main::RegisterGameTypes();
     Feature::Main::UserConsent::RegisterStartup();
     Feature::Main::Analytics::RegisterStartup();
-    Engine::GameObject::Create("Entry")->AddComponent<Feature::Implementations::Main::ApplicationEntryPoint>();
+    Engine::GameObject::Create("Entry")
+        ->AddComponent<Feature::Implementations::Main::ApplicationEntryPoint>();
 
     RunSeconds(2.0f);
     ASSERT_NE(ShownButton("Accept"), nullptr);

@@ -34,7 +34,8 @@ TEST_F(LegalLinkButtonTest, EachLinkOpensItsSettingsAddressOncePerClickAcrossRee
     };
     const std::vector<Case> cases = {
         {"privacy policy", &MakeLink<PrivacyPolicyButton>, "https://knapsack-knight.example/privacy-policy"},
-        {"terms of service", &MakeLink<TermsOfServiceButton>, "https://knapsack-knight.example/terms-of-service"},
+        {"terms of service", &MakeLink<TermsOfServiceButton>,
+         "https://knapsack-knight.example/terms-of-service"},
     };
     for (const auto& c : cases)
     {

@@ -44,8 +44,8 @@ TEST_F(UserConsentInitializationTest, FirstLaunchFinishesOnlyAfterTheTouchedAcce
     ASSERT_TRUE(RunUntilLogged(ConsentFinished, 2.0f));
     EXPECT_NEAR(Engine::Time::time() - tapped, 0.35f, 4 * frameDelta());
 
-    EXPECT_EQ(StartupLines(), (std::vector<std::string>{ConsentStarted, "UserConsent: isTrackingAllowed: True",
-                                                        ConsentFinished}));
+    EXPECT_EQ(StartupLines(), (std::vector<std::string>{
+                                  ConsentStarted, "UserConsent: isTrackingAllowed: True", ConsentFinished}));
     EXPECT_TRUE(Logged("<color=#DB8C83>[User Consent] </color>Legal Terms button pressed: ACCEPT"));
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(AcceptedKey, 0), 1);
     RunFrames(1);
@@ -58,8 +58,8 @@ TEST_F(UserConsentInitializationTest, LaterLaunchShowsNothingAndFinishesInItsFir
     Engine::PlayerPrefs::SetInt(AcceptedKey, 1);
     CreateStartup("UserConsentInitialization");
     RunFrames(1);
-    EXPECT_EQ(StartupLines(), (std::vector<std::string>{ConsentStarted, "UserConsent: isTrackingAllowed: True",
-                                                        ConsentFinished}));
+    EXPECT_EQ(StartupLines(), (std::vector<std::string>{
+                                  ConsentStarted, "UserConsent: isTrackingAllowed: True", ConsentFinished}));
     EXPECT_EQ(ShownCanvas(), nullptr);
     EXPECT_EQ(Engine::Scene::Find("UserConsentInitialization"), nullptr);
     RunFrames(30);
