@@ -190,6 +190,10 @@ void AutoPlayer::BeforeFrame()
         return;
     }
     if (_finger != Finger::Up || _rest > 0) return;
+    // A glance at the screen a few times a second is enough to notice a popup (and a scan of the whole
+    // scene every frame is not free).
+    if (_popupGlance-- > 0) return;
+    _popupGlance = PopupGlanceFrames;
     for (auto* popup : Engine::Scene::FindObjectsOfType<Orvane::UserConsent::LegalTermsPopup>())
     {
         if (popup->isClosed() || popup->isClosing() || !popup->enabled()) continue;

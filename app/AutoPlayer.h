@@ -39,6 +39,8 @@ public:
     static constexpr int RestFrames = 6;
     /// Screen pixels past the backpack's outline where a throw lets go.
     static constexpr float FingerMargin = 12.0f;
+    /// Frames between two looks for a popup to answer.
+    static constexpr int PopupGlanceFrames = 15;
     /// Seconds after the end of a game before the tap for a new one (the game waits one second).
     static constexpr float RestartDelay = 1.5f;
 
@@ -83,6 +85,7 @@ private:
     std::unordered_map<int, Stillness> _still;
     Finger _finger = Finger::Up;
     int _rest = 0;
+    int _popupGlance = 0;
     /// The drag: the item pressed, the item to drop it on (-1 for a throw) and where a throw lets go
     /// (screen pixels).
     int _source = -1;

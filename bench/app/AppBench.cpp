@@ -52,7 +52,8 @@ double PeakMegabytes()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-/// Three minutes of game time per iteration, the length of the headless show.
+/// Three minutes of game time per iteration, the length of the headless show. Timed from the first frame
+/// of play: start-up (reading and drawing the sprites, opening the settings) and shutdown are left out.
 void BM_AutoplayThreeMinutes(benchmark::State& state)
 {
     Engine::Debug::SetStderrEnabled(false);
@@ -61,6 +62,7 @@ void BM_AutoplayThreeMinutes(benchmark::State& state)
     double items = 0.0;
     for (auto _ : state)
     {
+        state.PauseTiming();
         DataDir data;
         std::ostringstream err;
         auto session = StartGame(data, 7, err);
@@ -69,6 +71,11 @@ void BM_AutoplayThreeMinutes(benchmark::State& state)
             state.SkipWithError(err.str().c_str());
             return;
         }
+        // Until the game's first simulation frame.
+        while (session->watcher().simulationRuns() == 0 && Engine::Time::frameCount() < 600)
+            session->Frame(FrameDelta, err);
+        const double startTime = Engine::Time::timeAsDouble();
+        state.ResumeTiming();
         for (int frame = 0; frame < frames; ++frame)
         {
             if (session->Frame(FrameDelta, err))
@@ -78,14 +85,16 @@ void BM_AutoplayThreeMinutes(benchmark::State& state)
             }
             items += session->watcher().items();
         }
-        simulated += Engine::Time::timeAsDouble();
+        simulated += Engine::Time::timeAsDouble() - startTime;
+        state.PauseTiming();
         session.reset();
+        state.ResumeTiming();
     }
     state.counters["sim_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     state.counters["mean_items"] = items / (static_cast<double>(frames) * static_cast<double>(state.iterations()));
     state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(BM_AutoplayThreeMinutes)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_AutoplayThreeMinutes)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 
 /// One seed per run: the wave the hero first falls in (0: still standing after 20 minutes of game time).
 void BM_FirstDeathWave(benchmark::State& state)
