@@ -99,6 +99,20 @@ TEST_F(AnalyticsInitializationTest, AttributionFromAFileEndsTheWaitWhenItArrives
     EXPECT_EQ(Sdk::AttributionSdk::deliveredAttributions()[0].adid, "adid-9");
 }
 
+TEST_F(AnalyticsInitializationTest, MissingConsentSettingsAreLoggedAndLeaveTheObject)
+{
+    // An assets folder without the consent module's settings.
+    Engine::Application::SetAssetsPath(dataDirectory());
+    CreateStartup("AnalyticsInitialization");
+    RunSeconds(1.0f);
+    Engine::Application::SetAssetsPath({});
+
+    EXPECT_EQ(StartupLines(), std::vector<std::string>{AnalyticsStarted});
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Exception, "User Consent/Settings"));
+    EXPECT_FALSE(AnalyticsModule::isInitialized());
+    EXPECT_NE(Engine::Scene::Find("AnalyticsInitialization"), nullptr);
+}
+
 TEST_F(AnalyticsInitializationTest, UnusableAttributionFilesAreRefusedWithTheirName)
 {
     const std::vector<std::pair<std::string, std::string>> files = {
