@@ -6,29 +6,11 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "Common/MonoTrackerEntity.h"
 #include "engine/Object.h"
 
 namespace Common
 {
-/// Dense ids of the types a MonoTracker keys by: handed out in order of first use from 0, shared by every
-/// tracker of the process and counted apart from the service context's ids.
-class MonoTrackerData
-{
-public:
-    static std::uint16_t GetNextId();
-};
-
-template <class T>
-class MonoTrackerEntity
-{
-public:
-    static std::uint16_t Id()
-    {
-        static const std::uint16_t id = MonoTrackerData::GetNextId();
-        return id;
-    }
-};
-
 /// Holds at most one object per type, so long-lived scene components (the main canvas) can be handed from
 /// the root controller to the states.
 ///

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/AssetProvider/AssetRequest.h"
 #include "Common/AssetProvider/LoadedAsset.h"
 #include "tasks/Task.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Common/AssetProvider/AssetRequest.h"
 #include "Common/AssetProvider/LoadedAsset.h"
 #include "tasks/CancellationToken.h"
 #include "tasks/Task.h"

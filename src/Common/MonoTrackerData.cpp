@@ -1,4 +1,4 @@
-#include "Common/MonoTracker.h"
+#include "Common/MonoTrackerData.h"
 
 #include <stdexcept>
 
