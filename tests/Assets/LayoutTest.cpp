@@ -125,10 +125,17 @@ TEST_F(LayoutTest, ItemsDroppedFromTheSpawnZoneSettleInsideTheBackpack)
     EXPECT_LT((config().SpawnZonePosition().x + half) * scale, outline.max.x - 0.5f);
 
     const std::vector<std::string> kinds = {"Bomb", "Shield", "Sword", "Axe", "Crossbow", "RuneAttack", "RuneDefense"};
+    for (const Feature::Core::Vector2 scale : {config().BombScale(), config().ShieldScale(), config().AxeScale(),
+                                               config().CrossbowScale(), config().RuneAttackScale(),
+                                               config().RuneDefenseScale()})
+        ASSERT_EQ(scale, config().SwordScale()) << "this check drops every kind at the sword's scale";
     std::vector<GameObject*> items;
     for (int i = 0; i < 14; ++i)
     {
         GameObject* item = Spawn(kinds[static_cast<std::size_t>(i) % kinds.size()] + "_" + std::to_string(1 + i % 3));
+        // Shown at their type's configured scale, as the item view does (the same for every type here).
+        const Vector3 own = item->transform()->localScale();
+        item->transform()->SetLocalScale({own.x * config().SwordScale().x, own.y * config().SwordScale().y, 1});
         item->transform()->SetLocalPosition(
             {config().SpawnZonePosition().x + Engine::Random::Range(-half, half), config().SpawnZonePosition().y, 0});
         item->transform()->SetLocalRotation(Engine::Random::Range(0.0f, 360.0f));
@@ -142,7 +149,7 @@ TEST_F(LayoutTest, ItemsDroppedFromTheSpawnZoneSettleInsideTheBackpack)
     {
         const Vector3 p = item->transform()->position();
         EXPECT_TRUE(outline.Contains({p.x, p.y})) << item->name() << " left the backpack at " << p.x << ", " << p.y;
-        EXPECT_LT(p.y, config().LimitLinePosition()) << item->name() << " 14 items already reach the limit line";
+        EXPECT_LT(p.y, config().LimitLinePosition()) << item->name() << ": 14 items already reach the limit line";
     }
 }
 }  // namespace

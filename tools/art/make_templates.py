@@ -412,9 +412,9 @@ def backpack():
             node("Plate", components=[{"type": "SpriteRenderer", "sprite": "StatPlate_Sprite", "sortingLayer": "BackpackFront"}]),
             node("Icon", position=(-local(0.5), 0, 0),
                  components=[{"type": "SpriteRenderer", "sprite": icon, "sortingLayer": "BackpackFront", "order": 1}]),
-            node("Label", position=(local(0.22), 0, 0), scale=(0.01, 0.01, 1), components=[
-                *world_canvas(), rect((0.5, 0.5), (0.5, 0.5), (150, 70)),
-                text("0", 54, "#FFFFFF" if field == "attack" else "#FFFFFF")]),
+            # Wide enough for six digits: late games reach attack values in the thousands.
+            node("Label", position=(local(0.25), 0, 0), scale=(0.01, 0.01, 1), components=[
+                *world_canvas(), rect((0.5, 0.5), (0.5, 0.5), (190, 70)), text("0", 46)]),
         ])
 
     components = [
