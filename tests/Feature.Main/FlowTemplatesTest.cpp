@@ -72,7 +72,7 @@ TEST_F(FlowTemplatesTest, MainSceneCoverAndMenuTemplatesAreComplete)
     ASSERT_NE(menuScreen, nullptr);
     ASSERT_NE(menuScreen->playButton.Get(), nullptr);
     EXPECT_EQ(menuScreen->playButton->gameObject()->ParentObject(), menu);
-    EXPECT_FALSE(menuScreen->highScoreText->gameObject()->activeSelf());
+    EXPECT_FALSE(menuScreen->highScoreText->enabled());
     int clicks = 0;
     menuScreen->PlayButtonClicked.Add([&] { ++clicks; });
     menuScreen->playButton->Click();

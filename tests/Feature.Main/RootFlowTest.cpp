@@ -182,7 +182,7 @@ TEST_F(RootFlowTest, MenuRoundTripShowsTheScoreAndPlayFiresOnce)
     ASSERT_NE(menu, nullptr);
     ASSERT_NE(menu->Screen(), nullptr);
     auto* label = menu->Screen()->highScoreText.Get();
-    EXPECT_TRUE(label->gameObject()->activeSelf());
+    EXPECT_TRUE(label->enabled());
     EXPECT_EQ(label->text(), "Highest score: 7");
     EXPECT_EQ(menu->Screen()->transform()->parent(),
               _entry->Context()->Get<Common::MonoTracker>()->Get<Feature::UI::MainCanvas>()->MainParent());
@@ -223,7 +223,7 @@ TEST_F(RootFlowTest, MenuWithoutStoredScoreHidesTheLabel)
     RunSeconds(1.0f);
     auto* menu = Current<Feature::MainMenu::States::MainMenuState>();
     ASSERT_NE(menu, nullptr);
-    EXPECT_FALSE(menu->Screen()->highScoreText->gameObject()->activeSelf());
+    EXPECT_FALSE(menu->Screen()->highScoreText->enabled());
 }
 
 // Holds the context and reports, when the context lets go of it, what the controller had released by then.

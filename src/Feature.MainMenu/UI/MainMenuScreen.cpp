@@ -17,7 +17,7 @@ void MainMenuScreen::Awake()
     }
     if (Engine::Text* label = highScoreText.Get())
     {
-        label->gameObject()->SetActive(false);
+        label->SetEnabled(false);
     }
 }
 
@@ -42,7 +42,7 @@ void MainMenuScreen::ShowHighScore()
 {
     if (Engine::Text* label = highScoreText.Get())
     {
-        label->gameObject()->SetActive(true);
+        label->SetEnabled(true);
     }
 }
 

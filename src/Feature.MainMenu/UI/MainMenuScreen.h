@@ -8,7 +8,8 @@
 
 namespace Feature::MainMenu::UI
 {
-/// The main menu: a play button and the best score. The score label is hidden until ShowHighScore.
+/// The main menu: a play button and the best score. The score label (its Text switched off) is hidden
+/// until ShowHighScore.
 class MainMenuScreen final : public Engine::Component
 {
 public:
