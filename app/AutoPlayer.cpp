@@ -79,7 +79,8 @@ std::vector<Candidate> Candidates(Ecs::World& world, std::unordered_map<int, Aut
         if (Engine::Physics2D::OverlapPoint(center) != collider) continue;
         AutoPlayer::Stillness& rest = still[entity];
         const float dx = center.x - rest.position.x, dy = center.y - rest.position.y;
-        rest.frames = dx * dx + dy * dy <= AutoPlayer::StillDistance * AutoPlayer::StillDistance ? rest.frames + 1 : 0;
+        rest.frames =
+            dx * dx + dy * dy <= AutoPlayer::StillDistance * AutoPlayer::StillDistance ? rest.frames + 1 : 0;
         rest.position = center;
         rest.seen = true;
         const Item& item = itemPool.Get(entity);
@@ -148,7 +149,8 @@ std::optional<Engine::Bounds2D> BackpackBounds(Ecs::World& world)
         if (!world.IsEntityAlive(entity) || !backpackPool.Has(entity) || !viewablePool.Has(entity)) continue;
         const Engine::GameObject* object = viewablePool.Get(entity).Object;
         if (object == nullptr) continue;
-        if (const auto* edge = object->GetComponentInChildren<Engine::EdgeCollider2D>(true)) return edge->bounds();
+        if (const auto* edge = object->GetComponentInChildren<Engine::EdgeCollider2D>(true))
+            return edge->bounds();
     }
     return std::nullopt;
 }
@@ -200,7 +202,8 @@ void AutoPlayer::BeforeFrame()
         // The popup's own answer, not one of the legal links beside it.
         Engine::Button* button = nullptr;
         for (Engine::Button* candidate : popup->gameObject()->GetComponentsInChildren<Engine::Button>())
-            if (candidate->gameObject()->GetComponent<Quillfen::Common::Scripts::UI::Popups::LegalLinkButton>() == nullptr)
+            if (candidate->gameObject()
+                    ->GetComponent<Quillfen::Common::Scripts::UI::Popups::LegalLinkButton>() == nullptr)
                 button = candidate;
         if (button == nullptr || !button->IsInteractable()) continue;
         auto* rect = button->gameObject()->GetComponent<Engine::RectTransform>();
@@ -257,7 +260,8 @@ bool AutoPlayer::StartMove(Ecs::World& world, const Engine::Camera& camera)
     const Candidate* top = nullptr;
     for (const Candidate& item : items)
         if (top == nullptr || item.center.y > top->center.y) top = &item;
-    const bool nearLine = !std::isnan(_limitLine) && (top->overLimit || top->center.y > _limitLine - LimitMargin);
+    const bool nearLine =
+        !std::isnan(_limitLine) && (top->overLimit || top->center.y > _limitLine - LimitMargin);
 
     const Candidate* source = nullptr;
     const Candidate* destination = nullptr;

@@ -53,8 +53,10 @@ std::optional<ExitCode> ParseCommandLine(int argc, char** argv, Options& options
         },
         "KEY=N");
     const CLI::Validator stringSetting(
-        [](std::string& value)
-        { return SplitSetting(value) ? std::string() : std::string("expected KEY=TEXT, got '" + value + "'"); },
+        [](std::string& value) {
+            return SplitSetting(value) ? std::string()
+                                       : std::string("expected KEY=TEXT, got '" + value + "'");
+        },
         "KEY=TEXT");
 
     CLI::App app("Knapsack Knight: fill the backpack, merge the weapons, hold the line.", "knapsack-knight");
@@ -85,7 +87,8 @@ std::optional<ExitCode> ParseCommandLine(int argc, char** argv, Options& options
         ->check(stringSetting);
     std::string config;
     auto* configOption =
-        app.add_option("--config", config, "Play with this gameplay configuration file instead of the shipped one")
+        app.add_option("--config", config,
+                       "Play with this gameplay configuration file instead of the shipped one")
             ->type_name("FILE")
             ->check(notEmpty);
     std::string input;

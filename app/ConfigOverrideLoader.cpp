@@ -10,7 +10,8 @@
 
 namespace App
 {
-ConfigOverrideLoader::ConfigOverrideLoader(std::shared_ptr<const Feature::Core::GameplayConfigScriptable> config)
+ConfigOverrideLoader::ConfigOverrideLoader(
+    std::shared_ptr<const Feature::Core::GameplayConfigScriptable> config)
     : _config(std::move(config)), _engine(std::make_shared<Common::AssetProvider::EngineAssetLoader>())
 {
 }
@@ -30,8 +31,8 @@ Tasks::Task<Common::AssetProvider::LoadedAsset> Later(
 Tasks::Task<Common::AssetProvider::LoadedAsset> ConfigOverrideLoader::Load(
     const Common::AssetProvider::AssetRequest& request)
 {
-    if (request.Address == Feature::Core::CoreGameplayController::GameplayConfigKey && request.Type != nullptr &&
-        *request.Type == typeid(Feature::Core::GameplayConfigScriptable))
+    if (request.Address == Feature::Core::CoreGameplayController::GameplayConfigKey &&
+        request.Type != nullptr && *request.Type == typeid(Feature::Core::GameplayConfigScriptable))
         return Later(_config);
     return _engine->Load(request);
 }

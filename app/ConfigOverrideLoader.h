@@ -19,7 +19,8 @@ class ConfigOverrideLoader final : public Common::AssetProvider::IAssetLoader
 public:
     explicit ConfigOverrideLoader(std::shared_ptr<const Feature::Core::GameplayConfigScriptable> config);
 
-    Tasks::Task<Common::AssetProvider::LoadedAsset> Load(const Common::AssetProvider::AssetRequest& request) override;
+    Tasks::Task<Common::AssetProvider::LoadedAsset> Load(
+        const Common::AssetProvider::AssetRequest& request) override;
 
 private:
     std::shared_ptr<const Feature::Core::GameplayConfigScriptable> _config;

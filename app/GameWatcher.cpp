@@ -26,21 +26,30 @@ const char* ItemTypeName(Feature::Core::ItemType type)
     using Feature::Core::ItemType;
     switch (type)
     {
-    case ItemType::Bomb: return "Bomb";
-    case ItemType::Shield: return "Shield";
-    case ItemType::Sword: return "Sword";
-    case ItemType::Axe: return "Axe";
-    case ItemType::Crossbow: return "Crossbow";
-    case ItemType::RuneAttack: return "RuneAttack";
-    case ItemType::RuneDefense: return "RuneDefense";
-    default: return "Nothing";
+        case ItemType::Bomb:
+            return "Bomb";
+        case ItemType::Shield:
+            return "Shield";
+        case ItemType::Sword:
+            return "Sword";
+        case ItemType::Axe:
+            return "Axe";
+        case ItemType::Crossbow:
+            return "Crossbow";
+        case ItemType::RuneAttack:
+            return "RuneAttack";
+        case ItemType::RuneDefense:
+            return "RuneDefense";
+        default:
+            return "Nothing";
     }
 }
 }  // namespace
 
 GameWatcher::GameWatcher()
 {
-    _handler = Feature::Core::EcsController::viewSystemsRan.Add([this](Ecs::World& world) { OnViewSystemsRan(world); });
+    _handler = Feature::Core::EcsController::viewSystemsRan.Add([this](Ecs::World& world)
+                                                                { OnViewSystemsRan(world); });
 }
 
 GameWatcher::~GameWatcher()
@@ -71,7 +80,8 @@ void GameWatcher::OnViewSystemsRan(Ecs::World& world)
     Observe(world);
     if (_trace != nullptr)
     {
-        const TraceFrame frame{Engine::Time::frameCount(), sim, Engine::Time::timeAsDouble(), Engine::Time::deltaTime()};
+        const TraceFrame frame{Engine::Time::frameCount(), sim, Engine::Time::timeAsDouble(),
+                               Engine::Time::deltaTime()};
         WriteTraceLine(_line, frame, world, ScreenState::Read());
         *_trace << _line.text() << '\n';
     }

@@ -35,8 +35,8 @@ ExitCode HeadlessDriver::Run(const Options& options, std::ostream& out, std::ost
         Engine::Debug::SetStderrEnabled(false);
         watcher.onWave = [&out](const WaveLine& line)
         {
-            out << fmt::format("game {} wave {}: hero {}/{} hp; items: {}\n", line.game, line.wave, line.heroHp,
-                               line.heroMaxHp, line.items.empty() ? "none" : line.items);
+            out << fmt::format("game {} wave {}: hero {}/{} hp; items: {}\n", line.game, line.wave,
+                               line.heroHp, line.heroMaxHp, line.items.empty() ? "none" : line.items);
         };
     }
     int frame = 1;
@@ -52,10 +52,11 @@ ExitCode HeadlessDriver::Run(const Options& options, std::ostream& out, std::ost
     {
         const AutoPlayer* player = watcher.autoPlayer();
         out << fmt::format(
-            "summary: {:.1f} s of game time, {} frames, {} simulation frames; best wave {}, deaths {}{}, items {}; "
+            "summary: {:.1f} s of game time, {} frames, {} simulation frames; best wave {}, deaths {}{}, "
+            "items {}; "
             "merges {}, throws {}, new games {}\n",
-            Engine::Time::timeAsDouble(), Engine::Time::frameCount(), watcher.simulationRuns(), watcher.bestWave(),
-            watcher.deaths(),
+            Engine::Time::timeAsDouble(), Engine::Time::frameCount(), watcher.simulationRuns(),
+            watcher.bestWave(), watcher.deaths(),
             watcher.firstDeathWave() > 0 ? fmt::format(" (first in wave {})", watcher.firstDeathWave()) : "",
             watcher.items(), player ? player->merges() : 0, player ? player->throws() : 0,
             player ? player->restarts() : 0);

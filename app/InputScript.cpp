@@ -79,8 +79,9 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
 
         const auto phase = entry.find("phase");
         if (phase == entry.end() || !phase->is_string())
-            throw Engine::DataError(source, path + ".phase",
-                                    "expected one of \"began\", \"moved\", \"stationary\", \"ended\", \"cancelled\"");
+            throw Engine::DataError(
+                source, path + ".phase",
+                "expected one of \"began\", \"moved\", \"stationary\", \"ended\", \"cancelled\"");
         const std::string& name = phase->get_ref<const std::string&>();
         if (name == "began")
             touch.action = Action::Press;
@@ -91,9 +92,11 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
         else if (name == "cancelled")
             touch.action = Action::Cancel;
         else
-            throw Engine::DataError(source, path + ".phase",
-                                    "expected one of \"began\", \"moved\", \"stationary\", \"ended\", \"cancelled\", "
-                                    "got \"" + name + "\"");
+            throw Engine::DataError(
+                source, path + ".phase",
+                "expected one of \"began\", \"moved\", \"stationary\", \"ended\", \"cancelled\", "
+                "got \"" +
+                    name + "\"");
 
         const bool hasWorld = entry.contains("world");
         const bool hasScreen = entry.contains("screen");
@@ -116,7 +119,8 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
 
     for (std::size_t i = 0; i < script._touches.size(); ++i)
         (script._touches[i].clock == Touch::Clock::Sim ? script._simOrder : script._frameOrder).push_back(i);
-    auto byTime = [&script](std::size_t a, std::size_t b) { return script._touches[a].at < script._touches[b].at; };
+    auto byTime = [&script](std::size_t a, std::size_t b)
+    { return script._touches[a].at < script._touches[b].at; };
     std::stable_sort(script._simOrder.begin(), script._simOrder.end(), byTime);
     std::stable_sort(script._frameOrder.begin(), script._frameOrder.end(), byTime);
     return script;
@@ -146,9 +150,11 @@ void InputScript::Queue(Touch::Clock clock, std::int64_t at, std::size_t& next, 
         if (touch.inWorld && touch.action != Engine::PointerEvent::Action::Cancel)
         {
             if (camera == nullptr)
-                throw Engine::DataError(_source, touch.path + ".world",
-                                        "a place in the world needs the gameplay camera, which is not there yet");
-            const Engine::Vector3 screen = camera->WorldToScreenPoint({touch.position.x, touch.position.y, 0.0f});
+                throw Engine::DataError(
+                    _source, touch.path + ".world",
+                    "a place in the world needs the gameplay camera, which is not there yet");
+            const Engine::Vector3 screen =
+                camera->WorldToScreenPoint({touch.position.x, touch.position.y, 0.0f});
             event.position = {screen.x, screen.y};
         }
         Engine::Input::Push(event);

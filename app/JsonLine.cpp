@@ -88,16 +88,26 @@ JsonLine& JsonLine::Value(std::string_view text)
     {
         switch (c)
         {
-        case '"': _text.append("\\\""); break;
-        case '\\': _text.append("\\\\"); break;
-        case '\n': _text.append("\\n"); break;
-        case '\r': _text.append("\\r"); break;
-        case '\t': _text.append("\\t"); break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20)
-                fmt::format_to(std::back_inserter(_text), "\\u{:04x}", static_cast<unsigned>(c));
-            else
-                _text.push_back(c);
+            case '"':
+                _text.append("\\\"");
+                break;
+            case '\\':
+                _text.append("\\\\");
+                break;
+            case '\n':
+                _text.append("\\n");
+                break;
+            case '\r':
+                _text.append("\\r");
+                break;
+            case '\t':
+                _text.append("\\t");
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20)
+                    fmt::format_to(std::back_inserter(_text), "\\u{:04x}", static_cast<unsigned>(c));
+                else
+                    _text.push_back(c);
         }
     }
     _text.push_back('"');

@@ -166,7 +166,8 @@ std::optional<ExitCode> Session::Start(bool window, bool autoplay, std::ostream&
 
     if (config)
     {
-        Common::AssetProvider::AssetProviderFactory::SetDefaultLoader(std::make_shared<ConfigOverrideLoader>(config));
+        Common::AssetProvider::AssetProviderFactory::SetDefaultLoader(
+            std::make_shared<ConfigOverrideLoader>(config));
         _loaderReplaced = true;
     }
     if (autoplay) _watcher->SetAutoPlayer(std::make_unique<AutoPlayer>(LimitLine(config.get())));

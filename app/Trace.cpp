@@ -37,8 +37,7 @@ public:
         return *this;
     }
     template <class E>
-        requires std::is_enum_v<E>
-    FieldWriter& operator()(const char* name, E value)
+    requires std::is_enum_v<E> FieldWriter& operator()(const char* name, E value)
     {
         _line.Key(name).Value(static_cast<std::int64_t>(value));
         return *this;
@@ -68,31 +67,65 @@ void Fields(FieldWriter& w, const BackpackShakeIntent& c)
 {
     w("Duration", c.Duration)("OriginalPosition", c.OriginalPosition);
 }
-void Fields(FieldWriter& w, const Transform& c) { w("Position", c.Position)("Rotation", c.Rotation); }
-void Fields(FieldWriter& w, const Movable& c) { w("Position", c.Position)("Velocity", c.Velocity); }
-void Fields(FieldWriter& w, const Rotatable& c) { w("Rotation", c.Rotation)("Velocity", c.Velocity); }
-void Fields(FieldWriter& w, const Enemy& c) { w("Type", c.Type); }
+void Fields(FieldWriter& w, const Transform& c)
+{
+    w("Position", c.Position)("Rotation", c.Rotation);
+}
+void Fields(FieldWriter& w, const Movable& c)
+{
+    w("Position", c.Position)("Velocity", c.Velocity);
+}
+void Fields(FieldWriter& w, const Rotatable& c)
+{
+    w("Rotation", c.Rotation)("Velocity", c.Velocity);
+}
+void Fields(FieldWriter& w, const Enemy& c)
+{
+    w("Type", c.Type);
+}
 void Fields(FieldWriter& w, const Unit& c)
 {
-    w("Type", c.Type)("Hp", c.Hp)("MaxHp", c.MaxHp)("Velocity", c.Velocity)("Range", c.Range)("State", c.State);
+    w("Type", c.Type)("Hp", c.Hp)("MaxHp", c.MaxHp)("Velocity", c.Velocity)("Range", c.Range)("State",
+                                                                                              c.State);
 }
-void Fields(FieldWriter& w, const EnemySpawnIntent& c) { w("Type", c.Type); }
-void Fields(FieldWriter& w, const Director& c) { w("WaveNumber", c.WaveNumber); }
+void Fields(FieldWriter& w, const EnemySpawnIntent& c)
+{
+    w("Type", c.Type);
+}
+void Fields(FieldWriter& w, const Director& c)
+{
+    w("WaveNumber", c.WaveNumber);
+}
 void Fields(FieldWriter& w, const Wave& c)
 {
     w("Number", c.Number)("GroupNumber", c.GroupNumber)("Elapsed", c.Elapsed);
 }
-void Fields(FieldWriter& w, const GameEndInfo& c) { w("Elapsed", c.Elapsed); }
+void Fields(FieldWriter& w, const GameEndInfo& c)
+{
+    w("Elapsed", c.Elapsed);
+}
 void Fields(FieldWriter& w, const Weapon& c)
 {
     w("OwnerIndex", c.OwnerIndex)("ItemIndex", c.ItemIndex)("Type", c.Type)("Level", c.Level)(
-        "AttackRate", c.AttackRate)("Delay", c.Delay)("Damage", c.Damage)("ExplosionRadius", c.ExplosionRadius)(
-        "Velocity", c.Velocity);
+        "AttackRate", c.AttackRate)("Delay", c.Delay)("Damage", c.Damage)(
+        "ExplosionRadius", c.ExplosionRadius)("Velocity", c.Velocity);
 }
-void Fields(FieldWriter& w, const WeaponAddIntent& c) { w("ItemIndex", c.ItemIndex); }
-void Fields(FieldWriter& w, const WeaponUpgradeIntent& c) { w("ItemIndex", c.ItemIndex); }
-void Fields(FieldWriter& w, const WeaponDestroyIntent& c) { w("ItemIndex", c.ItemIndex); }
-void Fields(FieldWriter& w, const AttackIntent& c) { w("WeaponIndex", c.WeaponIndex)("TargetIndex", c.TargetIndex); }
+void Fields(FieldWriter& w, const WeaponAddIntent& c)
+{
+    w("ItemIndex", c.ItemIndex);
+}
+void Fields(FieldWriter& w, const WeaponUpgradeIntent& c)
+{
+    w("ItemIndex", c.ItemIndex);
+}
+void Fields(FieldWriter& w, const WeaponDestroyIntent& c)
+{
+    w("ItemIndex", c.ItemIndex);
+}
+void Fields(FieldWriter& w, const AttackIntent& c)
+{
+    w("WeaponIndex", c.WeaponIndex)("TargetIndex", c.TargetIndex);
+}
 void Fields(FieldWriter& w, const ProjectileLaunchIntent& c)
 {
     w("WeaponIndex", c.WeaponIndex)("TargetIndex", c.TargetIndex);
@@ -100,39 +133,86 @@ void Fields(FieldWriter& w, const ProjectileLaunchIntent& c)
 void Fields(FieldWriter& w, const Projectile& c)
 {
     w("Type", c.Type)("WeaponIndex", c.WeaponIndex)("StartPosition", c.StartPosition)(
-        "TargetPosition", c.TargetPosition)("Velocity", c.Velocity)("Damage", c.Damage)(
-        "ExplosionRadius", c.ExplosionRadius);
+        "TargetPosition", c.TargetPosition)("Velocity", c.Velocity)("Damage", c.Damage)("ExplosionRadius",
+                                                                                        c.ExplosionRadius);
 }
-void Fields(FieldWriter& w, const Collision& c) { w("EntityAIndex", c.EntityAIndex)("EntityBIndex", c.EntityBIndex); }
-void Fields(FieldWriter& w, const HitIntent& c) { w("TargetIndex", c.TargetIndex)("Damage", c.Damage); }
+void Fields(FieldWriter& w, const Collision& c)
+{
+    w("EntityAIndex", c.EntityAIndex)("EntityBIndex", c.EntityBIndex);
+}
+void Fields(FieldWriter& w, const HitIntent& c)
+{
+    w("TargetIndex", c.TargetIndex)("Damage", c.Damage);
+}
 void Fields(FieldWriter& w, const ExplosionIntent& c)
 {
     w("Position", c.Position)("Radius", c.Radius)("Damage", c.Damage);
 }
-void Fields(FieldWriter& w, const EffectPlayIntent& c) { w("EffectType", c.EffectType)("Position", c.Position); }
-void Fields(FieldWriter& w, const Item& c) { w("Type", c.Type)("Level", c.Level); }
-void Fields(FieldWriter& w, const ItemDrop& c) { w("Type", c.Type); }
-void Fields(FieldWriter& w, const ItemDropIntent& c) { w("EnemyType", c.EnemyType)("Position", c.Position); }
-void Fields(FieldWriter& w, const ItemDropRemoveIntent& c) { w("Delay", c.Delay); }
-void Fields(FieldWriter& w, const ItemSpawnIntent& c) { w("Type", c.Type)("Level", c.Level); }
-void Fields(FieldWriter& w, const ItemSpawnEvent& c) { w("ItemIndex", c.ItemIndex); }
-void Fields(FieldWriter& w, const ItemUpgradeIntent& c) { w("ItemIndex", c.ItemIndex)("NewLevel", c.NewLevel); }
-void Fields(FieldWriter& w, const ItemUpgradeEvent& c) { w("ItemIndex", c.ItemIndex); }
-void Fields(FieldWriter& w, const ItemRemoveEvent& c) { w("ItemIndex", c.ItemIndex); }
-void Fields(FieldWriter& w, const ItemTwin& c) { w("OriginalEntity", c.OriginalEntity); }
+void Fields(FieldWriter& w, const EffectPlayIntent& c)
+{
+    w("EffectType", c.EffectType)("Position", c.Position);
+}
+void Fields(FieldWriter& w, const Item& c)
+{
+    w("Type", c.Type)("Level", c.Level);
+}
+void Fields(FieldWriter& w, const ItemDrop& c)
+{
+    w("Type", c.Type);
+}
+void Fields(FieldWriter& w, const ItemDropIntent& c)
+{
+    w("EnemyType", c.EnemyType)("Position", c.Position);
+}
+void Fields(FieldWriter& w, const ItemDropRemoveIntent& c)
+{
+    w("Delay", c.Delay);
+}
+void Fields(FieldWriter& w, const ItemSpawnIntent& c)
+{
+    w("Type", c.Type)("Level", c.Level);
+}
+void Fields(FieldWriter& w, const ItemSpawnEvent& c)
+{
+    w("ItemIndex", c.ItemIndex);
+}
+void Fields(FieldWriter& w, const ItemUpgradeIntent& c)
+{
+    w("ItemIndex", c.ItemIndex)("NewLevel", c.NewLevel);
+}
+void Fields(FieldWriter& w, const ItemUpgradeEvent& c)
+{
+    w("ItemIndex", c.ItemIndex);
+}
+void Fields(FieldWriter& w, const ItemRemoveEvent& c)
+{
+    w("ItemIndex", c.ItemIndex);
+}
+void Fields(FieldWriter& w, const ItemTwin& c)
+{
+    w("OriginalEntity", c.OriginalEntity);
+}
 void Fields(FieldWriter& w, const ItemMergeIntent& c)
 {
     w("SourceEntity", c.SourceEntity)("DestinationEntity", c.DestinationEntity)("Position", c.Position);
 }
-void Fields(FieldWriter& w, const ItemThrowIntent& c) { w("TwinItemIndex", c.TwinItemIndex); }
-void Fields(FieldWriter& w, const ItemOverLimit& c) { w("Elapsed", c.Elapsed)("FlashDelay", c.FlashDelay); }
+void Fields(FieldWriter& w, const ItemThrowIntent& c)
+{
+    w("TwinItemIndex", c.TwinItemIndex);
+}
+void Fields(FieldWriter& w, const ItemOverLimit& c)
+{
+    w("Elapsed", c.Elapsed)("FlashDelay", c.FlashDelay);
+}
 void Fields(FieldWriter& w, const Modifier& c)
 {
-    w("Type", c.Type)("UnitType", c.UnitType)("UnitIndex", c.UnitIndex)("ItemIndex", c.ItemIndex)("Value", c.Value);
+    w("Type", c.Type)("UnitType", c.UnitType)("UnitIndex", c.UnitIndex)("ItemIndex", c.ItemIndex)("Value",
+                                                                                                  c.Value);
 }
 void Fields(FieldWriter& w, const ModifierAddIntent& c)
 {
-    w("Type", c.Type)("UnitType", c.UnitType)("UnitIndex", c.UnitIndex)("ItemIndex", c.ItemIndex)("Value", c.Value);
+    w("Type", c.Type)("UnitType", c.UnitType)("UnitIndex", c.UnitIndex)("ItemIndex", c.ItemIndex)("Value",
+                                                                                                  c.Value);
 }
 void Fields(FieldWriter& w, const ModifierRemoveIntent& c)
 {

@@ -91,7 +91,8 @@ void BM_AutoplayThreeMinutes(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["sim_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
-    state.counters["mean_items"] = items / (static_cast<double>(frames) * static_cast<double>(state.iterations()));
+    state.counters["mean_items"] =
+        items / (static_cast<double>(frames) * static_cast<double>(state.iterations()));
     state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_AutoplayThreeMinutes)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();

@@ -31,11 +31,38 @@ Parsed Parse(std::vector<std::string> args)
 
 TEST(CommandLine, ReadsEveryOption)
 {
-    const Parsed p = Parse({"--headless", "--frames", "90", "--dt", "0.02", "--seed", "7", "--data-dir", "d",
-                            "--pref-int", "A=3", "--pref-int", "B=-4", "--pref-string", "C=x=y", "--pref-string",
-                            "D=", "--config", "c.json", "--input", "i.json", "--autoplay", "--trace", "t.jsonl",
-                            "--screenshot", "s.png", "--screenshot-frame", "5", "--attribution", "a.json",
-                            "--log", "l.txt"});
+    const Parsed p = Parse({"--headless",
+                            "--frames",
+                            "90",
+                            "--dt",
+                            "0.02",
+                            "--seed",
+                            "7",
+                            "--data-dir",
+                            "d",
+                            "--pref-int",
+                            "A=3",
+                            "--pref-int",
+                            "B=-4",
+                            "--pref-string",
+                            "C=x=y",
+                            "--pref-string",
+                            "D=",
+                            "--config",
+                            "c.json",
+                            "--input",
+                            "i.json",
+                            "--autoplay",
+                            "--trace",
+                            "t.jsonl",
+                            "--screenshot",
+                            "s.png",
+                            "--screenshot-frame",
+                            "5",
+                            "--attribution",
+                            "a.json",
+                            "--log",
+                            "l.txt"});
     ASSERT_FALSE(p.exit) << p.err;
     const App::Options& o = p.options;
     EXPECT_TRUE(o.headless);
@@ -60,9 +87,9 @@ TEST(CommandLine, HelpListsTheOptions)
 {
     const Parsed p = Parse({"--help"});
     EXPECT_EQ(p.exit, App::ExitCode::Done);
-    for (const char* option : {"--headless", "--frames", "--dt", "--seed", "--data-dir", "--pref-int", "--pref-string",
-                               "--config", "--input", "--autoplay", "--trace", "--screenshot", "--screenshot-frame",
-                               "--attribution", "--log"})
+    for (const char* option :
+         {"--headless", "--frames", "--dt", "--seed", "--data-dir", "--pref-int", "--pref-string", "--config",
+          "--input", "--autoplay", "--trace", "--screenshot", "--screenshot-frame", "--attribution", "--log"})
         EXPECT_NE(p.out.find(option), std::string::npos) << option;
 }
 
@@ -90,7 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"--frames", "many"}, "--frames"}, BadCase{{"--dt", "0"}, "--dt"},
                     BadCase{{"--dt", "2"}, "--dt"}, BadCase{{"--seed", "-1"}, "--seed"},
                     BadCase{{"--pref-int", "A"}, "KEY=N"}, BadCase{{"--pref-int", "=3"}, "KEY=N"},
-                    BadCase{{"--pref-int", "A=3.5"}, "whole number"}, BadCase{{"--pref-int", "A=99999999999"}, "whole number"},
-                    BadCase{{"--pref-string", "NoEquals"}, "KEY=TEXT"}, BadCase{{"--config", ""}, "empty path"},
+                    BadCase{{"--pref-int", "A=3.5"}, "whole number"},
+                    BadCase{{"--pref-int", "A=99999999999"}, "whole number"},
+                    BadCase{{"--pref-string", "NoEquals"}, "KEY=TEXT"},
+                    BadCase{{"--config", ""}, "empty path"},
                     BadCase{{"--screenshot-frame", "3"}, "--screenshot"}, BadCase{{"--frames"}, "--frames"}));
 }  // namespace

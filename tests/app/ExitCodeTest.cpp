@@ -33,46 +33,76 @@ TEST_P(ExitCodes, BadInputStopsBeforeTheSettingsAreTouched)
     args.insert(args.end(), {"--headless", "--frames", "3", "--data-dir", data.path().string()});
     const AppTesting::ProgramResult result = RunProgram(args);
     EXPECT_EQ(result.exitCode, GetParam().exitCode) << result.err;
-    for (const std::string& text : GetParam().named) EXPECT_NE(result.err.find(text), std::string::npos) << result.err;
+    for (const std::string& text : GetParam().named)
+        EXPECT_NE(result.err.find(text), std::string::npos) << result.err;
     EXPECT_TRUE(std::filesystem::is_empty(data.path())) << "the data directory was written";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ExitCodes,
     testing::Values(
-        ExitCase{"UnknownFlag", [](const TempDir&) { return std::vector<std::string>{"--bogus"}; }, 2,
+        ExitCase{"UnknownFlag",
+                 [](const TempDir&) { return std::vector<std::string>{"--bogus"}; },
+                 2,
                  {"--bogus", "Usage: knapsack-knight"}},
         ExitCase{"BadPreference",
-                 [](const TempDir&) { return std::vector<std::string>{"--pref-int", "HighScore"}; }, 2, {"KEY=N"}},
+                 [](const TempDir&) {
+                     return std::vector<std::string>{"--pref-int", "HighScore"};
+                 },
+                 2,
+                 {"KEY=N"}},
         ExitCase{"MissingConfig",
-                 [](const TempDir& f) { return std::vector<std::string>{"--config", f / "none.json"}; }, 1,
+                 [](const TempDir& f) {
+                     return std::vector<std::string>{"--config", f / "none.json"};
+                 },
+                 1,
                  {"none.json", "cannot be read"}},
         ExitCase{"ConfigNotJson",
-                 [](const TempDir& f) { return std::vector<std::string>{"--config", f.Write("c.json", "{oops")}; },
-                 1, {"c.json", "expected JSON"}},
+                 [](const TempDir& f) {
+                     return std::vector<std::string>{"--config", f.Write("c.json", "{oops")};
+                 },
+                 1,
+                 {"c.json", "expected JSON"}},
         ExitCase{"ConfigOfTheWrongShape",
-                 [](const TempDir& f)
-                 { return std::vector<std::string>{"--config", f.Write("c.json", R"({"config": 5})")}; },
-                 1, {"c.json", "config"}},
+                 [](const TempDir& f) {
+                     return std::vector<std::string>{"--config", f.Write("c.json", R"({"config": 5})")};
+                 },
+                 1,
+                 {"c.json", "config"}},
         ExitCase{"InputWithABadPhase",
                  [](const TempDir& f)
                  {
                      return std::vector<std::string>{
-                         "--input", f.Write("in.json", R"({"touches": [{"frame": 1, "phase": "tap", "screen": [1, 1]}]})")};
+                         "--input",
+                         f.Write("in.json",
+                                 R"({"touches": [{"frame": 1, "phase": "tap", "screen": [1, 1]}]})")};
                  },
-                 1, {"in.json", "touches[0].phase"}},
+                 1,
+                 {"in.json", "touches[0].phase"}},
         ExitCase{"MissingInput",
-                 [](const TempDir& f) { return std::vector<std::string>{"--input", f / "none.json"}; }, 1,
+                 [](const TempDir& f) {
+                     return std::vector<std::string>{"--input", f / "none.json"};
+                 },
+                 1,
                  {"none.json"}},
         ExitCase{"AttributionOfTheWrongShape",
-                 [](const TempDir& f)
-                 { return std::vector<std::string>{"--attribution", f.Write("a.json", R"({"delaySeconds": -1})")}; },
-                 1, {"a.json", "delaySeconds"}},
+                 [](const TempDir& f) {
+                     return std::vector<std::string>{"--attribution",
+                                                     f.Write("a.json", R"({"delaySeconds": -1})")};
+                 },
+                 1,
+                 {"a.json", "delaySeconds"}},
         ExitCase{"TraceInAMissingFolder",
-                 [](const TempDir& f) { return std::vector<std::string>{"--trace", f / "no/such/t.jsonl"}; }, 1,
+                 [](const TempDir& f) {
+                     return std::vector<std::string>{"--trace", f / "no/such/t.jsonl"};
+                 },
+                 1,
                  {"t.jsonl", "cannot be written"}},
         ExitCase{"LogInAMissingFolder",
-                 [](const TempDir& f) { return std::vector<std::string>{"--log", f / "no/such/log.txt"}; }, 1,
+                 [](const TempDir& f) {
+                     return std::vector<std::string>{"--log", f / "no/such/log.txt"};
+                 },
+                 1,
                  {"log.txt"}}),
     [](const testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 

@@ -28,13 +28,24 @@ struct TracedRun
     std::string traceText;
 };
 
-TracedRun RunTraced(const TempDir& dir, const std::string& name, int frames, std::vector<std::string> extra = {})
+TracedRun RunTraced(const TempDir& dir, const std::string& name, int frames,
+                    std::vector<std::string> extra = {})
 {
     TempDir data;
     const std::string trace = dir / (name + ".jsonl");
-    std::vector<std::string> args{"--headless", "--frames",  std::to_string(frames), "--seed", "3",
-                                  "--dt",       "0.0166667", "--data-dir", data.path().string(),
-                                  "--pref-int", "TOS_AND_PP_1_ACCEPTED=1", "--trace", trace};
+    std::vector<std::string> args{"--headless",
+                                  "--frames",
+                                  std::to_string(frames),
+                                  "--seed",
+                                  "3",
+                                  "--dt",
+                                  "0.0166667",
+                                  "--data-dir",
+                                  data.path().string(),
+                                  "--pref-int",
+                                  "TOS_AND_PP_1_ACCEPTED=1",
+                                  "--trace",
+                                  trace};
     args.insert(args.end(), extra.begin(), extra.end());
     const AppTesting::ProgramResult result = RunProgram(args);
     TracedRun run;
@@ -88,7 +99,8 @@ std::vector<ItemAt> RestingItems(const std::vector<json>& lines, std::size_t sim
     {
         if (!e.contains("Item") || !e.contains("Viewable") || !e["Viewable"].contains("Position")) continue;
         const json* before = Entity(lines[sim - 20], e["id"]);
-        if (before == nullptr || !before->contains("Viewable") || !(*before)["Viewable"].contains("Position")) continue;
+        if (before == nullptr || !before->contains("Viewable") || !(*before)["Viewable"].contains("Position"))
+            continue;
         const double x = e["Viewable"]["Position"][0], y = e["Viewable"]["Position"][1];
         const double bx = (*before)["Viewable"]["Position"][0], by = (*before)["Viewable"]["Position"][1];
         if (std::hypot(x - bx, y - by) > 0.01) continue;  // still falling
@@ -148,10 +160,11 @@ TEST_F(GamePlay, ADragOntoAnIdenticalItemMergesThemAndTheSameInputReplaysIdentic
     ASSERT_TRUE(pair) << "no two identical items rest in the backpack";
     const auto [source, destination] = *pair;
     const std::string input = dir->Write(
-        "merge.json", Input({Touch(sim + 1, "began", source.x, source.y),
-                             Touch(sim + 5, "moved", (source.x + destination.x) / 2, (source.y + destination.y) / 2),
-                             Touch(sim + 9, "moved", destination.x, destination.y),
-                             Touch(sim + 11, "ended", destination.x, destination.y)}));
+        "merge.json",
+        Input({Touch(sim + 1, "began", source.x, source.y),
+               Touch(sim + 5, "moved", (source.x + destination.x) / 2, (source.y + destination.y) / 2),
+               Touch(sim + 9, "moved", destination.x, destination.y),
+               Touch(sim + 11, "ended", destination.x, destination.y)}));
 
     const int frames = FrameOf(*plain, sim) + 40;
     const TracedRun run = RunTraced(*dir, "merge", frames, {"--input", input});
@@ -182,9 +195,9 @@ TEST_F(GamePlay, AReleaseOutsideTheBackpackThrowsTheItem)
     ASSERT_FALSE(items.empty());
     const ItemAt item = items.front();
     // Out past the left edge of the screen's picture of the backpack, at the item's height.
-    const std::string input = dir->Write(
-        "throw.json", Input({Touch(sim + 1, "began", item.x, item.y), Touch(sim + 6, "moved", 4, 1100, "screen"),
-                             Touch(sim + 8, "ended", 4, 1100, "screen")}));
+    const std::string input = dir->Write("throw.json", Input({Touch(sim + 1, "began", item.x, item.y),
+                                                              Touch(sim + 6, "moved", 4, 1100, "screen"),
+                                                              Touch(sim + 8, "ended", 4, 1100, "screen")}));
     const TracedRun run = RunTraced(*dir, "throw", FrameOf(*plain, sim) + 30, {"--input", input});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const int thrown = FirstWith(run.lines, "ItemThrowIntent");
@@ -214,9 +227,10 @@ TEST_F(GamePlay, AfterADeathATapStartsANewGame)
     EXPECT_EQ(fall.lines[second]["screen"]["endGameAlpha"], 1.0);
     EXPECT_EQ(FirstWith(fall.lines, "GameResetEvent"), -1);
 
-    const std::string tap = dir->Write(
-        "tap.json", Input({Touch(end + 90, "began", 540, 900, "screen"), Touch(end + 92, "ended", 540, 900, "screen")}));
-    const TracedRun again = RunTraced(*dir, "again", FrameOf(fall, end) + 120, {"--config", file, "--input", tap});
+    const std::string tap = dir->Write("tap.json", Input({Touch(end + 90, "began", 540, 900, "screen"),
+                                                          Touch(end + 92, "ended", 540, 900, "screen")}));
+    const TracedRun again =
+        RunTraced(*dir, "again", FrameOf(fall, end) + 120, {"--config", file, "--input", tap});
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(FirstWith(again.lines, "GameResetEvent"), end + 93);
     EXPECT_GE(FirstWith(again.lines, "Hero", static_cast<std::size_t>(end) + 94), end + 94);
@@ -243,7 +257,8 @@ TEST(Screenshot, ShowsTheGameNotABlankFrame)
     int rowsWithDetail = 0;
     for (int y = 0; y < image->h; y += 8)
     {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) + y * image->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) + y * image->pitch);
         std::set<Uint32> rowColours(row, row + image->w);
         if (rowColours.size() > 4) ++rowsWithDetail;
         colours.insert(rowColours.begin(), rowColours.end());

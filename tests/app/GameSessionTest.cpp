@@ -37,15 +37,14 @@ protected:
         ASSERT_FALSE(session->Start(false, false, err)) << err.str();
     }
 
-    void Frame()
-    {
-        ASSERT_FALSE(session->Frame(1.0f / 60.0f, err)) << err.str();
-    }
+    void Frame() { ASSERT_FALSE(session->Frame(1.0f / 60.0f, err)) << err.str(); }
 
     static Quillfen::RuntimeStateMachine::API::States::StateBase* CurrentState()
     {
-        const auto* entry = Engine::Scene::FindObjectOfType<Feature::Implementations::Main::ApplicationEntryPoint>();
-        if (entry == nullptr || entry->Controller() == nullptr || entry->Controller()->StateMachine() == nullptr)
+        const auto* entry =
+            Engine::Scene::FindObjectOfType<Feature::Implementations::Main::ApplicationEntryPoint>();
+        if (entry == nullptr || entry->Controller() == nullptr ||
+            entry->Controller()->StateMachine() == nullptr)
             return nullptr;
         return entry->Controller()->StateMachine()->CurrentState();
     }
@@ -69,7 +68,8 @@ TEST_F(GameSession, StartsThroughBootstrapAndTheLoadingCoverIntoAGame)
     TempDir data;
     Start(data.path());
     int simulationRuns = 0;
-    const auto handler = Feature::Core::EcsController::viewSystemsRan.Add([&](Ecs::World&) { ++simulationRuns; });
+    const auto handler =
+        Feature::Core::EcsController::viewSystemsRan.Add([&](Ecs::World&) { ++simulationRuns; });
 
     // What was seen, in order of first sight.
     std::vector<std::string> seen;

@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "exactly one of"},
         BadScript{R"({"touches": [{"sim": 1.5, "phase": "began", "world": [0, 0]}]})", "touches[0].sim",
                   "whole number"},
-        BadScript{R"({"touches": [{"sim": 0, "phase": "began", "world": [0, 0]}]})", "touches[0].sim", "1 or more"},
+        BadScript{R"({"touches": [{"sim": 0, "phase": "began", "world": [0, 0]}]})", "touches[0].sim",
+                  "1 or more"},
         BadScript{R"({"touches": [{"frame": 0, "phase": "began", "world": [0, 0]}]})", "touches[0].frame",
                   "1 or more"},
         BadScript{R"({"touches": [{"frame": 1, "phase": "pressed", "world": [0, 0]}]})", "touches[0].phase",
@@ -119,8 +120,8 @@ TEST_F(InputScriptPlayback, WorldPlacesGoThroughTheCamera)
 
 TEST_F(InputScriptPlayback, AWorldPlaceWithoutACameraNamesTheTouch)
 {
-    App::InputScript script = App::InputScript::Parse(
-        R"({"touches": [{"sim": 2, "phase": "began", "world": [0, 0]}]})", "t.json");
+    App::InputScript script =
+        App::InputScript::Parse(R"({"touches": [{"sim": 2, "phase": "began", "world": [0, 0]}]})", "t.json");
     try
     {
         script.QueueSim(2, nullptr);

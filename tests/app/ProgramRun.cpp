@@ -44,7 +44,8 @@ ProgramResult RunProgram(const std::vector<std::string>& args)
     }
     ProgramResult result;
     int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
+        result.exitCode = WEXITSTATUS(status);
     result.out = ReadFile(out);
     result.err = ReadFile(err);
     return result;

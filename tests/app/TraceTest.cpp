@@ -50,7 +50,8 @@ TEST_F(TraceLine, WritesEveryLiveEntityWithItsComponentsByName)
     EXPECT_EQ(line["sim"], 3);
     EXPECT_EQ(line["time"], 0.25);
     ASSERT_EQ(line["entities"].size(), 3u);
-    EXPECT_EQ(line["entities"][0], json::parse(R"({"id": 0, "Transform": {"Position": [-1.5, 2.0], "Rotation": 0.1},
+    EXPECT_EQ(line["entities"][0],
+              json::parse(R"({"id": 0, "Transform": {"Position": [-1.5, 2.0], "Rotation": 0.1},
         "Hero": {}, "Unit": {"Type": 1, "Hp": 80, "MaxHp": 100, "Velocity": 0.5, "Range": 1.25, "State": 3}})"));
     EXPECT_EQ(line["entities"][1], json::parse(R"({"id": 1, "Backpack": {},
         "BackpackShakeIntent": {"Duration": 0.3, "OriginalPosition": [1.0, 2.0, 3.0]}})"));
@@ -70,7 +71,9 @@ TEST_F(TraceLine, DescribesViewsByTheirSceneObjects)
     Engine::GameObject* view = Engine::GameObject::Create("Sword_2", parent->transform());
     view->transform()->SetLocalPosition({0.5f, -2.0f, 0.0f});
     view->transform()->SetLocalRotation(30.0f);
-    Engine::GameObject::Create("Sprite", view->transform())->AddComponent<Engine::SpriteRenderer>()->SetEnabled(false);
+    Engine::GameObject::Create("Sprite", view->transform())
+        ->AddComponent<Engine::SpriteRenderer>()
+        ->SetEnabled(false);
 
     const int layout = world.NewEntity();
     world.GetPool<ViewTransform>().Add(layout).Value = parent->transform();
@@ -82,8 +85,10 @@ TEST_F(TraceLine, DescribesViewsByTheirSceneObjects)
 
     const json entities = Line()["entities"];
     EXPECT_EQ(entities[0]["ViewTransform"], json::parse(R"({"Value": "Level"})"));
-    EXPECT_EQ(entities[1]["Viewable"],
-              json::parse(R"({"Object": "Sword_2", "Position": [1.5, -1.0], "Rotation": 30.0, "SpriteEnabled": false})"));
+    EXPECT_EQ(
+        entities[1]["Viewable"],
+        json::parse(
+            R"({"Object": "Sword_2", "Position": [1.5, -1.0], "Rotation": 30.0, "SpriteEnabled": false})"));
     EXPECT_EQ(entities[1]["Item"], json::parse(R"({"Type": 3, "Level": 2})"));
     EXPECT_EQ(entities[2]["Viewable"], json::parse(R"({"Object": null})"));
 }
@@ -102,7 +107,10 @@ TEST_F(TraceLine, ScreenTextsAreNullWithoutTheirWidgets)
 TEST(JsonLine, EscapesTextAndWritesNonFiniteNumbersAsNull)
 {
     App::JsonLine line;
-    line.BeginArray().Value(std::string_view("a\"b\\c\n\x01")).Value(std::numeric_limits<float>::infinity()).EndArray();
+    line.BeginArray()
+        .Value(std::string_view("a\"b\\c\n\x01"))
+        .Value(std::numeric_limits<float>::infinity())
+        .EndArray();
     EXPECT_EQ(json::parse(line.text()), json::parse(R"(["a\"b\\c\n\u0001", null])"));
 }
 }  // namespace
