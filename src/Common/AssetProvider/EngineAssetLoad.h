@@ -9,7 +9,7 @@
 
 namespace Common::AssetProvider
 {
-/// Loads `address` as T through the engine's addressable loader; releasing the result ends that load.
+/// Loads `address` as T through the engine's asset loader; releasing the result ends that load.
 template <class T>
 Tasks::Task<LoadedAsset> EngineAssetLoad(std::string address)
 {

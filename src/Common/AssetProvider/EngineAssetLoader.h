@@ -4,7 +4,7 @@
 
 namespace Common::AssetProvider
 {
-/// The engine's addressable loader (assets/catalog.json): every request goes to the engine's load of the
+/// The engine's asset loader by key (assets/catalog.json): every request goes to the engine's load of the
 /// requested type.
 class EngineAssetLoader final : public IAssetLoader
 {

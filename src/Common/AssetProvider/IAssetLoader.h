@@ -6,7 +6,7 @@
 
 namespace Common::AssetProvider
 {
-/// The addressable loader under the providers: loads one asset by key and type. The task completes on a
+/// The loader by key under the providers: loads one asset by key and type. The task completes on a
 /// later frame with the asset, or fails with the loader's error (a bad or missing key, a broken file).
 class IAssetLoader
 {
