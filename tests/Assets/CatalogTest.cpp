@@ -43,7 +43,8 @@ void Load(const Engine::AssetCatalogEntry& entry)
             break;
         }
         case AssetKind::Configuration:
-            ASSERT_EQ(entry.typeName, "GameplayConfig") << entry.key << ": no reader for this configuration type";
+            ASSERT_EQ(entry.typeName, "GameplayConfig")
+                << entry.key << ": no reader for this configuration type";
             AssetLoader::Release(AssetLoader::LoadNow<Feature::Core::GameplayConfigScriptable>(entry.key));
             break;
         case AssetKind::Animator:
@@ -89,7 +90,8 @@ TEST_F(CatalogTest, EveryFileOfThePackIsACatalogEntry)
         if (!file.is_regular_file()) continue;
         const std::filesystem::path relative = std::filesystem::relative(file.path(), root);
         // Settings assets load by path through Resources; notes are for people.
-        if (*relative.begin() == "resources" || relative == "catalog.json" || relative.extension() == ".md") continue;
+        if (*relative.begin() == "resources" || relative == "catalog.json" || relative.extension() == ".md")
+            continue;
         ++checked;
         EXPECT_TRUE(listed.count(std::filesystem::weakly_canonical(file.path())) == 1)
             << relative.string() << " is in the pack but no catalog entry names it";
@@ -100,21 +102,31 @@ TEST_F(CatalogTest, EveryFileOfThePackIsACatalogEntry)
 TEST_F(CatalogTest, EveryKeyTheGameLoadsIsThereWithItsKind)
 {
     std::vector<std::pair<std::string, AssetKind>> wanted = {
-        {"MainCanvas", AssetKind::Template},       {"EventSystem", AssetKind::Template},
-        {"MainMenu", AssetKind::Template},         {"LoadingScreen", AssetKind::Template},
-        {"CoreGameScreen", AssetKind::Template},   {"GameplayCamera", AssetKind::Template},
+        {"MainCanvas", AssetKind::Template},
+        {"EventSystem", AssetKind::Template},
+        {"MainMenu", AssetKind::Template},
+        {"LoadingScreen", AssetKind::Template},
+        {"CoreGameScreen", AssetKind::Template},
+        {"GameplayCamera", AssetKind::Template},
         {"GameplayConfig", AssetKind::Configuration},
-        {"Background", AssetKind::Template},       {"Backpack", AssetKind::Template},
-        {"Hero", AssetKind::Template},             {"EnemyBoss", AssetKind::Template},
-        {"EnemyNormal", AssetKind::Template},      {"EnemyRange", AssetKind::Template},
-        {"EnemyElite", AssetKind::Template},       {"EnemyProjectile", AssetKind::Template},
-        {"Background_1", AssetKind::Sprite},       {"Background_2", AssetKind::Sprite},
-        {"HeroDeathEffect", AssetKind::Template},  {"EnemyDeathEffect", AssetKind::Template},
-        {"MergeEffect", AssetKind::Template},      {"DustPoofEffect", AssetKind::Template},
+        {"Background", AssetKind::Template},
+        {"Backpack", AssetKind::Template},
+        {"Hero", AssetKind::Template},
+        {"EnemyBoss", AssetKind::Template},
+        {"EnemyNormal", AssetKind::Template},
+        {"EnemyRange", AssetKind::Template},
+        {"EnemyElite", AssetKind::Template},
+        {"EnemyProjectile", AssetKind::Template},
+        {"Background_1", AssetKind::Sprite},
+        {"Background_2", AssetKind::Sprite},
+        {"HeroDeathEffect", AssetKind::Template},
+        {"EnemyDeathEffect", AssetKind::Template},
+        {"MergeEffect", AssetKind::Template},
+        {"DustPoofEffect", AssetKind::Template},
         {"ExplosionEffect", AssetKind::Template},
     };
-    for (const char* pattern : {"Bomb", "Shield", "Sword", "Axe", "Crossbow", "CrossbowArrow", "RuneAttack",
-                                "RuneDefense"})
+    for (const char* pattern :
+         {"Bomb", "Shield", "Sword", "Axe", "Crossbow", "CrossbowArrow", "RuneAttack", "RuneDefense"})
         for (int level = 1; level <= 3; ++level)
             wanted.emplace_back(std::string(pattern) + "_" + std::to_string(level), AssetKind::Template);
 

@@ -33,7 +33,8 @@ protected:
         _parent->transform()->SetPosition(_camera->transform()->position() + Vector3{0, 0, 5});
         _parent->transform()->SetLocalScale({0.6f, 0.6f, 0});
         _backpack = Spawn("Backpack");
-        _backpack->transform()->SetPosition({config().BackpackPosition().x, config().BackpackPosition().y, 0});
+        _backpack->transform()->SetPosition(
+            {config().BackpackPosition().x, config().BackpackPosition().y, 0});
         _backpack->transform()->SetLocalScale({config().BackpackScale().x, config().BackpackScale().y, 1});
     }
 
@@ -111,7 +112,8 @@ TEST_F(LayoutTest, StraightShotsMeetTheUnitTheyAreAimedAt)
         Engine::Physics2D::SyncTransforms();
         const Engine::Bounds2D box = unit->GetComponentInChildren<Engine::BoxCollider2D>()->bounds();
         EXPECT_TRUE(box.Contains({1.0f, config().EnemyPosition().y + offset})) << key;
-        EXPECT_GT(box.max.y, config().EnemyPosition().y + offset + 0.15f) << key << ": a shot would only graze it";
+        EXPECT_GT(box.max.y, config().EnemyPosition().y + offset + 0.15f)
+            << key << ": a shot would only graze it";
     }
 }
 
@@ -124,20 +126,24 @@ TEST_F(LayoutTest, ItemsDroppedFromTheSpawnZoneSettleInsideTheBackpack)
     EXPECT_GT((config().SpawnZonePosition().x - half) * scale, outline.min.x + 0.5f);
     EXPECT_LT((config().SpawnZonePosition().x + half) * scale, outline.max.x - 0.5f);
 
-    const std::vector<std::string> kinds = {"Bomb", "Shield", "Sword", "Axe", "Crossbow", "RuneAttack", "RuneDefense"};
-    for (const Feature::Core::Vector2 scale : {config().BombScale(), config().ShieldScale(), config().AxeScale(),
-                                               config().CrossbowScale(), config().RuneAttackScale(),
-                                               config().RuneDefenseScale()})
+    const std::vector<std::string> kinds = {"Bomb",     "Shield",     "Sword",      "Axe",
+                                            "Crossbow", "RuneAttack", "RuneDefense"};
+    for (const Feature::Core::Vector2 scale :
+         {config().BombScale(), config().ShieldScale(), config().AxeScale(), config().CrossbowScale(),
+          config().RuneAttackScale(), config().RuneDefenseScale()})
         ASSERT_EQ(scale, config().SwordScale()) << "this check drops every kind at the sword's scale";
     std::vector<GameObject*> items;
     for (int i = 0; i < 14; ++i)
     {
-        GameObject* item = Spawn(kinds[static_cast<std::size_t>(i) % kinds.size()] + "_" + std::to_string(1 + i % 3));
+        GameObject* item =
+            Spawn(kinds[static_cast<std::size_t>(i) % kinds.size()] + "_" + std::to_string(1 + i % 3));
         // Shown at their type's configured scale, as the item view does (the same for every type here).
         const Vector3 own = item->transform()->localScale();
-        item->transform()->SetLocalScale({own.x * config().SwordScale().x, own.y * config().SwordScale().y, 1});
+        item->transform()->SetLocalScale(
+            {own.x * config().SwordScale().x, own.y * config().SwordScale().y, 1});
         item->transform()->SetLocalPosition(
-            {config().SpawnZonePosition().x + Engine::Random::Range(-half, half), config().SpawnZonePosition().y, 0});
+            {config().SpawnZonePosition().x + Engine::Random::Range(-half, half),
+             config().SpawnZonePosition().y, 0});
         item->transform()->SetLocalRotation(Engine::Random::Range(0.0f, 360.0f));
         item->GetComponent<Engine::Rigidbody2D>()->AddTorque(
             Engine::Random::Range(-config().SpawnSpin(), config().SpawnSpin()), Engine::ForceMode2D::Impulse);
@@ -148,8 +154,10 @@ TEST_F(LayoutTest, ItemsDroppedFromTheSpawnZoneSettleInsideTheBackpack)
     for (const GameObject* item : items)
     {
         const Vector3 p = item->transform()->position();
-        EXPECT_TRUE(outline.Contains({p.x, p.y})) << item->name() << " left the backpack at " << p.x << ", " << p.y;
-        EXPECT_LT(p.y, config().LimitLinePosition()) << item->name() << ": 14 items already reach the limit line";
+        EXPECT_TRUE(outline.Contains({p.x, p.y}))
+            << item->name() << " left the backpack at " << p.x << ", " << p.y;
+        EXPECT_LT(p.y, config().LimitLinePosition())
+            << item->name() << ": 14 items already reach the limit line";
     }
 }
 }  // namespace

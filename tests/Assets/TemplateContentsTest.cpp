@@ -33,14 +33,16 @@ std::vector<std::string> Levels(const std::vector<std::string>& kinds)
     return keys;
 }
 
-const std::vector<std::string> ItemKinds = {"Bomb", "Shield", "Sword", "Axe", "Crossbow", "RuneAttack", "RuneDefense"};
+const std::vector<std::string> ItemKinds = {"Bomb",     "Shield",     "Sword",      "Axe",
+                                            "Crossbow", "RuneAttack", "RuneDefense"};
 const std::vector<std::string> UnitKeys = {"Hero", "EnemyBoss", "EnemyNormal", "EnemyRange", "EnemyElite"};
 
 /// Levels between the collider's object and root (0: on the root).
 int Depth(const Engine::Collider2D& collider, const GameObject& root)
 {
     int depth = 0;
-    for (const Engine::Transform* t = collider.transform(); t != nullptr && t != root.transform(); t = t->parent())
+    for (const Engine::Transform* t = collider.transform(); t != nullptr && t != root.transform();
+         t = t->parent())
         ++depth;
     return depth;
 }
@@ -86,7 +88,8 @@ TEST_F(TemplateContentsTest, UnitsCarryTheAnimatorParametersALabelAndAFillBar)
         ASSERT_NE(animator, nullptr);
         ASSERT_NE(animator->controller(), nullptr);
         for (const char* parameter : {"IsMoving", "IsAttacking", "IsDamaged"})
-            EXPECT_GE(animator->controller()->FindParameter(Engine::Animator::StringToHash(parameter)), 0) << parameter;
+            EXPECT_GE(animator->controller()->FindParameter(Engine::Animator::StringToHash(parameter)), 0)
+                << parameter;
         EXPECT_NE(unit->GetComponentInChildren<Engine::Text>(), nullptr);
         int bars = 0;
         for (const Engine::Image* image : unit->GetComponentsInChildren<Engine::Image>())
@@ -109,7 +112,8 @@ TEST_F(TemplateContentsTest, ProjectilesAndEffectsCarryWhatTheirViewsDrive)
         EXPECT_NE(projectile->GetComponentInChildren<Engine::Rigidbody2D>(), nullptr);
         EXPECT_FALSE(projectile->GetComponentsInChildren<Engine::Collider2D>().empty());
     }
-    for (const char* key : {"HeroDeathEffect", "EnemyDeathEffect", "MergeEffect", "DustPoofEffect", "ExplosionEffect"})
+    for (const char* key :
+         {"HeroDeathEffect", "EnemyDeathEffect", "MergeEffect", "DustPoofEffect", "ExplosionEffect"})
     {
         SCOPED_TRACE(key);
         GameObject* effect = Instantiate(key);

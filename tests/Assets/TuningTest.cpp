@@ -50,13 +50,16 @@ int Total(const ItemModifierConfig& level)
 TEST_F(TuningTest, AMergedItemIsWorthAtLeastTheTwoItMadeOf)
 {
     const std::map<std::string, const std::vector<WeaponConfig>*> weapons = {
-        {"sword", &config().SwordWeapon()}, {"axe", &config().AxeWeapon()},
-        {"bomb", &config().BombWeapon()},   {"crossbow", &config().CrossbowWeapon()}};
+        {"sword", &config().SwordWeapon()},
+        {"axe", &config().AxeWeapon()},
+        {"bomb", &config().BombWeapon()},
+        {"crossbow", &config().CrossbowWeapon()}};
     for (const auto& [name, levels] : weapons)
     {
         ASSERT_EQ(levels->size(), 3u) << name;
         for (std::size_t i = 1; i < levels->size(); ++i)
-            EXPECT_GE(DamagePerSecond((*levels)[i]), 2.0f * DamagePerSecond((*levels)[i - 1])) << name << " level " << i + 1;
+            EXPECT_GE(DamagePerSecond((*levels)[i]), 2.0f * DamagePerSecond((*levels)[i - 1]))
+                << name << " level " << i + 1;
     }
     const std::map<std::string, const std::vector<ItemModifierConfig>*> modifiers = {
         {"shield", &config().ShieldModifier()},
@@ -81,11 +84,13 @@ TEST_F(TuningTest, ThreeGoldDefenceItemsLeaveTheHeroMortal)
             if (modifier.Type() == ModifierConfig::ModifierType::Defense) total += modifier.Value();
         return total;
     };
-    const int strongest = std::max(defence(config().ShieldModifier()[2]), defence(config().RuneDefenseModifier()[2]));
+    const int strongest =
+        std::max(defence(config().ShieldModifier()[2]), defence(config().RuneDefenseModifier()[2]));
     EXPECT_LT(3 * strongest, 100);
     // The weakest shield still takes a point off the weakest enemy's hit after rounding.
     const int weakestHit = config().EnemyRange().Weapon().Damage();
-    EXPECT_LT(std::nearbyint((1.0f - defence(config().ShieldModifier()[0]) / 100.0f) * weakestHit), weakestHit);
+    EXPECT_LT(std::nearbyint((1.0f - defence(config().ShieldModifier()[0]) / 100.0f) * weakestHit),
+              weakestHit);
 }
 
 TEST_F(TuningTest, TheWavesGrowAndShowEveryEnemyKind)
@@ -116,7 +121,8 @@ TEST_F(TuningTest, TheWavesGrowAndShowEveryEnemyKind)
 
 TEST_F(TuningTest, EveryEnemyKindCanDropSomethingAndTheGameStartsArmed)
 {
-    for (const auto* enemy : {&config().EnemyBoss(), &config().EnemyNormal(), &config().EnemyRange(), &config().EnemyElite()})
+    for (const auto* enemy :
+         {&config().EnemyBoss(), &config().EnemyNormal(), &config().EnemyRange(), &config().EnemyElite()})
     {
         int items = 0;
         for (const DropConfig& drop : enemy->DropItems())
@@ -133,11 +139,15 @@ TEST_F(TuningTest, EveryEnemyKindCanDropSomethingAndTheGameStartsArmed)
     {
         EXPECT_NE(item, DropConfig::ItemType::Nothing);
         // Bombs and crossbows pick any enemy; swords and axes only those within the hero's reach.
-        reachesRanged = reachesRanged || item == DropConfig::ItemType::Crossbow || item == DropConfig::ItemType::Bomb;
+        reachesRanged =
+            reachesRanged || item == DropConfig::ItemType::Crossbow || item == DropConfig::ItemType::Bomb;
     }
     const float rangedStandsAt = config().HeroPosition().x + config().EnemyRange().Range();
     if (rangedStandsAt > config().HeroPosition().x + config().Hero().Range())
-        EXPECT_TRUE(reachesRanged) << "ranged enemies stand out of sword reach: the first game needs a ranged weapon";
+    {
+        EXPECT_TRUE(reachesRanged)
+            << "ranged enemies stand out of sword reach: the first game needs a ranged weapon";
+    }
 }
 
 TEST_F(TuningTest, BombsDoNotReachTheHeroWhenTheyHitAMeleeEnemy)
@@ -146,6 +156,7 @@ TEST_F(TuningTest, BombsDoNotReachTheHeroWhenTheyHitAMeleeEnemy)
     // radius under that distance the hero is spared (bombs landing further off still hit the hero's side).
     for (const WeaponConfig& bomb : config().BombWeapon())
         for (const auto* enemy : {&config().EnemyNormal(), &config().EnemyElite(), &config().EnemyBoss()})
-            EXPECT_LT(bomb.ExplosionRadius(), enemy->Range()) << "explosion radius " << bomb.ExplosionRadius();
+            EXPECT_LT(bomb.ExplosionRadius(), enemy->Range())
+                << "explosion radius " << bomb.ExplosionRadius();
 }
 }  // namespace

@@ -80,8 +80,10 @@ std::vector<std::vector<Engine::PointerEvent>> MergeGesture()
         for (int step = 1; step <= 10; ++step)
         {
             const float t = static_cast<float>(step) / 10.0f;
-            frames.push_back({Engine::PointerEvent{Engine::PointerEvent::Action::Move,
-                                                     {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}, 0}});
+            frames.push_back(
+                {Engine::PointerEvent{Engine::PointerEvent::Action::Move,
+                                      {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t},
+                                      0}});
         }
         frames.push_back({Engine::PointerEvent{Engine::PointerEvent::Action::Release, to, 0}});
         return frames;
@@ -99,7 +101,8 @@ bool GamePreview::Run(const Options& options, std::ostream& out, std::ostream& e
         Engine::Runtime runtime;
         Engine::Application::SetAssetsPath(options.assets);
         Engine::Application::SetHeadless(true);
-        if (!Engine::PlayerPrefs::Open(data)) throw std::runtime_error("cannot open settings in " + data.string());
+        if (!Engine::PlayerPrefs::Open(data))
+            throw std::runtime_error("cannot open settings in " + data.string());
         // A returning player: the legal terms were accepted on an earlier run.
         Engine::PlayerPrefs::SetInt("TOS_AND_PP_1_ACCEPTED", 1);
         Engine::Random::InitState(options.seed);
@@ -114,7 +117,8 @@ bool GamePreview::Run(const Options& options, std::ostream& out, std::ostream& e
         for (int frame = 1; frame <= options.frames; ++frame)
         {
             sinceMerge += FrameDelta;
-            if (options.mergeEvery > 0.0f && sinceMerge >= options.mergeEvery && Engine::Input::scriptFramesLeft() == 0)
+            if (options.mergeEvery > 0.0f && sinceMerge >= options.mergeEvery &&
+                Engine::Input::scriptFramesLeft() == 0)
             {
                 auto gesture = MergeGesture();
                 if (!gesture.empty())

@@ -36,7 +36,6 @@ constexpr float FrameDelta = 1.0f / 60.0f;
 constexpr float ViewParentDepth = 5.0f;
 constexpr float ViewParentScale = 0.6f;
 
-
 GameObject* Spawn(const std::string& key, Engine::Transform* parent)
 {
     return Engine::Object::Instantiate(*AssetLoader::LoadNow<GameObject>(key).Get(), parent);
@@ -106,8 +105,8 @@ void BuildBattlefield(const ScenePreview::Options& options, Engine::Runtime& run
     drop->transform()->SetPosition({c.HeroPosition().x + 1.2f, y, 0});
 
     // Items fall into the backpack from the spawn zone, one every few frames, as the item view drops them.
-    static const std::array<const char*, 7> kinds = {"Sword", "Axe", "Bomb", "Shield", "Crossbow", "RuneAttack",
-                                                     "RuneDefense"};
+    static const std::array<const char*, 7> kinds = {"Sword",    "Axe",        "Bomb",       "Shield",
+                                                     "Crossbow", "RuneAttack", "RuneDefense"};
     const int itemCount = 22;
     const int spacing = 9;
     int spawned = 0;
@@ -115,15 +114,16 @@ void BuildBattlefield(const ScenePreview::Options& options, Engine::Runtime& run
     {
         if (spawned < itemCount && frame % spacing == 0)
         {
-            const std::string key = std::string(kinds[static_cast<std::size_t>(spawned) % kinds.size()]) + "_" +
-                                    std::to_string(1 + (spawned * 5 / 3) % 3);
+            const std::string key = std::string(kinds[static_cast<std::size_t>(spawned) % kinds.size()]) +
+                                    "_" + std::to_string(1 + (spawned * 5 / 3) % 3);
             GameObject* item = Spawn(key, parent);
             const float half = c.SpawnZoneWidth() * 0.5f;
             item->transform()->SetLocalPosition(
                 {c.SpawnZonePosition().x + Engine::Random::Range(-half, half), c.SpawnZonePosition().y, 0});
             item->transform()->SetLocalRotation(Engine::Random::Range(0.0f, 360.0f));
             if (auto* body = item->GetComponent<Engine::Rigidbody2D>())
-                body->AddTorque(Engine::Random::Range(-c.SpawnSpin(), c.SpawnSpin()), Engine::ForceMode2D::Impulse);
+                body->AddTorque(Engine::Random::Range(-c.SpawnSpin(), c.SpawnSpin()),
+                                Engine::ForceMode2D::Impulse);
             ++spawned;
         }
         if (frame == options.frames - 20)
@@ -133,7 +133,8 @@ void BuildBattlefield(const ScenePreview::Options& options, Engine::Runtime& run
             for (auto* particles : fx->GetComponentsInChildren<Engine::ParticleSystem>()) particles->Play();
             GameObject* merge = Spawn("MergeEffect", parent);
             merge->transform()->SetPosition({-1.0f, -4.0f, 0});
-            for (auto* particles : merge->GetComponentsInChildren<Engine::ParticleSystem>()) particles->Play();
+            for (auto* particles : merge->GetComponentsInChildren<Engine::ParticleSystem>())
+                particles->Play();
         }
         runtime.Frame(FrameDelta);
     }
@@ -155,7 +156,8 @@ bool ScenePreview::Run(const Options& options, std::ostream& err)
         Engine::Transform* main = canvas->transform()->Find("Main");
         if (!options.screen.empty())
         {
-            Spawn(options.screen, options.screen == "LoadingScreen" ? canvas->transform()->Find("Loading") : main);
+            Spawn(options.screen,
+                  options.screen == "LoadingScreen" ? canvas->transform()->Find("Loading") : main);
             if (options.screen == "LoadingScreen")
             {
                 GameObject* cover = canvas->transform()->Find("Loading")->GetChild(0)->gameObject();
@@ -169,7 +171,12 @@ bool ScenePreview::Run(const Options& options, std::ostream& err)
             GameObject* screen = Spawn("CoreGameScreen", main);
             SetText(screen, "SafeArea/WaveBanner/WaveText", "Wave 4");
             SetText(screen, "EndGame/Panel/CompletedWaveText", "3");
-            if (options.endGame) screen->transform()->Find("EndGame")->gameObject()->GetComponent<Engine::CanvasGroup>()->SetAlpha(1.0f);
+            if (options.endGame)
+                screen->transform()
+                    ->Find("EndGame")
+                    ->gameObject()
+                    ->GetComponent<Engine::CanvasGroup>()
+                    ->SetAlpha(1.0f);
             if (options.settings) screen->transform()->Find("SettingsPopup")->gameObject()->SetActive(true);
             BuildBattlefield(options, runtime);
         }

@@ -11,7 +11,7 @@ namespace Tools
 /// and "ItemTwins"). The game's start-up must set the same table.
 inline const std::vector<std::string>& SortingLayers()
 {
-    static const std::vector<std::string> layers = {"Background", "Default",   "Backpack",    "Units",
+    static const std::vector<std::string> layers = {"Background", "Default",       "Backpack",  "Units",
                                                     "Items",      "BackpackFront", "ItemDrops", "Projectiles",
                                                     "Effects",    "ItemTwins"};
     return layers;

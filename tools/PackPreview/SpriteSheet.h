@@ -12,7 +12,7 @@ class SpriteSheet
 {
 public:
     /// cell: edge of one cell in pixels. Returns false (with the reason on err) when a file cannot be read.
-    static bool Write(const std::filesystem::path& output, const std::vector<std::filesystem::path>& files, int cell,
-                      std::ostream& err);
+    static bool Write(const std::filesystem::path& output, const std::vector<std::filesystem::path>& files,
+                      int cell, std::ostream& err);
 };
 }  // namespace Tools

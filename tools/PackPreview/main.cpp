@@ -67,8 +67,10 @@ int main(int argc, char** argv)
         }
         return Tools::GamePreview::Run(options, std::cout, std::cerr) ? 0 : 1;
     }
-    std::cerr << "usage: pack-preview sheet OUT.png FILE... | pack-preview scene OUT.png [--frames N] [--end-game] "
-                 "[--settings] [--screen KEY] [--assets DIR] | pack-preview game OUT.png [--frames N] [--merge-every S] "
-                 "[--seed N]\n";
+    std::cerr
+        << "usage: pack-preview sheet OUT.png FILE... | pack-preview scene OUT.png [--frames N] [--end-game] "
+           "[--settings] [--screen KEY] [--assets DIR] | pack-preview game OUT.png [--frames N] "
+           "[--merge-every S] "
+           "[--seed N]\n";
     return 2;
 }
