@@ -60,10 +60,83 @@ float SafeDivide(float a, float b)
 {
     return b == 0.0f ? 0.0f : a / b;
 }
+
+// Watched transforms changed since the last delivery; a slot is nulled when its transform goes first.
+// Never freed, so transforms that outlive static destruction can still leave it.
+std::vector<Transform*>& ChangedTransforms()
+{
+    static auto* changed = new std::vector<Transform*>();
+    return *changed;
+}
 }  // namespace
 
 void Transform::Touch()
 {
+    _version = ++g_lastStamp;
+    if (_watcherCount > 0 && _listedAt == NotListed) List();
+}
+
+void Transform::List()
+{
+    std::vector<Transform*>& changed = ChangedTransforms();
+    _listedAt = changed.size();
+    changed.push_back(this);
+}
+
+Transform::~Transform()
+{
+    if (_listedAt != NotListed) ChangedTransforms()[_listedAt] = nullptr;
+}
+
+void Transform::AddWatcherCount(int delta)
+{
+    for (Transform* t = this; t != nullptr; t = t->_parent) t->_watcherCount += delta;
+}
+
+void Transform::AddWatcher(Watcher& watcher)
+{
+    watcher._nextWatcher = _watchers;
+    _watchers = &watcher;
+    AddWatcherCount(1);
+}
+
+void Transform::RemoveWatcher(Watcher& watcher)
+{
+    for (Watcher** link = &_watchers; *link != nullptr; link = &(*link)->_nextWatcher)
+        if (*link == &watcher)
+        {
+            *link = watcher._nextWatcher;
+            watcher._nextWatcher = nullptr;
+            AddWatcherCount(-1);
+            return;
+        }
+}
+
+void Transform::TellWatchers()
+{
+    for (Watcher* w = _watchers; w != nullptr; w = w->_nextWatcher) w->OnTransformChanged();
+    for (Transform* child : _children)
+        if (child->_watcherCount > 0) child->TellWatchers();
+}
+
+void Transform::DeliverChanges()
+{
+    std::vector<Transform*>& changed = ChangedTransforms();
+    if (changed.empty()) return;
+    // Watchers only take note here; none changes a transform, so the list cannot grow meanwhile.
+    for (Transform* t : changed)
+    {
+        if (t == nullptr) continue;
+        t->_listedAt = NotListed;
+        t->TellWatchers();
+    }
+    changed.clear();
+}
+
+void Transform::SetPoseUnlisted(Vector3 worldPosition, float worldDegrees)
+{
+    _localPosition = _parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
+    _localRotation = _parent ? worldDegrees - _parent->rotation() : worldDegrees;
     _version = ++g_lastStamp;
 }
 
@@ -219,8 +292,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         auto& siblings = _parent->_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
+    // The watchers below move with this subtree, and so does their count.
+    if (_watcherCount > 0 && _parent != nullptr) _parent->AddWatcherCount(-_watcherCount);
     _parent = parent;
     if (parent != nullptr) parent->_children.push_back(this);
+    if (_watcherCount > 0 && parent != nullptr) parent->AddWatcherCount(_watcherCount);
 
     if (worldPositionStays)
     {

@@ -84,7 +84,43 @@ public:
     /// stale exactly when worldVersion() differs from the one seen when it was cached.
     std::uint64_t worldVersion() const;
 
+    /// Something that mirrors this transform elsewhere (a physics body or shape) and must hear when code
+    /// changes it or any transform above it. Changes are collected, not told at once: DeliverChanges tells
+    /// each watcher at most once however often its transforms changed since the last delivery.
+    class Watcher
+    {
+    public:
+        virtual void OnTransformChanged() = 0;
+
+    protected:
+        Watcher() = default;
+        Watcher(const Watcher&) {}  // a copy watches nothing until it is added itself
+        Watcher& operator=(const Watcher&) { return *this; }
+        ~Watcher() = default;
+
+    private:
+        friend class Transform;
+        Watcher* _nextWatcher = nullptr;
+    };
+
+    /// The watcher hears of changes to this transform and the ones above it until removed; a watcher is on
+    /// at most one transform at a time.
+    void AddWatcher(Watcher& watcher);
+    void RemoveWatcher(Watcher& watcher);
+    /// Watchers on this transform and every transform below it.
+    int watcherCount() const { return _watcherCount; }
+
+    /// Tells the watchers at and below every watched transform changed since the last call (each at most
+    /// once per transform listed). Transforms nobody watches cost nothing here.
+    static void DeliverChanges();
+
+    /// Sets world position and rotation as one change that is not listed for the watchers: for the one
+    /// watcher that mirrors this transform writing its own state back (it keeps itself current). Anything
+    /// else watching at or below still has to be told, so use it only when that watcher is all there is.
+    void SetPoseUnlisted(Vector3 worldPosition, float worldDegrees);
+
     std::unique_ptr<Component> Clone() const override;
+    ~Transform() override;
 
     /// 2D affine map of the whole chain: world = (a*x + c*y + tx, b*x + d*y + ty); z separately.
     struct Matrix
@@ -100,6 +136,11 @@ private:
 
     Transform() = default;
     void Touch();
+    void List();
+    void AddWatcherCount(int delta);
+    void TellWatchers();
+
+    static constexpr std::size_t NotListed = static_cast<std::size_t>(-1);
 
     Vector3 _localPosition{};
     float _localRotation = 0.0f;
@@ -107,5 +148,8 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     std::uint64_t _version = 0;
+    Watcher* _watchers = nullptr;  // on this transform itself, linked through the watchers
+    int _watcherCount = 0;         // on this transform and below
+    std::size_t _listedAt = NotListed;  // place in the list of changed transforms
 };
 }  // namespace Engine

@@ -13,11 +13,23 @@ namespace Engine
 {
 Collider2D::Collider2D(const Collider2D& other)
     : Component(other),
+      Transform::Watcher(),
       _isTrigger(other._isTrigger),
       _offset(other._offset),
       _friction(other._friction),
       _bounciness(other._bounciness)
 {
+}
+
+void Collider2D::MarkShapeDirty()
+{
+    _shapeDirty = true;
+    if (_world != nullptr) _world->QueueCollider(*this);
+}
+
+void Collider2D::OnTransformChanged()
+{
+    if (_world != nullptr) _world->QueueCollider(*this);
 }
 
 void Collider2D::SetIsTrigger(bool trigger)

@@ -8,6 +8,7 @@
 #include "engine/ObjectRef.h"
 #include "engine/Physics/Bounds2D.h"
 #include "engine/Physics/ColliderShapes.h"
+#include "engine/Transform.h"
 #include "engine/Vector2.h"
 
 class b2Body;
@@ -26,7 +27,7 @@ class Rigidbody2D;
 /// what it collides with (Physics2D::IgnoreLayerCollision). Moved under another body (Transform::SetParent),
 /// it changes bodies at the next step or query.
 /// Changes made here or to the transforms reach the physics world at the next step or query.
-class Collider2D : public Component
+class Collider2D : public Component, private Transform::Watcher
 {
 public:
     /// A trigger (sensor) reports overlaps through the Trigger callbacks and pushes nothing away.
@@ -68,11 +69,13 @@ protected:
     /// Adds the shape, given in the object's local space, through map.
     virtual void AddShapes(const ColliderShapes::Mapping& map, ColliderShapes& shapes) const = 0;
     /// Call after changing anything AddShapes reads.
-    void MarkShapeDirty() { _shapeDirty = true; }
+    void MarkShapeDirty();
 
 private:
     friend class Physics2D;
     friend class Rigidbody2D;
+
+    void OnTransformChanged() override;
 
     struct ListenerCache
     {
@@ -94,6 +97,7 @@ private:
     std::uint32_t _id = 0;
     Transform* _transform = nullptr;  // the object's, kept to spare a lookup every step
     std::size_t _worldIndex = 0;
+    std::size_t _queuedAt = static_cast<std::size_t>(-1);  // place in the world's list of colliders to refresh
     Rigidbody2D* _rigidbody = nullptr;
     b2Body* _ownBody = nullptr;
     std::uint64_t _ownBodyVersion = 0;

@@ -24,6 +24,7 @@ namespace
 constexpr float Pi = 3.14159265358979323846f;
 constexpr float DegreesToRadians = Pi / 180.0f;
 constexpr float RadiansToDegrees = 180.0f / Pi;
+constexpr std::size_t NotQueued = static_cast<std::size_t>(-1);
 // A transform-derived shape placement that moved less than this (world units) keeps its fixtures.
 constexpr float MappingTolerance = 1e-5f;
 // Half size of the box searched around a point query, world units.
@@ -147,14 +148,20 @@ Physics2D::~Physics2D()
     if (_runtime != nullptr) _runtime->RemoveSubsystem(this);
     if (CurrentSlot() == this) CurrentSlot() = nullptr;
     // Components outlive the world here: leave them inert, without pointers into it.
-    for (Rigidbody2D* body : _bodies)
+    for (const BodySlot& slot : _bodies)
     {
+        Rigidbody2D* body = slot.rigidbody;
+        body->_transform->RemoveWatcher(*body);
+        body->_queuedAt = NotQueued;
         body->_body = nullptr;
         body->_world = nullptr;
         body->_colliders.clear();
     }
-    for (Collider2D* collider : _colliders)
+    for (const ColliderSlot& slot : _colliders)
     {
+        Collider2D* collider = slot.collider;
+        collider->_transform->RemoveWatcher(*collider);
+        collider->_queuedAt = NotQueued;
         collider->_world = nullptr;
         collider->_fixtures.clear();
         collider->_ownBody = nullptr;
@@ -226,9 +233,9 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore)
         world->_collisionMasks[layerB] |= bitA;
     }
     // Existing contacts of those layers are checked again at the next step.
-    for (Collider2D* collider : world->_colliders)
-        if (collider->_layer == layerA || collider->_layer == layerB)
-            for (b2Fixture* fixture : collider->_fixtures) fixture->Refilter();
+    for (const ColliderSlot& slot : world->_colliders)
+        if (slot.layer == layerA || slot.layer == layerB)
+            for (b2Fixture* fixture : slot.collider->_fixtures) fixture->Refilter();
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB)
@@ -322,14 +329,18 @@ void Physics2D::Register(Rigidbody2D& body)
     body._world = this;
     body._worldIndex = _bodies.size();
     body._syncedVersion = transform->worldVersion();
-    body._wasAwake = false;
     body._massDirty = true;
-    _bodies.push_back(&body);
+    _bodies.push_back({&body, body._body, false});
+    transform->AddWatcher(body);
     ApplyMass(body);
 
     // Colliders below now belong to this body (or still to a nearer one: they find out at the next sync).
     for (Collider2D* collider : body.gameObject()->GetComponentsInChildren<Collider2D>(true))
-        if (collider->_world == this) collider->_ownerDirty = true;
+        if (collider->_world == this)
+        {
+            collider->_ownerDirty = true;
+            QueueCollider(*collider);
+        }
 }
 
 void Physics2D::Unregister(Rigidbody2D& body)
@@ -346,15 +357,22 @@ void Physics2D::Unregister(Rigidbody2D& body)
         collider->_rigidbody = nullptr;
         collider->_ownerDirty = true;
         collider->_shapeDirty = true;
+        QueueCollider(*collider);
     }
     body._colliders.clear();
     _world->DestroyBody(body._body);
     body._body = nullptr;
     body._world = nullptr;
+    body._transform->RemoveWatcher(body);
+    if (body._queuedAt != NotQueued)
+    {
+        _queuedBodies[body._queuedAt] = nullptr;
+        body._queuedAt = NotQueued;
+    }
 
-    Rigidbody2D* last = _bodies.back();
+    const BodySlot last = _bodies.back();
     _bodies[body._worldIndex] = last;
-    last->_worldIndex = body._worldIndex;
+    last.rigidbody->_worldIndex = body._worldIndex;
     _bodies.pop_back();
 }
 
@@ -367,17 +385,45 @@ void Physics2D::Register(Collider2D& collider)
     collider._ownerDirty = true;
     collider._shapeDirty = true;
     collider._layer = collider.gameObject()->layer();
-    _colliders.push_back(&collider);
+    _colliders.push_back({&collider, collider.gameObject(), collider._layer});
+    collider._transform->AddWatcher(collider);
+    QueueCollider(collider);
 }
 
 void Physics2D::Unregister(Collider2D& collider)
 {
     DetachCollider(collider);
-    Collider2D* last = _colliders.back();
+    collider._transform->RemoveWatcher(collider);
+    if (collider._queuedAt != NotQueued)
+    {
+        _queuedColliders[collider._queuedAt] = nullptr;
+        collider._queuedAt = NotQueued;
+    }
+    const ColliderSlot last = _colliders.back();
     _colliders[collider._worldIndex] = last;
-    last->_worldIndex = collider._worldIndex;
+    last.collider->_worldIndex = collider._worldIndex;
     _colliders.pop_back();
     collider._world = nullptr;
+}
+
+void Physics2D::QueueBody(Rigidbody2D& body)
+{
+    if (body._queuedAt != NotQueued) return;
+    body._queuedAt = _queuedBodies.size();
+    _queuedBodies.push_back(&body);
+}
+
+void Physics2D::QueueCollider(Collider2D& collider)
+{
+    if (collider._queuedAt != NotQueued) return;
+    collider._queuedAt = _queuedColliders.size();
+    _queuedColliders.push_back(&collider);
+}
+
+void Physics2D::MarkMassDirty(Rigidbody2D& body)
+{
+    body._massDirty = true;
+    QueueBody(body);
 }
 
 // ---- transforms into bodies ---------------------------------------------------------------------------
@@ -385,14 +431,39 @@ void Physics2D::Unregister(Collider2D& collider)
 void Physics2D::Sync()
 {
     if (_stepping) return;
-    for (Rigidbody2D* body : _bodies)
+    Transform::DeliverChanges();
+    if (!_queuedBodies.empty() || !_queuedColliders.empty())
     {
-        body->_seenVersion = body->_transform->worldVersion();
-        SyncBody(*body->_body, *body->_transform, body->_seenVersion, body->_syncedVersion);
+        for (Rigidbody2D* body : _queuedBodies)
+            if (body != nullptr) SyncBody(*body->_body, *body->_transform, body->_transform->worldVersion(),
+                                          body->_syncedVersion);
+        // Refreshing a collider may queue more bodies (a changed mass) but never another collider.
+        for (Collider2D* collider : _queuedColliders)
+        {
+            if (collider == nullptr) continue;
+            collider->_queuedAt = NotQueued;
+            RefreshCollider(*collider);
+        }
+        _queuedColliders.clear();
+        for (std::size_t i = 0; i < _queuedBodies.size(); ++i)
+        {
+            Rigidbody2D* body = _queuedBodies[i];
+            if (body == nullptr) continue;
+            body->_queuedAt = NotQueued;
+            if (body->_massDirty) ApplyMass(*body);
+        }
+        _queuedBodies.clear();
     }
-    for (Collider2D* collider : _colliders) RefreshCollider(*collider);
-    for (Rigidbody2D* body : _bodies)
-        if (body->_massDirty) ApplyMass(*body);
+
+    // A layer is the object's, which does not tell anyone when it changes: look at every collider's.
+    for (ColliderSlot& slot : _colliders)
+    {
+        const int layer = slot.gameObject->layer();
+        if (layer == slot.layer) continue;
+        slot.layer = layer;
+        slot.collider->_layer = layer;
+        for (b2Fixture* fixture : slot.collider->_fixtures) fixture->Refilter();
+    }
 }
 
 void Physics2D::SyncBody(b2Body& body, const Transform& transform, std::uint64_t version,
@@ -443,14 +514,8 @@ Rigidbody2D* Physics2D::FindOwner(const Collider2D& collider) const
 
 std::uint64_t Physics2D::ChainVersion(const Collider2D& collider)
 {
-    // Newest change to any transform from the collider's up to the root. The body's transform is the
-    // collider's or an ancestor's whose version this sync already has: only the objects between are read.
-    const Rigidbody2D* owner = collider._rigidbody;
-    if (owner == nullptr) return collider._transform->worldVersion();
-    std::uint64_t version = owner->_seenVersion;
-    for (const Transform* t = collider._transform; t != nullptr && t != owner->_transform; t = t->parent())
-        version = std::max(version, t->localVersion());
-    return version;
+    // Newest change to any transform from the collider's up to the root.
+    return collider._transform->worldVersion();
 }
 
 void Physics2D::RefreshCollider(Collider2D& collider)
@@ -468,13 +533,6 @@ void Physics2D::RefreshCollider(Collider2D& collider)
             version = ChainVersion(collider);
         }
         collider._ownerDirty = false;
-    }
-
-    const int layer = collider.gameObject()->layer();
-    if (layer != collider._layer)
-    {
-        collider._layer = layer;
-        for (b2Fixture* fixture : collider._fixtures) fixture->Refilter();
     }
 
     Transform* own = collider._transform;
@@ -505,7 +563,7 @@ void Physics2D::RefreshCollider(Collider2D& collider)
     BuildFixtures(collider, *body, mapping);
     collider._builtMapping = mapping;
     collider._shapeDirty = false;
-    if (collider._rigidbody != nullptr) collider._rigidbody->_massDirty = true;
+    if (collider._rigidbody != nullptr) MarkMassDirty(*collider._rigidbody);
 }
 
 void Physics2D::AttachCollider(Collider2D& collider, Rigidbody2D* owner)
@@ -515,7 +573,7 @@ void Physics2D::AttachCollider(Collider2D& collider, Rigidbody2D* owner)
     {
         collider._rigidbody = owner;
         owner->_colliders.push_back(&collider);
-        owner->_massDirty = true;
+        MarkMassDirty(*owner);
         return;
     }
     Transform* transform = collider.transform();
@@ -541,7 +599,7 @@ void Physics2D::DetachCollider(Collider2D& collider)
                 list.erase(it);
                 break;
             }
-        owner->_massDirty = true;
+        MarkMassDirty(*owner);
         collider._rigidbody = nullptr;
     }
     if (collider._ownBody != nullptr)
@@ -623,18 +681,28 @@ void Physics2D::ApplyMass(Rigidbody2D& rigidbody)
 
 void Physics2D::WriteBack()
 {
-    for (Rigidbody2D* rigidbody : _bodies)
+    for (BodySlot& slot : _bodies)
     {
-        b2Body* body = rigidbody->_body;
-        if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
+        b2Body* body = slot.body;
         // A body that fell asleep this step still has its last move to write.
         const bool awake = body->IsAwake();
-        if (!awake && !rigidbody->_wasAwake) continue;
-        rigidbody->_wasAwake = awake;
+        if (!awake && !slot.wasAwake) continue;
+        if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
+        slot.wasAwake = awake;
+        Rigidbody2D* rigidbody = slot.rigidbody;
         Transform* transform = rigidbody->_transform;
         const b2Vec2 p = body->GetPosition();
-        transform->SetPosition({p.x, p.y, transform->position().z});
-        transform->SetRotation(body->GetAngle() * RadiansToDegrees);
+        const Vector3 position{p.x, p.y, transform->position().z};
+        const float degrees = body->GetAngle() * RadiansToDegrees;
+        // The body and its colliders are kept current right here; only other watchers below (a body
+        // nested in this one) need to hear of the move.
+        if (transform->watcherCount() == 1 + static_cast<int>(rigidbody->_colliders.size()))
+            transform->SetPoseUnlisted(position, degrees);
+        else
+        {
+            transform->SetPosition(position);
+            transform->SetRotation(degrees);
+        }
         rigidbody->_syncedVersion = transform->worldVersion();
         // The sync before the step left every shape current and no code has run since; moving the whole
         // body does not change where its colliders sit on it, so they stay current without a placement

@@ -19,15 +19,18 @@ class b2World;
 namespace Engine
 {
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
 class Runtime;
 
 /// The 2D physics world. One is live at a time (Current()); the Runtime's fixed step drives it through
 /// FixedStep, which in order
 ///  1. brings transforms moved by code into the bodies (a teleport) and rebuilds shapes whose scale,
-///     settings or place on their body changed,
+///     settings or place on their body changed; only what changed is visited (bodies and colliders watch
+///     their transforms, see Transform::Watcher),
 ///  2. advances the world by one fixed step (8 velocity and 3 position iterations, sleeping allowed),
-///  3. writes every moving body's position and rotation back into its transform,
+///  3. writes every awake body's position and rotation back into its transform (and a body's that fell
+///     asleep in this step),
 ///  4. reports the contacts that began, went on and ended during the step to the listeners
 ///     (IContactListener2D), after the world has finished stepping.
 /// Queries sync the transforms first too, so a transform set by code is seen by the next query.
@@ -133,6 +136,11 @@ private:
     void Register(Collider2D& collider);
     void Unregister(Collider2D& collider);
 
+    // Bodies and colliders whose transforms (or settings) changed wait here for the next sync.
+    void QueueBody(Rigidbody2D& body);
+    void QueueCollider(Collider2D& collider);
+    void MarkMassDirty(Rigidbody2D& body);
+
     void Sync();
     void SyncBody(b2Body& body, const Transform& transform, std::uint64_t version,
                   std::uint64_t& syncedVersion);
@@ -161,8 +169,23 @@ private:
     std::unique_ptr<ContactRecorder> _recorder;
     std::unique_ptr<LayerFilter> _filter;
     std::array<std::uint32_t, LayerCount> _collisionMasks{};
-    std::vector<Rigidbody2D*> _bodies;
-    std::vector<Collider2D*> _colliders;
+    // Dense, so that a step over a sleeping pile reads little more than Box2D's own bodies.
+    struct BodySlot
+    {
+        Rigidbody2D* rigidbody;
+        b2Body* body;
+        bool wasAwake;  // at the last write-back
+    };
+    struct ColliderSlot
+    {
+        Collider2D* collider;
+        const GameObject* gameObject;
+        int layer;  // as the fixtures have it
+    };
+    std::vector<BodySlot> _bodies;
+    std::vector<ColliderSlot> _colliders;
+    std::vector<Rigidbody2D*> _queuedBodies;     // null where one left the world while queued
+    std::vector<Collider2D*> _queuedColliders;  // likewise
     std::vector<ContactEvent> _events;
     std::map<std::uint64_t, ContactPair> _pairs;  // touching collider pairs (map nodes do not move)
     std::vector<ContactPair*> _listenedPairs;     // those that had a listener when they began

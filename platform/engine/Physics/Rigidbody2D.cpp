@@ -50,6 +50,7 @@ void RequireNonNegative(float value, const char* what)
 
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
     : Component(other),
+      Transform::Watcher(),
       _bodyType(other._bodyType),
       _simulated(other._simulated),
       _freezeRotation(other._freezeRotation),
@@ -194,6 +195,11 @@ Vector2 Rigidbody2D::position() const
 float Rigidbody2D::rotation() const
 {
     return _body != nullptr ? _body->GetAngle() * RadiansToDegrees : transform()->rotation();
+}
+
+void Rigidbody2D::OnTransformChanged()
+{
+    if (_world != nullptr) _world->QueueBody(*this);
 }
 
 void Rigidbody2D::OnEnable()

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Transform.h"
 #include "engine/Vector2.h"
 
 class b2Body;
@@ -36,7 +37,7 @@ enum class ForceMode2D
 /// teleports the body at the next step or query.
 /// The body exists while the component is enabled on an active object; settings made before that are kept
 /// and applied when it is created. Copies (Object::Instantiate) take the settings, not the motion.
-class Rigidbody2D final : public Component
+class Rigidbody2D final : public Component, private Transform::Watcher
 {
 public:
     Rigidbody2D() = default;
@@ -108,6 +109,8 @@ private:
     friend class Physics2D;
     friend class Collider2D;
 
+    void OnTransformChanged() override;
+
     RigidbodyType2D _bodyType = RigidbodyType2D::Dynamic;
     bool _simulated = true;
     bool _freezeRotation = false;
@@ -125,11 +128,8 @@ private:
     Transform* _transform = nullptr;  // the object's, kept to spare a lookup every step
     std::size_t _worldIndex = 0;
     std::uint64_t _syncedVersion = 0;  // transform version the body last matched
-    std::uint64_t _seenVersion = 0;    // transform version read by the current sync
-    bool _wasAwake = false;
+    std::size_t _queuedAt = static_cast<std::size_t>(-1);  // place in the world's list of bodies to sync
     bool _massDirty = true;
-    bool _listened = false;         // some collider of this body has contact listeners...
-    std::uint64_t _listenedAt = 0;  // ...as checked in this contact delivery
     std::vector<Collider2D*> _colliders;
 };
 }  // namespace Engine
