@@ -154,7 +154,22 @@ bool ScenePreview::Run(const Options& options, std::ostream& err)
 
         GameObject* canvas = Spawn("MainCanvas", nullptr);
         Engine::Transform* main = canvas->transform()->Find("Main");
-        if (!options.screen.empty())
+        if (options.effectsAfter > 0)
+        {
+            Spawn("GameplayCamera", nullptr);
+            const char* keys[] = {"HeroDeathEffect", "EnemyDeathEffect", "MergeEffect", "DustPoofEffect", "ExplosionEffect"};
+            float y = 6.0f;
+            for (const char* key : keys)
+            {
+                GameObject* effect = Spawn(key, nullptr);
+                effect->transform()->SetPosition({0, y, 0});
+                // Bursts leave from where the object stood when it started: start again at the new place.
+                for (auto* particles : effect->GetComponentsInChildren<Engine::ParticleSystem>()) particles->Play();
+                y -= 3.2f;
+            }
+            for (int i = 0; i < options.effectsAfter; ++i) runtime.Frame(FrameDelta);
+        }
+        else if (!options.screen.empty())
         {
             Spawn(options.screen,
                   options.screen == "LoadingScreen" ? canvas->transform()->Find("Loading") : main);

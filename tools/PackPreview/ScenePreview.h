@@ -22,6 +22,8 @@ public:
         bool endGame = false;
         /// Shows the settings popup.
         bool settings = false;
+        /// Shows the five effects side by side, this many frames after they started, instead of the game.
+        int effectsAfter = 0;
         /// Shows this screen template alone on the main canvas ("MainMenu", "LoadingScreen") instead.
         std::string screen;
     };

@@ -1,6 +1,7 @@
 // pack-preview: looks at the asset pack as the player will.
 //   pack-preview sheet OUT.png FILE...            every sprite file in one picture
-//   pack-preview scene OUT.png [--frames N] [--end-game] [--settings] [--screen KEY] [--assets DIR]
+//   pack-preview scene OUT.png [--frames N] [--end-game] [--settings] [--screen KEY] [--effects FRAMES]
+//                 [--assets DIR]
 //   pack-preview game OUT.png [--frames N] [--merge-every SECONDS] [--seed N] [--assets DIR]
 #include <algorithm>
 #include <cstdlib>
@@ -33,6 +34,8 @@ int main(int argc, char** argv)
                 options.assets = args[++i];
             else if (args[i] == "--screen" && i + 1 < args.size())
                 options.screen = args[++i];
+            else if (args[i] == "--effects" && i + 1 < args.size())
+                options.effectsAfter = std::max(1, std::atoi(args[++i].c_str()));
             else if (args[i] == "--end-game")
                 options.endGame = true;
             else if (args[i] == "--settings")

@@ -450,21 +450,23 @@ def effect(key, root, extras):
 
 
 def effects():
-    effect("HeroDeathEffect", particles("Shard_Sprite", "#D9E2EC", 26, 5.0, 0.3, 0.9, 1.2, 0.6),
-           [particles("Spark_Sprite", "#FFD23F", 18, 6.5, 0.24, 0.7, 1.2),
-            particles("Puff_Sprite", "#8FB4FF", 10, 1.6, 0.9, 0.8, 1.2)])
-    effect("EnemyDeathEffect", particles("Puff_Sprite", "#E9E3F2", 14, 2.2, 0.75, 0.7, 0.9),
-           [particles("Spark_Sprite", "#FFE14A", 14, 5.0, 0.2, 0.5, 0.9),
-            particles("Shard_Sprite", "#FF5A36", 8, 4.0, 0.2, 0.6, 0.9, 0.8)])
-    effect("MergeEffect", particles("Spark_Sprite", "#FFF0A0", 24, 4.5, 0.32, 0.6, 0.8),
-           [particles("Ring_Sprite", "#FFFFFF", 6, 1.2, 0.7, 0.45, 0.8),
-            particles("Puff_Sprite", "#FFE680", 8, 1.0, 0.9, 0.5, 0.8)])
-    effect("DustPoofEffect", particles("Puff_Sprite", "#E6D3B0", 12, 1.6, 0.6, 0.6, 0.7),
-           [particles("Puff_Sprite", "#B89A6A", 6, 0.8, 0.4, 0.5, 0.7)])
-    effect("ExplosionEffect", particles("Puff_Sprite", "#FF8A3A", 20, 4.0, 0.9, 0.6, 1.0),
-           [particles("Spark_Sprite", "#FFE14A", 24, 7.5, 0.26, 0.5, 1.0),
-            particles("Puff_Sprite", "#5A5060", 10, 1.5, 1.1, 0.9, 1.0, -0.1),
-            particles("Shard_Sprite", "#3A3A48", 10, 6.0, 0.18, 0.7, 1.0, 1.0)])
+    # Sizes in world units, speeds in units per second: an explosion fills about its blast radius, a dust
+    # poof the size of an item, a death a unit's height.
+    effect("HeroDeathEffect", particles("Shard_Sprite", "#D9E2EC", 30, 8.0, 0.42, 1.0, 1.3, 0.8),
+           [particles("Spark_Sprite", "#FFD23F", 22, 10.0, 0.36, 0.8, 1.3),
+            particles("Puff_Sprite", "#8FB4FF", 12, 2.6, 1.4, 1.0, 1.3)])
+    effect("EnemyDeathEffect", particles("Puff_Sprite", "#E9E3F2", 16, 3.6, 1.1, 0.8, 1.0),
+           [particles("Spark_Sprite", "#FFE14A", 16, 8.0, 0.3, 0.6, 1.0),
+            particles("Shard_Sprite", "#FF5A36", 10, 6.0, 0.3, 0.8, 1.0, 1.0)])
+    effect("MergeEffect", particles("Spark_Sprite", "#FFF0A0", 28, 7.0, 0.48, 0.7, 0.9),
+           [particles("Ring_Sprite", "#FFFFFF", 8, 2.0, 1.0, 0.55, 0.9),
+            particles("Puff_Sprite", "#FFE680", 10, 1.6, 1.3, 0.6, 0.9)])
+    effect("DustPoofEffect", particles("Puff_Sprite", "#E6D3B0", 14, 2.6, 0.9, 0.7, 0.8),
+           [particles("Puff_Sprite", "#B89A6A", 8, 1.4, 0.6, 0.6, 0.8)])
+    effect("ExplosionEffect", particles("Puff_Sprite", "#FF8A3A", 22, 6.5, 1.4, 0.7, 1.1),
+           [particles("Spark_Sprite", "#FFE14A", 28, 11.0, 0.38, 0.6, 1.1),
+            particles("Puff_Sprite", "#5A5060", 12, 2.4, 1.6, 1.0, 1.1, -0.1),
+            particles("Shard_Sprite", "#3A3A48", 12, 9.0, 0.26, 0.8, 1.1, 1.2)])
 
 
 # ---------------------------------------------------------------------------------------------- UI
