@@ -41,7 +41,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
     {
         document = nlohmann::json::parse(text);
     }
-    catch (const nlohmann::json::parse_error& e)
+    catch (const nlohmann::json::exception& e)  // also a number beyond a double's range
     {
         throw Engine::DataError(source, "", std::string("expected JSON (") + e.what() + ")");
     }
