@@ -128,7 +128,7 @@ protected:
     static void SetUpTestSuite()
     {
         dir = new TempDir();
-        plain = new TracedRun(RunTraced(*dir, "plain", 420));
+        plain = new TracedRun(RunTraced(*dir, "plain", 480));
     }
     static void TearDownTestSuite()
     {
@@ -149,7 +149,7 @@ TEST_F(GamePlay, ADragOntoAnIdenticalItemMergesThemAndTheSameInputReplaysIdentic
     // Two resting items of one type and level below the top, somewhere past the start.
     std::optional<std::pair<ItemAt, ItemAt>> pair;
     int sim = 0;
-    for (sim = 200; sim < 300 && !pair; ++sim)
+    for (sim = 150; sim < 400 && !pair; ++sim)
     {
         const std::vector<ItemAt> items = RestingItems(plain->lines, sim);
         for (std::size_t a = 0; a < items.size() && !pair; ++a)
@@ -158,6 +158,7 @@ TEST_F(GamePlay, ADragOntoAnIdenticalItemMergesThemAndTheSameInputReplaysIdentic
                     pair = std::make_pair(items[a], items[b]);
     }
     ASSERT_TRUE(pair) << "no two identical items rest in the backpack";
+    --sim;  // the moment the pair was found
     const auto [source, destination] = *pair;
     const std::string input = dir->Write(
         "merge.json",
@@ -190,9 +191,12 @@ TEST_F(GamePlay, ADragOntoAnIdenticalItemMergesThemAndTheSameInputReplaysIdentic
 TEST_F(GamePlay, AReleaseOutsideTheBackpackThrowsTheItem)
 {
     ASSERT_EQ(plain->exitCode, 0) << plain->err;
-    const int sim = 250;
-    const std::vector<ItemAt> items = RestingItems(plain->lines, sim);
-    ASSERT_FALSE(items.empty());
+    // The first moment past the start with an item at rest.
+    int sim = 150;
+    std::vector<ItemAt> items;
+    for (; sim < 350 && items.empty(); ++sim) items = RestingItems(plain->lines, sim);
+    ASSERT_FALSE(items.empty()) << "no item comes to rest in the backpack";
+    --sim;
     const ItemAt item = items.front();
     // Out past the left edge of the screen's picture of the backpack, at the item's height.
     const std::string input = dir->Write("throw.json", Input({Touch(sim + 1, "began", item.x, item.y),
