@@ -23,6 +23,11 @@ void AUserConsentPopup::Close(EConsent consent)
     m_taskCompletion.TrySetResult(true);
 }
 
+void AUserConsentPopup::OnDestroy()
+{
+    if (!m_closed) m_taskCompletion.TrySetCanceled();
+}
+
 void AUserConsentPopup::RemapReferences(const Engine::ObjectRemap& remap)
 {
     if (auto* object = dynamic_cast<Engine::Object*>(m_animation))

@@ -37,6 +37,10 @@ public:
     void RemapReferences(const Engine::ObjectRemap& remap) override;
 
 protected:
+    /// A popup destroyed before it was answered (the game closed with it on screen) ends the wait with a
+    /// cancellation, so nothing stays suspended on an answer that can no longer come.
+    void OnDestroy() override;
+
     /// A button of the popup's own tree and the click handler the popup has on it while enabled.
     struct ButtonBinding
     {
