@@ -39,6 +39,15 @@ std::string LabelOf(const char* objectName)
     return "?";
 }
 
+/// The hero's hit-point label, or "dead" while the game is over.
+std::string HeroHp()
+{
+    Engine::GameObject* hero = Engine::Scene::Find("Hero");
+    if (hero == nullptr) return "dead";
+    const auto* label = hero->GetComponentInChildren<Engine::Text>();
+    return label != nullptr ? label->text() : "?";
+}
+
 /// Items lying in the backpack: physical item objects (not drops, twins or flying weapons).
 std::vector<Engine::GameObject*> BackpackItems()
 {
@@ -132,7 +141,7 @@ bool GamePreview::Run(const Options& options, std::ostream& out, std::ostream& e
             if (frame % 60 == 0)
             {
                 out << fmt::format("t {:5.1f} s  {:8}  hero hp {:>4}  enemies {:2}  items {:2}  merges {}\n",
-                                   frame * FrameDelta, LabelOf("WaveText"), LabelOf("HpText"),
+                                   frame * FrameDelta, LabelOf("WaveText"), HeroHp(),
                                    static_cast<int>(Engine::Scene::FindGameObjectsWithTag("Unit").size()) - 1,
                                    BackpackItems().size(), merges);
             }
