@@ -85,8 +85,8 @@ def stretch():
 
 
 def world_canvas():
-    """Labels and bars in the world draw through a world-space canvas."""
-    return [{"type": "Canvas", "renderMode": "WorldSpace"}] if WORLD_CANVAS else []
+    """Labels and bars in the world draw through a world-space canvas, over the units and projectiles."""
+    return [{"type": "Canvas", "renderMode": "WorldSpace", "sortingLayer": "Effects"}] if WORLD_CANVAS else []
 
 
 def text(value, size, colour="#FFFFFF", bold=True, alignment="MiddleCenter"):
@@ -590,6 +590,8 @@ def write_catalog():
 
 
 # Game components whose registrations the templates depend on; filled in as they land.
+# Off until templates can name a world-space canvas and its sorting layer: the hit-point labels and bars and
+# the stat labels are in the templates (the views set them) but draw only inside such a canvas.
 WORLD_CANVAS = False
 PROJECTILE_VIEW = True
 EFFECT_VIEW = True
