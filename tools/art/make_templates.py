@@ -555,6 +555,10 @@ def main_menu():
                                       text("Knapsack Knight", 110, "#FFF3D6")]),
             node("HighScore", components=[rect((0, 0.5), (1, 0.5), (0, 90), (0, -110)),
                                           text("", 56, "#FFD86A")]),
+            # The knight facing a goblin on the road below the play button.
+            node("HeroArt", components=[rect((0.5, 0.5), (0.5, 0.5), (300, 360), (-250, -650)), image("Hero_Sprite")]),
+            node("GoblinArt", components=[rect((0.5, 0.5), (0.5, 0.5), (230, 315), (260, -672)),
+                                          image("EnemyNormal_Sprite")]),
             node("Play", components=[rect((0.5, 0.5), (0.5, 0.5), (520, 170), (0, -330)),
                                      image("ButtonGreen_Sprite", raycast=True), {"type": "Button"}],
                  children=[node("Label", components=[rect((0, 0), (1, 1), (0, -10), (0, 6)), text("Play", 80)])]),
