@@ -1,6 +1,7 @@
 #include "AutoPlayer.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -38,7 +39,8 @@ struct Candidate
     int entity = -1;
     ItemType type = ItemType::Nothing;
     int level = 0;
-    Engine::Vector2 center;
+    /// Where a press takes the item, world units.
+    Engine::Vector2 grip;
     bool overLimit = false;
     /// Simulation frames the item has lain where it is.
     int stillFrames = 0;
@@ -59,6 +61,23 @@ const Engine::Collider2D* TouchableCollider(const Engine::GameObject* object)
     return collider;
 }
 
+/// A point where a press finds this collider and no other: the centre of its bounds when nothing lies over
+/// it there, else the first such point of a grid across the bounds; none when the item is covered.
+std::optional<Engine::Vector2> GripPoint(const Engine::Collider2D& collider)
+{
+    const Engine::Bounds2D bounds = collider.bounds();
+    const Engine::Vector2 center = bounds.center();
+    if (Engine::Physics2D::OverlapPoint(center) == &collider) return center;
+    const Engine::Vector2 size = bounds.size();
+    for (const float fy : {0.5f, 0.25f, 0.75f})
+        for (const float fx : {0.25f, 0.75f, 0.5f})
+        {
+            const Engine::Vector2 point{bounds.min.x + size.x * fx, bounds.min.y + size.y * fy};
+            if (Engine::Physics2D::OverlapPoint(point) == &collider) return point;
+        }
+    return std::nullopt;
+}
+
 std::vector<Candidate> Candidates(Ecs::World& world, std::unordered_map<int, AutoPlayer::Stillness>& still)
 {
     std::vector<Candidate> items;
@@ -74,9 +93,10 @@ std::vector<Candidate> Candidates(Ecs::World& world, std::unordered_map<int, Aut
             continue;
         const Engine::Collider2D* collider = TouchableCollider(viewablePool.Get(entity).Object);
         if (collider == nullptr) continue;
+        const std::optional<Engine::Vector2> grip = GripPoint(*collider);
+        if (!grip) continue;
+        // Stillness is judged by where the item is, not by where it can be gripped.
         const Engine::Vector2 center = collider->bounds().center();
-        // Another item lying over this one's centre would take the press.
-        if (Engine::Physics2D::OverlapPoint(center) != collider) continue;
         AutoPlayer::Stillness& rest = still[entity];
         const float dx = center.x - rest.position.x, dy = center.y - rest.position.y;
         rest.frames =
@@ -84,7 +104,7 @@ std::vector<Candidate> Candidates(Ecs::World& world, std::unordered_map<int, Aut
         rest.position = center;
         rest.seen = true;
         const Item& item = itemPool.Get(entity);
-        items.push_back({entity, item.Type, item.Level, center, overPool.Has(entity), rest.frames});
+        items.push_back({entity, item.Type, item.Level, *grip, overPool.Has(entity), rest.frames});
     }
     for (auto it = still.begin(); it != still.end();)
     {
@@ -114,7 +134,7 @@ const Candidate* PartnerOf(const std::vector<Candidate>& items, const Candidate&
     for (const Candidate& other : items)
     {
         if (other.entity == item.entity || other.type != item.type || other.level != item.level) continue;
-        if (best == nullptr || other.center.y < best->center.y) best = &other;
+        if (best == nullptr || other.grip.y < best->grip.y) best = &other;
     }
     return best;
 }
@@ -259,9 +279,9 @@ bool AutoPlayer::StartMove(Ecs::World& world, const Engine::Camera& camera)
     // The pile near the line first: merge its top item away if it has a partner, else throw it out.
     const Candidate* top = nullptr;
     for (const Candidate& item : items)
-        if (top == nullptr || item.center.y > top->center.y) top = &item;
+        if (top == nullptr || item.grip.y > top->grip.y) top = &item;
     const bool nearLine =
-        !std::isnan(_limitLine) && (top->overLimit || top->center.y > _limitLine - LimitMargin);
+        !std::isnan(_limitLine) && (top->overLimit || top->grip.y > _limitLine - LimitMargin);
 
     const Candidate* source = nullptr;
     const Candidate* destination = nullptr;
@@ -276,8 +296,8 @@ bool AutoPlayer::StartMove(Ecs::World& world, const Engine::Camera& camera)
         for (const Candidate& item : items)
         {
             const Candidate* partner = PartnerOf(items, item);
-            if (partner == nullptr || partner->center.y > item.center.y) continue;
-            if (source == nullptr || item.center.y > source->center.y)
+            if (partner == nullptr || partner->grip.y > item.grip.y) continue;
+            if (source == nullptr || item.grip.y > source->grip.y)
             {
                 source = &item;
                 destination = partner;
@@ -294,7 +314,7 @@ bool AutoPlayer::StartMove(Ecs::World& world, const Engine::Camera& camera)
         if (!bounds) return false;
         // Just past a side of the backpack's outline, where the screen shows room for a finger, else
         // below its bottom; at the item's height.
-        const float y = ToScreen(camera, source->center).y;
+        const float y = ToScreen(camera, source->grip).y;
         const float left = ToScreen(camera, bounds->min).x - FingerMargin;
         const float right = ToScreen(camera, bounds->max).x + FingerMargin;
         const float bottom = ToScreen(camera, bounds->min).y - FingerMargin;
@@ -303,9 +323,9 @@ bool AutoPlayer::StartMove(Ecs::World& world, const Engine::Camera& camera)
         else if (right <= Engine::Screen::width() - 1.0f)
             _throwTarget = {right, y};
         else
-            _throwTarget = {ToScreen(camera, source->center).x, std::max(bottom, 1.0f)};
+            _throwTarget = {ToScreen(camera, source->grip).x, std::max(bottom, 1.0f)};
     }
-    Press(ToScreen(camera, source->center));
+    Press(ToScreen(camera, source->grip));
     _finger = Finger::Dragging;
     _dragFrame = 0;
     return true;
@@ -325,7 +345,7 @@ void AutoPlayer::ContinueDrag(Ecs::World& world, const Engine::Camera& camera)
             Release(_fingerAt);
             return;
         }
-        target = ToScreen(camera, destination->center);
+        target = ToScreen(camera, destination->grip);
     }
     else
     {
