@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgramRun.h"
+#include "engine/PlayerPrefs.h"
 
 namespace
 {
@@ -117,5 +118,26 @@ TEST(Program, HelpAndAShortRunSucceed)
         {"--headless", "--frames", "5", "--data-dir", data.path().string(), "--pref-int", "HighScore=3"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(std::filesystem::exists(data.path() / "settings.db"));
+}
+}  // namespace
+
+namespace
+{
+TEST(Program, HeadlessWithoutALengthIsTheAutomaticPlayersShowWithAReport)
+{
+    TempDir data;
+    const AppTesting::ProgramResult run =
+        RunProgram({"--headless", "--seed", "11", "--data-dir", data.path().string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // One line per wave from the first on, then the summary of three minutes of play.
+    EXPECT_EQ(run.out.rfind("game 1 wave 1: hero ", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("game 1 wave 2: "), std::string::npos) << run.out;
+    const std::size_t summary = run.out.find("summary: 180.0 s of game time, 10800 frames");
+    ASSERT_NE(summary, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("merges 0,", summary), std::string::npos) << run.out.substr(summary);
+    // It answered the legal terms, and the answer was kept.
+    ASSERT_TRUE(Engine::PlayerPrefs::Open(data.path()));
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("TOS_AND_PP_1_ACCEPTED", 0), 1);
+    Engine::PlayerPrefs::Close();
 }
 }  // namespace
