@@ -186,7 +186,7 @@ std::optional<ExitCode> Session::Frame(float deltaSeconds, std::ostream& err)
         _watcher->BeforeFrame(Engine::Time::frameCount() + 1);
         _runtime->Frame(deltaSeconds);
     }
-    catch (const Engine::DataError& e)
+    catch (const Engine::DataError&)
     {
         if (!_dataFailure) _dataFailure = std::current_exception();
     }
