@@ -12,6 +12,8 @@ namespace
 {
 // Every change takes a fresh stamp, so the largest stamp up a chain grows whenever any link changes.
 std::uint64_t g_lastStamp = 0;
+// Numbers the deliveries of changes, so a watcher below several changed transforms is told once.
+std::uint64_t g_delivery = 0;
 
 constexpr double Pi = 3.14159265358979323846;
 
@@ -114,7 +116,12 @@ void Transform::RemoveWatcher(Watcher& watcher)
 
 void Transform::TellWatchers()
 {
-    for (Watcher* w = _watchers; w != nullptr; w = w->_nextWatcher) w->OnTransformChanged();
+    for (Watcher* w = _watchers; w != nullptr; w = w->_nextWatcher)
+        if (w->_toldIn != g_delivery)
+        {
+            w->_toldIn = g_delivery;
+            w->OnTransformChanged();
+        }
     for (Transform* child : _children)
         if (child->_watcherCount > 0) child->TellWatchers();
 }
@@ -123,6 +130,7 @@ void Transform::DeliverChanges()
 {
     std::vector<Transform*>& changed = ChangedTransforms();
     if (changed.empty()) return;
+    ++g_delivery;
     // Watchers only take note here; none changes a transform, so the list cannot grow meanwhile.
     for (Transform* t : changed)
     {

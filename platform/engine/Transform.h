@@ -86,7 +86,8 @@ public:
 
     /// Something that mirrors this transform elsewhere (a physics body or shape) and must hear when code
     /// changes it or any transform above it. Changes are collected, not told at once: DeliverChanges tells
-    /// each watcher at most once however often its transforms changed since the last delivery.
+    /// each watcher once however often, and at however many levels above it, transforms changed since the
+    /// last delivery.
     class Watcher
     {
     public:
@@ -101,6 +102,7 @@ public:
     private:
         friend class Transform;
         Watcher* _nextWatcher = nullptr;
+        std::uint64_t _toldIn = 0;  // the delivery that last told it
     };
 
     /// The watcher hears of changes to this transform and the ones above it until removed; a watcher is on
@@ -110,8 +112,8 @@ public:
     /// Watchers on this transform and every transform below it.
     int watcherCount() const { return _watcherCount; }
 
-    /// Tells the watchers at and below every watched transform changed since the last call (each at most
-    /// once per transform listed). Transforms nobody watches cost nothing here.
+    /// Tells the watchers at and below every watched transform changed since the last call, each once.
+    /// Transforms nobody watches cost nothing here.
     static void DeliverChanges();
 
     /// Sets world position and rotation as one change that is not listed for the watchers: for the one

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "support/HeadlessTest.h"
@@ -91,5 +93,114 @@ TEST_F(TransformTest, WorldVersionGrowsWhenAnAncestorChanges)
     const auto afterParent = child->worldVersion();
     child->SetLocalRotation(5.0f);
     EXPECT_GT(child->worldVersion(), afterParent);
+}
+
+struct CountingWatcher final : Engine::Transform::Watcher
+{
+    int told = 0;
+    void OnTransformChanged() override { ++told; }
+};
+
+TEST_F(TransformTest, WatcherHearsOnceOfChangesAtOrAboveItsTransform)
+{
+    Engine::Transform* other = Engine::GameObject::Create("other")->transform();
+    Engine::Transform::DeliverChanges();
+    struct Case
+    {
+        const char* name;
+        std::function<void()> change;
+        int told;
+    };
+    const Case cases[] = {
+        {"own position", [&] { child->SetLocalPosition({2.0f, 0.0f, 0.0f}); }, 1},
+        {"own rotation and scale", [&] { child->SetLocalRotation(30.0f), child->SetLocalScale({2, 2, 1}); }, 1},
+        {"parent moved", [&] { parent->Translate({1.0f, 0.0f, 0.0f}); }, 1},
+        {"parent scaled", [&] { parent->SetLocalScale({1.0f, 1.0f, 1.0f}); }, 1},
+        {"parent and child", [&] { parent->Rotate(5.0f), child->Rotate(5.0f); }, 1},
+        {"unrelated object", [&] { other->SetLocalPosition({3.0f, 0.0f, 0.0f}); }, 0},
+        {"nothing", [] {}, 0},
+    };
+    CountingWatcher watcher;
+    child->AddWatcher(watcher);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        watcher.told = 0;
+        c.change();
+        Engine::Transform::DeliverChanges();
+        EXPECT_EQ(watcher.told, c.told);
+        Engine::Transform::DeliverChanges();
+        EXPECT_EQ(watcher.told, c.told);  // told once, not again
+    }
+    child->RemoveWatcher(watcher);
+    child->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    Engine::Transform::DeliverChanges();
+    EXPECT_EQ(watcher.told, 0);
+}
+
+TEST_F(TransformTest, WatchMovesWithTheSubtreeWhenReparented)
+{
+    Engine::Transform* other = Engine::GameObject::Create("other")->transform();
+    Engine::Transform* grandchild = Engine::GameObject::Create("grandchild", child)->transform();
+    CountingWatcher watcher;
+    grandchild->AddWatcher(watcher);
+    EXPECT_EQ(parent->watcherCount(), 1);
+
+    child->SetParent(other);
+    Engine::Transform::DeliverChanges();
+    EXPECT_EQ(watcher.told, 1);  // the reparenting itself is a change
+    EXPECT_EQ(parent->watcherCount(), 0);
+    EXPECT_EQ(other->watcherCount(), 1);
+
+    parent->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    Engine::Transform::DeliverChanges();
+    EXPECT_EQ(watcher.told, 1);
+    other->SetLocalPosition({1.0f, 0.0f, 0.0f});
+    Engine::Transform::DeliverChanges();
+    EXPECT_EQ(watcher.told, 2);
+
+    child->SetParent(nullptr);
+    EXPECT_EQ(other->watcherCount(), 0);
+    EXPECT_EQ(child->watcherCount(), 1);
+    grandchild->RemoveWatcher(watcher);
+    EXPECT_EQ(child->watcherCount(), 0);
+}
+
+TEST_F(TransformTest, UnlistedPoseIsAChangeWatchersDoNotHear)
+{
+    CountingWatcher watcher;
+    child->AddWatcher(watcher);
+    Engine::Transform::DeliverChanges();
+    const auto seen = child->worldVersion();
+
+    child->SetPoseUnlisted({4.0f, 7.0f, 0.0f}, 45.0f);
+    Engine::Transform::DeliverChanges();
+
+    EXPECT_EQ(watcher.told, 0);
+    EXPECT_GT(child->worldVersion(), seen);
+    ExpectNear(child->position(), {4.0f, 7.0f, 0.0f});
+    EXPECT_NEAR(child->rotation(), 45.0f, 1e-4f);
+    child->RemoveWatcher(watcher);
+}
+
+TEST_F(TransformTest, ChangedTransformFreedBeforeTheDeliveryIsSkipped)
+{
+    CountingWatcher gone;
+    CountingWatcher kept;
+    Engine::GameObject* doomed = Engine::GameObject::Create("doomed");
+    doomed->transform()->AddWatcher(gone);
+    child->AddWatcher(kept);
+    Engine::Transform::DeliverChanges();
+
+    doomed->transform()->SetLocalPosition({1.0f, 0.0f, 0.0f});
+    child->SetLocalPosition({1.0f, 0.0f, 0.0f});
+    doomed->transform()->RemoveWatcher(gone);
+    Engine::Object::Destroy(doomed);
+    RunFrames(1);  // frees it at the end of the frame
+    Engine::Transform::DeliverChanges();
+
+    EXPECT_EQ(gone.told, 0);
+    EXPECT_EQ(kept.told, 1);
+    child->RemoveWatcher(kept);
 }
 }  // namespace
