@@ -39,9 +39,8 @@ bool NoDisplay()
 std::optional<ExitCode> ParseCommandLine(int argc, char** argv, Options& options, std::ostream& out,
                                          std::ostream& err)
 {
-    const CLI::Validator notEmpty([](std::string& value)
-                                  { return value.empty() ? std::string("an empty path") : std::string(); },
-                                  "PATH");
+    const CLI::Validator notEmpty(
+        [](std::string& value) { return value.empty() ? std::string("an empty path") : std::string(); }, "");
     const CLI::Validator intSetting(
         [](std::string& value)
         {
@@ -51,27 +50,31 @@ std::optional<ExitCode> ParseCommandLine(int argc, char** argv, Options& options
                 return std::string("expected a whole number after '=', got '" + value + "'");
             return std::string();
         },
-        "KEY=N");
+        "");
     const CLI::Validator stringSetting(
         [](std::string& value) {
             return SplitSetting(value) ? std::string()
                                        : std::string("expected KEY=TEXT, got '" + value + "'");
         },
-        "KEY=TEXT");
+        "");
 
     CLI::App app("Knapsack Knight: fill the backpack, merge the weapons, hold the line.", "knapsack-knight");
     app.add_flag("--headless", options.headless,
                  "Run without a window (the default when there is no display)");
     int frames = 0;
-    auto* framesOption = app.add_option("--frames", frames, "Run this many engine frames, then quit")
-                             ->check(CLI::Range(1, std::numeric_limits<int>::max()));
+    auto* framesOption =
+        app.add_option("--frames", frames, "Run this many engine frames, then quit (1 or more)")
+            ->type_name("N")
+            ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""));
     float dt = 0.0f;
     auto* dtOption =
-        app.add_option("--dt", dt, "Fixed frame time in seconds (headless default 1/60; a window: the clock)")
+        app.add_option("--dt", dt,
+                       "Fixed frame time, 0.0001 to 1 s (headless: 1/60 unless given; a window: the clock)")
             ->type_name("SECONDS")
-            ->check(CLI::Range(0.0001f, 1.0f));
+            ->check(CLI::Range(0.0001f, 1.0f).description(""));
     std::uint32_t seed = 0;
-    auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator, for repeatable runs");
+    auto* seedOption =
+        app.add_option("--seed", seed, "Seed of the random generator, for repeatable runs")->type_name("N");
     std::string dataDir;
     auto* dataDirOption =
         app.add_option("--data-dir", dataDir, "Directory for settings (default: the user's data folder)")
@@ -109,7 +112,8 @@ std::optional<ExitCode> ParseCommandLine(int argc, char** argv, Options& options
     int screenshotFrame = 0;
     auto* screenshotFrameOption = app.add_option("--screenshot-frame", screenshotFrame,
                                                  "Take the screenshot after frame N instead of the last")
-                                      ->check(CLI::Range(1, std::numeric_limits<int>::max()))
+                                      ->type_name("N")
+                                      ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""))
                                       ->needs(screenshotOption);
     std::string attribution;
     auto* attributionOption =
