@@ -8,11 +8,13 @@
 #include "Feature.Core/Views/UnitDamaged.h"
 #include "Feature.Loading/LoadingComponentTypes.h"
 #include "Feature.Main/ApplicationEntryPoint.h"
+#include "Feature.Main/GameSortingLayers.h"
 #include "Feature.MainMenu/UI/MainMenuComponentTypes.h"
 #include "Feature.UI/UIComponentTypes.h"
 #include "SafeAreaModule/SafeAreaComponentTypes.h"
 #include "engine/Assets/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Rendering/SortingLayer.h"
 
 namespace Feature::Implementations::Main
 {
@@ -29,6 +31,7 @@ void RegisterGameTypes()
     Feature::Core::UnitAttack::Register();
     Feature::Core::UnitDamaged::Register();
     Orvane::SafeArea::RegisterComponentTypes();
+    Engine::SortingLayer::SetLayers(GameSortingLayers());
 }
 
 Engine::GameObject* CreateStartScene()
