@@ -596,7 +596,7 @@ def write_catalog():
 # Game components whose registrations the templates depend on; filled in as they land.
 # Off until templates can name a world-space canvas and its sorting layer: the hit-point labels and bars and
 # the stat labels are in the templates (the views set them) but draw only inside such a canvas.
-WORLD_CANVAS = False
+WORLD_CANVAS = True
 PROJECTILE_VIEW = True
 EFFECT_VIEW = True
 BACKPACK_VIEW = {"attackStatText": {"path": "AttackStat/Label", "component": "Text"},

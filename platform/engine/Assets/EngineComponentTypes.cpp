@@ -106,9 +106,10 @@ void EngineComponentTypes::Register()
 
     ComponentRegistry::Register<Canvas>(
         "Canvas", Enabled(),
-        EnumField("renderMode", &Canvas::SetRenderMode, {"ScreenSpaceOverlay", "ScreenSpaceCamera"}),
+        EnumField("renderMode", &Canvas::SetRenderMode, {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"}),
         Field("worldCamera", &Canvas::SetWorldCamera), Field("planeDistance", &Canvas::SetPlaneDistance),
-        Field("sortingOrder", &Canvas::SetSortingOrder), Field("scaleFactor", &Canvas::SetScaleFactor));
+        Field("sortingOrder", &Canvas::SetSortingOrder), Field("scaleFactor", &Canvas::SetScaleFactor),
+        Field("sortingLayer", &Canvas::SetSortingLayerName));
     ComponentRegistry::Register<RectTransform>(
         "RectTransform", Field("anchorMin", &RectTransform::SetAnchorMin),
         Field("anchorMax", &RectTransform::SetAnchorMax),
