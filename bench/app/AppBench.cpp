@@ -2,6 +2,7 @@
 // second of the machine buys, how much memory it takes, and how far the player gets before the hero falls.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -52,14 +53,16 @@ double PeakMegabytes()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-/// Three minutes of game time per iteration, the length of the headless show. Timed from the first frame
-/// of play: start-up (reading and drawing the sprites, opening the settings) and shutdown are left out.
-void BM_AutoplayThreeMinutes(benchmark::State& state)
+/// The argument's seconds of game time per iteration (three minutes is the headless show; ten fill the
+/// backpack further). Timed from the first frame of play: start-up (reading and drawing the sprites,
+/// opening the settings) and shutdown are left out.
+void BM_Autoplay(benchmark::State& state)
 {
     Engine::Debug::SetStderrEnabled(false);
-    const int frames = static_cast<int>(180.0f / FrameDelta);
+    const int frames = static_cast<int>(static_cast<float>(state.range(0)) / FrameDelta);
     double simulated = 0.0;
     double items = 0.0;
+    int mostItems = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -84,6 +87,7 @@ void BM_AutoplayThreeMinutes(benchmark::State& state)
                 return;
             }
             items += session->watcher().items();
+            mostItems = std::max(mostItems, session->watcher().items());
         }
         simulated += Engine::Time::timeAsDouble() - startTime;
         state.PauseTiming();
@@ -93,9 +97,10 @@ void BM_AutoplayThreeMinutes(benchmark::State& state)
     state.counters["sim_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     state.counters["mean_items"] =
         items / (static_cast<double>(frames) * static_cast<double>(state.iterations()));
+    state.counters["max_items"] = mostItems;
     state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(BM_AutoplayThreeMinutes)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_Autoplay)->Arg(180)->Arg(600)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 
 /// One seed per run: the wave the hero first falls in (0: still standing after 20 minutes of game time).
 void BM_FirstDeathWave(benchmark::State& state)
