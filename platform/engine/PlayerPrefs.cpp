@@ -177,6 +177,55 @@ OpenResult OpenStore(const std::filesystem::path& file, sqlite3*& out)
     return damaged ? OpenResult::Damaged : OpenResult::Failed;
 }
 
+// The path as the path part of an SQLite file: URI.
+std::string UriPath(const std::filesystem::path& file)
+{
+    std::string uri;
+    for (const char c : std::filesystem::absolute(file).string())
+    {
+        if (c == '%' || c == '?' || c == '#')
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            uri += c;
+    }
+    return uri;
+}
+
+// A store that exists but cannot be written (a read-only directory or file): its values are still the
+// player's, so they are read, and every Save reports that it could not write.
+bool OpenReadOnly(const std::filesystem::path& file, sqlite3*& out)
+{
+    out = nullptr;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    const auto read = [](sqlite3*& db, const std::string& name, int flags)
+    {
+        db = nullptr;
+        const bool ok = sqlite3_open_v2(name.c_str(), &db, flags, nullptr) == SQLITE_OK &&
+                        sqlite3_busy_timeout(db, BusyTimeoutMs) == SQLITE_OK && QuickCheck(db) == OpenResult::Ok &&
+                        LoadRows(db);
+        if (!ok)
+        {
+            g_store.values.clear();
+            sqlite3_close(db);
+            db = nullptr;
+        }
+        return ok;
+    };
+    sqlite3* db = nullptr;
+    bool ok = read(db, file.string(), SQLITE_OPEN_READONLY);
+    // A closed store has no log; where the directory is read-only SQLite cannot make the log's index it
+    // reads through, but with no log the file alone is the whole store and can be read as unchanging.
+    if (!ok && !std::filesystem::exists(file.string() + "-wal", ec))
+        ok = read(db, "file:" + UriPath(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    if (!ok) return false;
+    Debug::LogError(fmt::format("PlayerPrefs: {}: the settings store cannot be written; its settings are read, "
+                                "but nothing will be saved",
+                                file.string()));
+    out = db;
+    return true;
+}
+
 // "settings.db.damaged-20261229T235800Z", with "-2", "-3" ... when that name is taken already.
 std::filesystem::path DamagedName(const std::filesystem::path& file)
 {
@@ -266,6 +315,7 @@ bool PlayerPrefs::Open(const std::filesystem::path& directory)
         g_store.values.clear();
         if (MoveAside(g_store.file)) result = OpenStore(g_store.file, db);
     }
+    if (result == OpenResult::Failed && OpenReadOnly(g_store.file, db)) result = OpenResult::Ok;
     if (result != OpenResult::Ok)
     {
         g_store.values.clear();

@@ -19,8 +19,10 @@ public:
     /// Opens (or creates) directory/"settings.db" and loads its values, replacing the view; the previous
     /// store is closed without saving. A file that is not a sound database (overwritten, truncated) is
     /// moved aside with its log files to "settings.db.damaged-<UTC time>", logged as an error naming both
-    /// files, and a fresh store is opened in its place. Returns false and logs an error naming the file when
-    /// no store can be opened (unwritable directory, another writer, a damaged file that cannot be moved);
+    /// files, and a fresh store is opened in its place. A store that exists but cannot be written (read-only
+    /// file or directory) is opened for reading with a logged error; every Save then fails and logs. Returns
+    /// false and logs an error naming the file when no store can be opened (no store and an unwritable
+    /// directory, another writer holding it, a damaged file that cannot be moved);
     /// the view is then empty and Save() fails until a store is opened. Rows that do not hold a valid int,
     /// float or string are skipped with a logged error.
     static bool Open(const std::filesystem::path& directory);

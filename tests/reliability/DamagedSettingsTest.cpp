@@ -1,15 +1,10 @@
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -17,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "GameProcess.h"
 #include "engine/PlayerPrefs.h"
 #include "support/HeadlessTest.h"
 
@@ -27,7 +23,8 @@ namespace
 {
 namespace fs = std::filesystem;
 using Engine::PlayerPrefs;
-using Stored = std::variant<int, std::string>;
+using Stored = Reliability::StoredValue;
+using Reliability::Describe;
 
 // What a module does with a stored value it cannot use.
 enum class Fate
@@ -124,84 +121,8 @@ const DamagedForm Forms[] = {
 constexpr const char* SentinelKey = "reliability.sentinel";
 constexpr int SentinelValue = 4242;
 
-std::string ReadFile(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string LastLine(const fs::path& file)
-{
-    std::ifstream in(file);
-    std::string line, last;
-    while (std::getline(in, line))
-        if (!line.empty()) last = std::move(line);
-    return last;
-}
-
-// The stored rows, read as the game's settings read them.
-std::map<std::string, Stored> Rows(const fs::path& directory)
-{
-    std::map<std::string, Stored> rows;
-    EXPECT_TRUE(PlayerPrefs::Open(directory));
-    sqlite3* db = nullptr;
-    sqlite3_open_v2((directory / "settings.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT key FROM prefs", -1, &stmt, nullptr);
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-    {
-        const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        const std::string text = PlayerPrefs::GetString(key, "\x01none");
-        if (text != "\x01none")
-            rows[key] = text;
-        else
-            rows[key] = PlayerPrefs::GetInt(key);
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    PlayerPrefs::Close();
-    return rows;
-}
-
-std::string Describe(const Stored& value)
-{
-    if (const int* i = std::get_if<int>(&value)) return "int " + std::to_string(*i);
-    const std::string& s = std::get<std::string>(value);
-    return "text of " + std::to_string(s.size()) + " bytes \"" + s.substr(0, 60) + (s.size() > 60 ? "...\"" : "\"");
-}
-
 class DamagedSettingsTest : public HeadlessTest, public ::testing::WithParamInterface<DamagedForm>
 {
-protected:
-    struct GameRun
-    {
-        int status = -1;
-        std::string log;
-        std::string lastTrace;
-    };
-
-    GameRun RunGame(const fs::path& directory)
-    {
-        const fs::path trace = directory.parent_path() / "trace.jsonl";
-        const fs::path logFile = directory.parent_path() / "game.log";
-        const fs::path output = directory.parent_path() / "output.txt";
-        const pid_t pid = fork();
-        if (pid == 0)
-        {
-            std::freopen(output.c_str(), "w", stdout);
-            std::freopen(output.c_str(), "a", stderr);
-            execl(KK_APP, KK_APP, "--headless", "--frames", "600", "--seed", "3", "--data-dir", directory.c_str(),
-                  "--trace", trace.c_str(), "--log", logFile.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        GameRun run;
-        waitpid(pid, &run.status, 0);
-        run.log = ReadFile(output);
-        run.lastTrace = LastLine(trace);
-        return run;
-    }
 };
 
 TEST_P(DamagedSettingsTest, TheGameStartsPlaysAndRecoversEverySetting)
@@ -226,15 +147,14 @@ TEST_P(DamagedSettingsTest, TheGameStartsPlaysAndRecoversEverySetting)
     ASSERT_TRUE(PlayerPrefs::Save());
     PlayerPrefs::Close();
 
-    const GameRun run = RunGame(directory);
-    ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
-        << "status " << run.status << "; the end of the output:\n"
-        << run.log.substr(run.log.size() > 3000 ? run.log.size() - 3000 : 0);
+    const auto run = Reliability::RunGame(directory);
+    ASSERT_TRUE(run.ExitedCleanly()) << "status " << run.status << "; the end of the output:\n"
+                                     << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
     // Ten seconds of play: the simulation's last traced frame is the engine's 600th.
     EXPECT_NE(run.lastTrace.find("\"frame\":600,"), std::string::npos) << run.lastTrace.substr(0, 200);
-    EXPECT_EQ(run.log.find("terminate called"), std::string::npos);
+    EXPECT_EQ(run.output.find("terminate called"), std::string::npos);
 
-    const auto after = Rows(directory);
+    const auto after = Reliability::StoredRows(directory);
     for (const auto& [key, value] : after)
     {
         const bool known = key == SentinelKey || damaged.count(key) != 0;
@@ -275,11 +195,11 @@ TEST_P(DamagedSettingsTest, TheGameStartsPlaysAndRecoversEverySetting)
                             form.readAsAbsent.end();
         if (setting.recoveryLog != nullptr && !form.readable && !absent)
         {
-            EXPECT_NE(run.log.find(setting.recoveryLog), std::string::npos) << "no recovery logged";
+            EXPECT_NE(run.output.find(setting.recoveryLog), std::string::npos) << "no recovery logged";
         }
         if (setting.recoveryLog != nullptr && form.readable)
         {
-            EXPECT_EQ(run.log.find(setting.recoveryLog), std::string::npos) << "a readable record was replaced";
+            EXPECT_EQ(run.output.find(setting.recoveryLog), std::string::npos) << "a readable record was replaced";
         }
     }
 }
