@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         const Engine::AssetCatalog catalog = Engine::AssetCatalog::Load(Root());
         for (const auto& [key, entry] : catalog.entries())
-            Fuzz::Require(entry.file.empty() || Inside(entry.file, Root()), "a catalog entry leaves the assets root");
+            Fuzz::Require(entry.file.empty() || Inside(entry.file, Root()),
+                          "a catalog entry leaves the assets root");
     }
     catch (const Engine::DataError&)
     {

@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fuzz::QuietLog quiet;
     try
     {
-        const auto config = Feature::Core::GameplayConfigScriptable::FromJson(Fuzz::Text(data, size), "fuzz.json");
+        const auto config =
+            Feature::Core::GameplayConfigScriptable::FromJson(Fuzz::Text(data, size), "fuzz.json");
         (void)config;
     }
     catch (const Engine::DataError&)

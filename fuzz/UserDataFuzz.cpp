@@ -1,7 +1,7 @@
-// The trackers' stored records ("AnalyticsModule_User_Data", "NO_USER_DATA", "UserConsent_Analytics_UserData")
-// and the install parameters ("Analytics_InstallParameters", "Analytics_Conversion_Data"): any stored text
-// loads as a usable record (a new one when unreadable or invalid), and the record stores back as text that
-// loads the same record.
+// The trackers' stored records ("AnalyticsModule_User_Data", "NO_USER_DATA",
+// "UserConsent_Analytics_UserData") and the install parameters ("Analytics_InstallParameters",
+// "Analytics_Conversion_Data"): any stored text loads as a usable record (a new one when unreadable or
+// invalid), and the record stores back as text that loads the same record.
 #include <memory>
 
 #include "AnalyticsModule/InstallParameters/AppsFlyerConversionData.h"
@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadAndStoreBack<Orvane::Analytics::AnalyticsUserData>("AnalyticsModule_User_Data", text);
     LoadAndStoreBack<Orvane::Analytics::EmptyUserData>("NO_USER_DATA", text);
     LoadAndStoreBack<Orvane::UserConsent::UserConsentUserData>("UserConsent_Analytics_UserData", text);
-    LoadAndStoreBack<Orvane::Analytics::InstallParameters>(Orvane::Analytics::InstallParameters::PLAYER_PREFS_KEY,
-                                                            text);
+    LoadAndStoreBack<Orvane::Analytics::InstallParameters>(
+        Orvane::Analytics::InstallParameters::PLAYER_PREFS_KEY, text);
     Engine::PlayerPrefs::SetString(Orvane::Analytics::AppsFlyerConversionData::PLAYER_PREFS_KEY, text);
     (void)Orvane::Analytics::AppsFlyerConversionData::Load();
     Engine::PlayerPrefs::DeleteAll();

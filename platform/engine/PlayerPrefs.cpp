@@ -202,8 +202,8 @@ bool OpenReadOnly(const std::filesystem::path& file, sqlite3*& out)
     {
         db = nullptr;
         const bool ok = sqlite3_open_v2(name.c_str(), &db, flags, nullptr) == SQLITE_OK &&
-                        sqlite3_busy_timeout(db, BusyTimeoutMs) == SQLITE_OK && QuickCheck(db) == OpenResult::Ok &&
-                        LoadRows(db);
+                        sqlite3_busy_timeout(db, BusyTimeoutMs) == SQLITE_OK &&
+                        QuickCheck(db) == OpenResult::Ok && LoadRows(db);
         if (!ok)
         {
             g_store.values.clear();
@@ -219,9 +219,10 @@ bool OpenReadOnly(const std::filesystem::path& file, sqlite3*& out)
     if (!ok && !std::filesystem::exists(file.string() + "-wal", ec))
         ok = read(db, "file:" + UriPath(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     if (!ok) return false;
-    Debug::LogError(fmt::format("PlayerPrefs: {}: the settings store cannot be written; its settings are read, "
-                                "but nothing will be saved",
-                                file.string()));
+    Debug::LogError(
+        fmt::format("PlayerPrefs: {}: the settings store cannot be written; its settings are read, "
+                    "but nothing will be saved",
+                    file.string()));
     out = db;
     return true;
 }
@@ -268,9 +269,10 @@ bool MoveAside(const std::filesystem::path& file)
             return false;
         }
     }
-    Debug::LogError(fmt::format("PlayerPrefs: {} is not a readable settings store; moved it aside to {} and "
-                                "started with fresh settings",
-                                file.string(), aside.string()));
+    Debug::LogError(
+        fmt::format("PlayerPrefs: {} is not a readable settings store; moved it aside to {} and "
+                    "started with fresh settings",
+                    file.string(), aside.string()));
     return true;
 }
 

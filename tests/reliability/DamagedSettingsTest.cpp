@@ -67,7 +67,8 @@ const Setting Settings[] = {
      R"({"playerPrefsKey":"Analytics_InstallParameters","m_adjustInit":"a","m_haveBeenReceived":"yes"})",
      Fate::Renewed, "Creating new user (Analytics_InstallParameters)"},
     {"Analytics_Conversion_Data", false, R"({"m_keys":["af_status"],"m_values":["Organic"]})",
-     R"({"m_keys":"af_status","m_values":[1]})", Fate::Kept, "Stored conversion data (Analytics_Conversion_Data)"},
+     R"({"m_keys":"af_status","m_values":[1]})", Fate::Kept,
+     "Stored conversion data (Analytics_Conversion_Data)"},
     {"PROGRESSION_EVENTS_TRACKED_KEY", false, R"({"list":["LEVEL_1"]})", R"({"list":[1,null]})", Fate::Kept,
      "PROGRESSION_EVENTS_TRACKED_KEY is unreadable"},
     {"TOS_AND_PP_1_ACCEPTED", true, "1", "[1]", Fate::Kept, "player setting TOS_AND_PP_1_ACCEPTED"},
@@ -97,9 +98,13 @@ std::string Pad(const Setting& s)
 }
 
 const DamagedForm Forms[] = {
-    {"Empty", [](const Setting&) -> Stored { return std::string(); }, false,
+    {"Empty",
+     [](const Setting&) -> Stored { return std::string(); },
+     false,
      {"Analytics_Events_To_Track", "Analytics_Conversion_Data", "PROGRESSION_EVENTS_TRACKED_KEY"}},
-    {"WhiteSpace", [](const Setting&) -> Stored { return std::string(" \n\t "); }, false,
+    {"WhiteSpace",
+     [](const Setting&) -> Stored { return std::string(" \n\t "); },
+     false,
      {"Analytics_Conversion_Data"}},
     {"TruncatedJson",
      [](const Setting& s) -> Stored
@@ -111,10 +116,13 @@ const DamagedForm Forms[] = {
     {"WrongShape", [](const Setting&) -> Stored { return std::string(R"(["wrong","shape"])"); }, false},
     {"WrongTypes", [](const Setting& s) -> Stored { return std::string(s.wrongTypes); }, false},
     // Integer settings stored as text, text settings stored as integers.
-    {"WrongKind", [](const Setting& s) -> Stored { return s.isInt ? Stored(std::string(s.sound)) : Stored(1); },
-     false, {"Analytics_Events_To_Track", "Analytics_Conversion_Data", "PROGRESSION_EVENTS_TRACKED_KEY"}},
+    {"WrongKind",
+     [](const Setting& s) -> Stored { return s.isInt ? Stored(std::string(s.sound)) : Stored(1); },
+     false,
+     {"Analytics_Events_To_Track", "Analytics_Conversion_Data", "PROGRESSION_EVENTS_TRACKED_KEY"}},
     {"DeeplyNested", [](const Setting&) -> Stored { return std::string(100000, '['); }, false},
-    {"VeryLarge", [](const Setting& s) -> Stored { return s.isInt ? Stored(INT_MAX) : Stored(Pad(s)); }, true},
+    {"VeryLarge", [](const Setting& s) -> Stored { return s.isInt ? Stored(INT_MAX) : Stored(Pad(s)); },
+     true},
 };
 
 // Values nothing in the game may touch.
@@ -149,7 +157,8 @@ TEST_P(DamagedSettingsTest, TheGameStartsPlaysAndRecoversEverySetting)
 
     const auto run = Reliability::RunGame(directory);
     ASSERT_TRUE(run.ExitedCleanly()) << "status " << run.status << "; the end of the output:\n"
-                                     << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
+                                     << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000
+                                                                                   : 0);
     // Ten seconds of play: the simulation's last traced frame is the engine's 600th.
     EXPECT_NE(run.lastTrace.find("\"frame\":600,"), std::string::npos) << run.lastTrace.substr(0, 200);
     EXPECT_EQ(run.output.find("terminate called"), std::string::npos);
@@ -173,7 +182,8 @@ TEST_P(DamagedSettingsTest, TheGameStartsPlaysAndRecoversEverySetting)
         switch (setting.fate)
         {
             case Fate::Kept:
-                EXPECT_TRUE(now == before) << "rewritten: " << Describe(before) << " became " << Describe(now);
+                EXPECT_TRUE(now == before)
+                    << "rewritten: " << Describe(before) << " became " << Describe(now);
                 break;
             case Fate::Renewed:
             {
@@ -187,7 +197,8 @@ TEST_P(DamagedSettingsTest, TheGameStartsPlaysAndRecoversEverySetting)
             {
                 const std::string* text = std::get_if<std::string>(&now);
                 ASSERT_NE(text, nullptr) << Describe(now);
-                EXPECT_FALSE(text->find_first_not_of(" \n\t") == std::string::npos) << "a blank identifier stays";
+                EXPECT_FALSE(text->find_first_not_of(" \n\t") == std::string::npos)
+                    << "a blank identifier stays";
                 break;
             }
         }
@@ -199,7 +210,8 @@ TEST_P(DamagedSettingsTest, TheGameStartsPlaysAndRecoversEverySetting)
         }
         if (setting.recoveryLog != nullptr && form.readable)
         {
-            EXPECT_EQ(run.output.find(setting.recoveryLog), std::string::npos) << "a readable record was replaced";
+            EXPECT_EQ(run.output.find(setting.recoveryLog), std::string::npos)
+                << "a readable record was replaced";
         }
     }
 }

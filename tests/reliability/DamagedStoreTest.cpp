@@ -37,7 +37,8 @@ std::string RandomBytes(std::size_t n)
 void WriteSoundStore(const fs::path& directory)
 {
     ASSERT_TRUE(PlayerPrefs::Open(directory));
-    for (int i = 0; i < 40; ++i) PlayerPrefs::SetString("old." + std::to_string(i), std::string(500, 'a' + i % 26));
+    for (int i = 0; i < 40; ++i)
+        PlayerPrefs::SetString("old." + std::to_string(i), std::string(500, 'a' + i % 26));
     PlayerPrefs::SetInt("HighScoreOld", 7);
     ASSERT_TRUE(PlayerPrefs::Save());
     PlayerPrefs::Close();
@@ -63,7 +64,8 @@ std::vector<fs::path> DamagedFiles(const fs::path& directory)
 {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(directory))
-        if (entry.path().filename().string().rfind("settings.db.damaged-", 0) == 0) found.push_back(entry.path());
+        if (entry.path().filename().string().rfind("settings.db.damaged-", 0) == 0)
+            found.push_back(entry.path());
     return found;
 }
 
@@ -108,7 +110,8 @@ TEST_P(DamagedStoreTest, OpensWithFreshSettingsAndKeepsTheDamagedFileAside)
             EXPECT_EQ(fs::file_size(moved.string() + "-wal"), walBefore) << "its log goes with it";
         }
         EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, file.string()));
-        EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, moved.string())) << "the message names the new file";
+        EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, moved.string()))
+            << "the message names the new file";
         EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "fresh settings"));
     }
     else
@@ -126,7 +129,8 @@ TEST_P(DamagedStoreTest, OpensWithFreshSettingsAndKeepsTheDamagedFileAside)
 }
 
 const DamageCase Cases[] = {
-    {"GarbageBytes", [](const fs::path& d) { WriteBytes(d / "settings.db", RandomBytes(8192)); }, true, false, 1},
+    {"GarbageBytes", [](const fs::path& d) { WriteBytes(d / "settings.db", RandomBytes(8192)); }, true, false,
+     1},
     {"ShortText", [](const fs::path& d) { WriteBytes(d / "settings.db", "not a database"); }, true, false, 1},
     {"HeaderOnly",
      [](const fs::path& d)
@@ -184,7 +188,8 @@ TEST_F(DamagedStoreTest, TheLogOfASoundStoreIsKeptWhileItOpens)
     const fs::path directory = dataDirectory() / "store";
     SaveAndDie(directory);
     ASSERT_TRUE(fs::exists(directory / "settings.db-wal"));
-    ASSERT_GT(fs::file_size(directory / "settings.db-wal"), 0u) << "the fixture must leave the save in the log";
+    ASSERT_GT(fs::file_size(directory / "settings.db-wal"), 0u)
+        << "the fixture must leave the save in the log";
     ASSERT_TRUE(PlayerPrefs::Open(directory));
     EXPECT_TRUE(fs::exists(directory / "settings.db-wal"));
     EXPECT_EQ(PlayerPrefs::GetInt("HighScoreOld"), 7);

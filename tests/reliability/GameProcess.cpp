@@ -97,7 +97,8 @@ std::map<std::string, StoredValue> StoredRows(const std::filesystem::path& dataD
     sqlite3* db = nullptr;
     // Read-write, although it writes nothing: closing the last connection then removes the log files a
     // read-only connection would leave behind.
-    if (sqlite3_open_v2((dataDirectory / "settings.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2((dataDirectory / "settings.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK)
     {
         sqlite3_close(db);
         return rows;
@@ -109,8 +110,12 @@ std::map<std::string, StoredValue> StoredRows(const std::filesystem::path& dataD
         const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         switch (sqlite3_column_int(stmt, 1))
         {
-            case 0: rows[key] = sqlite3_column_int(stmt, 2); break;
-            case 1: rows[key] = static_cast<float>(sqlite3_column_double(stmt, 2)); break;
+            case 0:
+                rows[key] = sqlite3_column_int(stmt, 2);
+                break;
+            case 1:
+                rows[key] = static_cast<float>(sqlite3_column_double(stmt, 2));
+                break;
             default:
                 rows[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)),
                                         static_cast<std::size_t>(sqlite3_column_bytes(stmt, 2)));
@@ -126,6 +131,7 @@ std::string Describe(const StoredValue& value)
     if (const int* i = std::get_if<int>(&value)) return "int " + std::to_string(*i);
     if (const float* f = std::get_if<float>(&value)) return "float " + std::to_string(*f);
     const std::string& s = std::get<std::string>(value);
-    return "text of " + std::to_string(s.size()) + " bytes \"" + s.substr(0, 60) + (s.size() > 60 ? "...\"" : "\"");
+    return "text of " + std::to_string(s.size()) + " bytes \"" + s.substr(0, 60) +
+           (s.size() > 60 ? "...\"" : "\"");
 }
 }  // namespace Reliability

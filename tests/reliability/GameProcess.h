@@ -17,9 +17,9 @@ using StoredValue = std::variant<int, float, std::string>;
 
 struct GameRun
 {
-    int status = -1;         // as waitpid reports it
-    std::string output;      // stdout and stderr together
-    std::string lastTrace;   // the last simulation frame's trace line
+    int status = -1;        // as waitpid reports it
+    std::string output;     // stdout and stderr together
+    std::string lastTrace;  // the last simulation frame's trace line
     bool ExitedCleanly() const;
 };
 

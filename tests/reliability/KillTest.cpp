@@ -65,7 +65,8 @@ WriterRun StartAndKill(const std::filesystem::path& directory, std::chrono::micr
     kill(pid, SIGKILL);
     waitpid(pid, &run.status, 0);
     int save = 0;
-    while (read(fds[0], &save, sizeof save) == static_cast<ssize_t>(sizeof save)) run.reported.push_back(save);
+    while (read(fds[0], &save, sizeof save) == static_cast<ssize_t>(sizeof save))
+        run.reported.push_back(save);
     close(fds[0]);
     return run;
 }
@@ -106,12 +107,14 @@ TEST_F(KillTest, EverySaveThatReturnedSurvivesSigkillAtRandomMoments)
         if (counter == lastReported + 1) ++killsBetweenCommitAndReport;
 
         // The store is one whole save: every slot holds the value of the latest save that wrote it.
-        EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("kill.ratio", -1.0f), counter > 0 ? W::RatioValue(counter) : -1.0f);
+        EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("kill.ratio", -1.0f),
+                        counter > 0 ? W::RatioValue(counter) : -1.0f);
         for (int slot = 0; slot < W::Slots; ++slot)
         {
             int latest = counter;
             while (latest > 0 && W::SlotOf(latest) != slot) --latest;
-            EXPECT_EQ(PlayerPrefs::GetString(W::SlotKey(slot), "none"), latest > 0 ? W::SlotValue(latest) : "none")
+            EXPECT_EQ(PlayerPrefs::GetString(W::SlotKey(slot), "none"),
+                      latest > 0 ? W::SlotValue(latest) : "none")
                 << "slot " << slot << " after save " << counter;
         }
         PlayerPrefs::Close();
@@ -126,7 +129,8 @@ TEST_F(KillTest, EverySaveThatReturnedSurvivesSigkillAtRandomMoments)
     RecordProperty("kills", Kills);
     RecordProperty("reported_saves", static_cast<int>(reportedSaves));
     RecordProperty("kills_between_commit_and_report", killsBetweenCommitAndReport);
-    std::printf("kill test: %d kills, %lld saves reported, %d lost, %d kills between a commit and its report\n",
-                Kills, reportedSaves, lostSaves, killsBetweenCommitAndReport);
+    std::printf(
+        "kill test: %d kills, %lld saves reported, %d lost, %d kills between a commit and its report\n",
+        Kills, reportedSaves, lostSaves, killsBetweenCommitAndReport);
 }
 }  // namespace

@@ -47,7 +47,8 @@ const Lock Locks[] = {
     {"ReadOnlyDirectory",
      [](const fs::path& data)
      {
-         fs::permissions(data / "settings.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         fs::permissions(data / "settings.db",
+                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
          fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
          Locked locked;
@@ -73,7 +74,8 @@ const Lock Locks[] = {
          locked.options.fileSizeLimit = 4096;
          return locked;
      },
-     [](const fs::path&) {}, "disk I/O error"},  // EFBIG; a full disk (ENOSPC) reads "database or disk is full"
+     [](const fs::path&) {},
+     "disk I/O error"},  // EFBIG; a full disk (ENOSPC) reads "database or disk is full"
 };
 
 class UnwritableStoreTest : public HeadlessTest, public ::testing::WithParamInterface<Lock>
