@@ -17,6 +17,7 @@
 #include "Feature.Core/Ecs/Components/ItemThrowIntent.h"
 #include "Feature.Core/Ecs/Components/ItemTwin.h"
 #include "Feature.Core/Ecs/Components/Movable.h"
+#include "Feature.Core/Ecs/Components/Projectile.h"
 #include "Feature.Core/Ecs/Components/Transform.h"
 #include "Feature.Core/Ecs/Components/Viewable.h"
 #include "Feature.Core/Ecs/Helpers/ModifierHelper.h"
@@ -180,6 +181,24 @@ TEST_F(TouchSystemTest, PressingAnItemStartsADragWhoseTwinFollowsTheFinger)
     EXPECT_EQ(Get<Movable>(twin).Position, Vector2(0.5f, 2.5f));
     EXPECT_EQ(Get<Transform>(twin).Position, Vector2(0.5f, 2.5f));
     EXPECT_EQ(Count<ItemTwin>(), 1);
+}
+
+// A flying sword is drawn from an item template, so its collider sits where a press looks for items; it is
+// no item, and pressing it drags nothing.
+TEST_F(TouchSystemTest, PressingAProjectileMadeFromAnItemTemplateStartsNoDrag)
+{
+    StartGame();
+    const int projectile = NewEntity();
+    Add(projectile, Projectile{});
+    Engine::GameObject* root = Engine::GameObject::Create("Sword");
+    root->transform()->SetPosition({-1.0f, -1.0f, 0.0f});
+    Engine::GameObject* body = Engine::GameObject::Create("Body", root->transform());
+    Engine::GameObject* shape = Engine::GameObject::Create("Shape", body->transform());
+    shape->AddComponent<Engine::BoxCollider2D>()->SetSize({0.8f, 0.8f});
+    Add(projectile, Viewable{root});
+
+    Press({-1.0f, -1.0f});
+    EXPECT_EQ(Count<ItemTwin>(), 0);
 }
 
 // A press on empty space shakes the backpack from where it stands; a press while it shakes does not start

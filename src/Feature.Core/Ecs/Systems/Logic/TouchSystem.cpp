@@ -10,6 +10,7 @@
 #include "Feature.Core/Ecs/Components/GameResetIntent.h"
 #include "Feature.Core/Ecs/Components/Hero.h"
 #include "Feature.Core/Ecs/Components/ItemMergeIntent.h"
+#include "Feature.Core/Ecs/Components/Item.h"
 #include "Feature.Core/Ecs/Components/ItemThrowIntent.h"
 #include "Feature.Core/Ecs/Components/ItemTwin.h"
 #include "Feature.Core/Ecs/Components/Movable.h"
@@ -43,6 +44,7 @@ void TouchSystem::Init(Ecs::SystemGroup& systems)
     _gameResetIntentFilter = &_world->Filter<GameResetIntent>().End();
     _gameResetEventFilter = &_world->Filter<GameResetEvent>().End();
     _viewablePool = &_world->GetPool<Viewable>();
+    _itemPool = &_world->GetPool<Item>();
     _itemTwinPool = &_world->GetPool<ItemTwin>();
     _transformPool = &_world->GetPool<Transform>();
     _movablePool = &_world->GetPool<Movable>();
@@ -103,8 +105,11 @@ bool TouchSystem::IsGameEnded() const
 
 void TouchSystem::Press(Vector2 screenPosition)
 {
+    // Only backpack items are dragged: a flying sword, axe or bomb is drawn from an item template and has
+    // its collider in the same place, but dragging a projectile would make a twin of something that is not
+    // an item.
     const int touched = GetTouchedEntity(screenPosition);
-    if (touched != EcsWorldConstants::InvalidIndex)
+    if (touched != EcsWorldConstants::InvalidIndex && _itemPool->Has(touched))
     {
         const int twin = _world->NewEntity();
         _itemTwinPool->Add(twin).OriginalEntity = touched;

@@ -20,6 +20,7 @@ struct GameEndInfo;
 struct GameResetIntent;
 struct ItemMergeIntent;
 struct ItemThrowIntent;
+struct Item;
 struct ItemTwin;
 struct Movable;
 struct Transform;
@@ -66,6 +67,7 @@ private:
     Ecs::Filter* _gameResetIntentFilter = nullptr;
     Ecs::Filter* _gameResetEventFilter = nullptr;
     Ecs::Pool<Viewable>* _viewablePool = nullptr;
+    Ecs::Pool<Item>* _itemPool = nullptr;
     Ecs::Pool<ItemTwin>* _itemTwinPool = nullptr;
     Ecs::Pool<Transform>* _transformPool = nullptr;
     Ecs::Pool<Movable>* _movablePool = nullptr;
