@@ -3,17 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Rendering/SortingLayer.h"
+#include "Feature.Main/GameSortingLayers.h"
 
 namespace Tools
 {
-/// The game's sorting layers, back to front, as the templates name them (the view systems add "ItemDrops"
-/// and "ItemTwins"). The game's start-up must set the same table.
+/// The game's sorting layers, back to front: the previews draw with the same table as the game.
 inline const std::vector<std::string>& SortingLayers()
 {
-    static const std::vector<std::string> layers = {"Background", "Default",       "Backpack",  "Units",
-                                                    "Items",      "BackpackFront", "ItemDrops", "Projectiles",
-                                                    "Effects",    "ItemTwins"};
-    return layers;
+    return Feature::Implementations::Main::GameSortingLayers();
 }
 }  // namespace Tools
