@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Feature.Main/GameSortingLayers.h"
+#include "engine/Rendering/SortingLayer.h"
 
 namespace Tools
 {
