@@ -108,11 +108,12 @@ void Runtime::Frame(float deltaSeconds)
         ~FrameEnd() { inFrame = false; }
     } frameEnd{_inFrame};
     SceneRegistry& scene = SceneRegistry::Instance();
-    // A subsystem removed during a hook must not be called after it: walk copies per hook.
+    // A subsystem removed during a hook must not be called after it: walk copies per hook. The copy reuses
+    // one buffer, so a frame allocates nothing once the subsystems are known.
     auto each = [this](auto&& call)
     {
-        const std::vector<Entry> entries = _subsystems;
-        for (const Entry& e : entries)
+        _hookEntries.assign(_subsystems.begin(), _subsystems.end());
+        for (const Entry& e : _hookEntries)
         {
             const bool stillThere = std::any_of(_subsystems.begin(), _subsystems.end(),
                                                 [&](const Entry& x) { return x.subsystem == e.subsystem; });

@@ -61,6 +61,8 @@ private:
     void ResetGlobals();
 
     std::vector<Entry> _subsystems;
+    /// The subsystems as they were when the running hook began (Frame is never re-entered).
+    std::vector<Entry> _hookEntries;
     double _accumulator = 0.0;
     int _lastFixedSteps = 0;
     bool _renderEnabled = true;

@@ -46,7 +46,10 @@ void RemoveFrom(std::vector<T*>& list, T* item)
 template <class T>
 void StepAll(const std::vector<T*>& list, float deltaSeconds)
 {
-    const std::vector<T*> snapshot = list;
+    // One buffer per kind, reused frame after frame: stepping allocates nothing once it has grown. A step
+    // never steps the list again, so the buffer is never in use twice.
+    static std::vector<T*> snapshot;
+    snapshot.assign(list.begin(), list.end());
     for (T* item : snapshot)
     {
         if (std::find(list.begin(), list.end(), item) == list.end()) continue;

@@ -57,6 +57,19 @@ bool IsDown(const Touch& t)
 {
     return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Cancelled;
 }
+/// Each touch's movement since the frame before; a touch that did not change state this frame is moved or
+/// stationary by that.
+void UpdatePhases(std::vector<Touch>& touches, const std::vector<Vector2>& previous, const std::vector<int>& settled)
+{
+    for (std::size_t i = 0; i < touches.size(); ++i)
+    {
+        Touch& t = touches[i];
+        t.deltaPosition = t.position - previous[i];
+        const bool changedState = std::find(settled.begin(), settled.end(), t.fingerId) != settled.end();
+        if (!changedState)
+            t.phase = t.deltaPosition == Vector2() ? TouchPhase::Stationary : TouchPhase::Moved;
+    }
+}
 }  // namespace
 
 int Input::touchCount()
@@ -136,6 +149,12 @@ void Input::BeginFrame()
 
     // Fingers that already changed state this frame keep their later events for the next frame.
     std::vector<int> settled;
+    // Left alone when nothing is pending: an empty deque still allocates, and most frames have no input.
+    if (g_input.pending.empty())
+    {
+        UpdatePhases(touches, previous, settled);
+        return;
+    }
     std::deque<PointerEvent> later;
     auto find = [&](int finger)
     {
@@ -172,14 +191,6 @@ void Input::BeginFrame()
         }
     }
     g_input.pending = std::move(later);
-
-    for (std::size_t i = 0; i < touches.size(); ++i)
-    {
-        Touch& t = touches[i];
-        t.deltaPosition = t.position - previous[i];
-        const bool changedState = std::find(settled.begin(), settled.end(), t.fingerId) != settled.end();
-        if (!changedState)
-            t.phase = t.deltaPosition == Vector2() ? TouchPhase::Stationary : TouchPhase::Moved;
-    }
+    UpdatePhases(touches, previous, settled);
 }
 }  // namespace Engine

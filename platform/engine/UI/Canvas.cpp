@@ -29,9 +29,14 @@ class CanvasPlacement final : public ISubsystem
 public:
     void BeginFrame(float) override
     {
-        const std::vector<Canvas*> canvases = Registry();
-        for (Canvas* canvas : canvases) canvas->PlaceRoot();
+        // Placing a canvas may add or remove canvases: walk a copy, kept from frame to frame so that placing
+        // allocates nothing once it has grown.
+        _canvases.assign(Registry().begin(), Registry().end());
+        for (Canvas* canvas : _canvases) canvas->PlaceRoot();
     }
+
+private:
+    std::vector<Canvas*> _canvases;
 };
 
 CanvasPlacement g_placement;
