@@ -1,0 +1,231 @@
+// Whole frames of the running simulation on the shipped asset pack, headless: the logic, view and destroy
+// groups and one physics step (the engine's own fixed step included), with the allocations each frame makes.
+//
+// Counters: allocs_per_frame counts calls of operator new during the timed frames; instantiating_frames is
+// the share of frames that made scene objects (launched projectiles, played effects, spawned units or
+// items), which are expected to allocate. Set KK_ALLOC_TRACE=1 to print where the timed frames allocate.
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
+#include "Feature.Core/Ecs/Components/Enemy.h"
+#include "Feature.Core/Ecs/Components/Item.h"
+#include "Feature.Core/Ecs/Components/Movable.h"
+#include "Feature.Core/Ecs/Components/Projectile.h"
+#include "Feature.Core/Ecs/Components/Transform.h"
+#include "Feature.Core/Ecs/Components/Weapon.h"
+#include "GameScene.h"
+#include "engine/Debug.h"
+
+namespace
+{
+using namespace Feature::Core;
+using GameBench::AllocationCounter;
+using GameBench::GameScene;
+
+/// A layer nothing in the shipped pack uses.
+constexpr int ProjectileLayer = 8;
+
+/// Units that do not fall, so the battle stays the size it was set up with; no waves come.
+void ImmortalUnitsNoWaves(nlohmann::json& config)
+{
+    config["hero"]["hp"] = 1000000000;
+    for (const char* kind : {"enemyBoss", "enemyNormal", "enemyRange", "enemyElite"})
+    {
+        config[kind]["hp"] = 1000000000;
+    }
+    config["startItems"] = nlohmann::json::array();
+    config["waves"] = nlohmann::json::array({{{"groups", {{{"amount", 1}, {"type", 1}, {"delay", 1.0e9}}}}}});
+}
+
+bool TraceRequested()
+{
+    const char* trace = std::getenv("KK_ALLOC_TRACE");
+    return trace != nullptr && std::string(trace) == "1";
+}
+
+/// Times one frame, counting its allocations.
+struct FrameMeter
+{
+    benchmark::State& state;
+    double allocations = 0.0;
+    double instantiatingFrames = 0.0;
+    double frames = 0.0;
+    bool failed = false;
+
+    void Measure(GameScene& scene)
+    {
+        AllocationCounter::Start();
+        const auto start = std::chrono::steady_clock::now();
+        scene.Frame();
+        const auto end = std::chrono::steady_clock::now();
+        allocations += static_cast<double>(AllocationCounter::Stop());
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        frames += 1.0;
+        if (scene.LastFrame().instantiating() > 0)
+        {
+            instantiatingFrames += 1.0;
+        }
+        if (scene.LastFixedSteps() != 1 && !failed)
+        {
+            failed = true;
+            state.SkipWithError("a frame did not hold exactly one physics step");
+        }
+    }
+
+    void Report(GameScene& scene)
+    {
+        if (scene.Failures() > 0 && !failed)
+        {
+            state.SkipWithError(
+                ("the simulation logged a failure: " + scene.Log().entries().back().text).c_str());
+            return;
+        }
+        state.counters["allocs_per_frame"] = allocations / frames;
+        state.counters["instantiating_frames"] = instantiatingFrames / frames;
+        state.counters["enemies"] = scene.Count<Enemy>();
+        state.counters["projectiles"] = scene.Count<Projectile>();
+        state.counters["items"] = scene.Count<Item>();
+    }
+};
+
+/// 200 enemies standing in reach, 20 hero weapons firing and 500 projectiles in flight: projectiles that
+/// hit or leave are replaced before each frame (outside the timing), so every frame launches some.
+void HeavyBattleFrame(benchmark::State& state, bool projectilesIgnoreEachOther)
+{
+    GameScene scene(
+        [](nlohmann::json& config)
+        {
+            ImmortalUnitsNoWaves(config);
+            config["hero"]["range"] = 9.0;
+            for (const char* kind : {"enemyBoss", "enemyNormal", "enemyRange", "enemyElite"})
+            {
+                config[kind]["velocity"] = 0.0;
+            }
+        });
+    if (projectilesIgnoreEachOther)
+    {
+        scene.SetProjectileLayer(ProjectileLayer);
+    }
+    constexpr int Enemies = 200;
+    constexpr int Projectiles = 500;
+    scene.SpawnEnemies(Enemies);
+    scene.Frame();
+    // Spread along the walkway between the hero's reach and the spawn point, as a long fight lines them up;
+    // stacked on one spot every piercing axe would touch all 200 at once.
+    {
+        Ecs::World& world = scene.World();
+        auto& transforms = world.GetPool<Transform>();
+        auto& movables = world.GetPool<Movable>();
+        int index = 0;
+        for (const int enemy : world.Filter<Enemy>().End().GetEntities())
+        {
+            const float x = -0.5f + 4.9f * static_cast<float>(index++) / (Enemies - 1);
+            transforms.Get(enemy).Position.x = x;
+            movables.Get(enemy).Position.x = x;
+        }
+    }
+    std::vector<int> weapons;
+    const WeaponType kinds[] = {WeaponType::Sword, WeaponType::Axe, WeaponType::Bomb, WeaponType::Crossbow};
+    for (int i = 0; i < 20; ++i)
+    {
+        weapons.push_back(scene.AddHeroWeapon(kinds[i % 4], 1 + i % 3));
+    }
+    std::vector<int> enemies(scene.World().Filter<Enemy>().End().GetEntities().begin(),
+                             scene.World().Filter<Enemy>().End().GetEntities().end());
+    std::size_t next = 0;
+    auto topUp = [&]
+    {
+        for (int missing = Projectiles - scene.Count<Projectile>(); missing > 0; --missing, ++next)
+        {
+            scene.Launch(weapons[next % weapons.size()], enemies[next % enemies.size()]);
+        }
+    };
+    for (int i = 0; i < 150; ++i)  // three seconds: the first wave of projectiles lands and is replaced
+    {
+        topUp();
+        scene.Frame();
+    }
+    AllocationCounter::SetTrace(TraceRequested());
+
+    FrameMeter meter{state};
+    for (auto _ : state)
+    {
+        topUp();
+        meter.Measure(scene);
+    }
+    AllocationCounter::SetTrace(false);
+    meter.Report(scene);
+}
+void BM_HeavyBattleFrame(benchmark::State& state)
+{
+    HeavyBattleFrame(state, false);
+}
+BENCHMARK(BM_HeavyBattleFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(100);
+
+/// The same battle with projectiles on a layer of their own that does not collide with itself.
+void BM_HeavyBattleFrameProjectileLayer(benchmark::State& state)
+{
+    HeavyBattleFrame(state, true);
+}
+BENCHMARK(BM_HeavyBattleFrameProjectileLayer)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(500);
+
+/// 60 items settled in the backpack (10 of them weapons) and 50 enemies come to the hero: the weapons fire
+/// at their own rates and the enemies strike back.
+void BM_BackpackFrame(benchmark::State& state)
+{
+    GameScene scene(
+        [](nlohmann::json& config)
+        {
+            ImmortalUnitsNoWaves(config);
+            // Smaller items, so that all 60 fit below the limit line and none is removed.
+            for (const char* kind : {"bombScale", "shieldScale", "swordScale", "axeScale", "crossbowScale",
+                                     "runeAttackScale", "runeDefenseScale"})
+            {
+                config[kind] = {{"x", 0.6}, {"y", 0.6}};
+            }
+        });
+    scene.SpawnEnemies(50);
+    const std::pair<ItemType, int> kinds[] = {{ItemType::Sword, 3},       {ItemType::Axe, 3},
+                                              {ItemType::Bomb, 2},        {ItemType::Crossbow, 2},
+                                              {ItemType::Shield, 17},     {ItemType::RuneAttack, 17},
+                                              {ItemType::RuneDefense, 16}};
+    for (const auto& [type, count] : kinds)
+    {
+        scene.SpawnItems(type, 1, count);
+    }
+    // Items enter one after the other; this is long enough for all 60 to fall in and come to rest.
+    scene.RunSeconds(40.0f);
+    AllocationCounter::SetTrace(TraceRequested());
+
+    FrameMeter meter{state};
+    for (auto _ : state)
+    {
+        meter.Measure(scene);
+    }
+    AllocationCounter::SetTrace(false);
+    meter.Report(scene);
+    state.counters["weapons"] = scene.Count<Weapon>() - scene.Count<Enemy>();
+}
+BENCHMARK(BM_BackpackFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000);
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Engine::Debug::SetStderrEnabled(false);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
