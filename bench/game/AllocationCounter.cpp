@@ -15,7 +15,7 @@ thread_local bool counting = false;
 thread_local bool inTrace = false;
 thread_local std::uint64_t count = 0;
 bool trace = false;
-int traceLeft = 0;
+int traceLeft = 20;
 
 void Note()
 {
@@ -97,7 +97,10 @@ void AllocationCounter::SetTrace(bool enabled, int limit)
         backtrace(frames, 4);
     }
     trace = enabled;
-    traceLeft = limit;
+    if (limit >= 0)
+    {
+        traceLeft = limit;
+    }
 }
 }  // namespace GameBench
 

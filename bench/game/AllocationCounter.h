@@ -14,8 +14,8 @@ public:
     static void Start();
     /// Stops counting and returns the allocations since Start.
     static std::uint64_t Stop();
-    /// When on, every counted allocation writes a backtrace to stderr (at most limit of them), to find the
-    /// code that allocates. Off by default.
-    static void SetTrace(bool enabled, int limit = 20);
+    /// When on, every counted allocation writes a backtrace to stderr, to find the code that allocates. Off
+    /// by default. At most 20 are written in all, unless limit (when not negative) sets a new allowance.
+    static void SetTrace(bool enabled, int limit = -1);
 };
 }  // namespace GameBench

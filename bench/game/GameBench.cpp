@@ -3,7 +3,9 @@
 //
 // Counters: allocs_per_frame counts calls of operator new during the timed frames; instantiating_frames is
 // the share of frames that made scene objects (launched projectiles, played effects, spawned units or
-// items), which are expected to allocate. Set KK_ALLOC_TRACE=1 to print where the timed frames allocate.
+// items), which are expected to allocate (and so is the next frame, whose physics step gives the new objects
+// their bodies); allocs_per_quiet_frame counts the frames that made none and followed one that made none. Set
+// KK_ALLOC_TRACE=1 to print where the timed frames allocate.
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -54,22 +56,37 @@ struct FrameMeter
     benchmark::State& state;
     double allocations = 0.0;
     double instantiatingFrames = 0.0;
+    double quietAllocations = 0.0;
+    double quietFrames = 0.0;
+    bool previousInstantiated = true;
+    bool trace = TraceRequested();
     double frames = 0.0;
     bool failed = false;
 
     void Measure(GameScene& scene)
     {
+        // Objects made in one frame get their physics bodies in the next frame's step: a frame is quiet when
+        // neither it nor the one before made any. Only those are traced.
+        AllocationCounter::SetTrace(trace && !previousInstantiated);
         AllocationCounter::Start();
         const auto start = std::chrono::steady_clock::now();
         scene.Frame();
         const auto end = std::chrono::steady_clock::now();
-        allocations += static_cast<double>(AllocationCounter::Stop());
+        const auto made = static_cast<double>(AllocationCounter::Stop());
+        allocations += made;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         frames += 1.0;
-        if (scene.LastFrame().instantiating() > 0)
+        const bool instantiated = scene.LastFrame().instantiating() > 0;
+        if (instantiated)
         {
             instantiatingFrames += 1.0;
         }
+        if (!instantiated && !previousInstantiated)
+        {
+            quietAllocations += made;
+            quietFrames += 1.0;
+        }
+        previousInstantiated = instantiated;
         if (scene.LastFixedSteps() != 1 && !failed)
         {
             failed = true;
@@ -87,6 +104,8 @@ struct FrameMeter
         }
         state.counters["allocs_per_frame"] = allocations / frames;
         state.counters["instantiating_frames"] = instantiatingFrames / frames;
+        state.counters["quiet_frames"] = quietFrames / frames;
+        state.counters["allocs_per_quiet_frame"] = quietFrames > 0.0 ? quietAllocations / quietFrames : 0.0;
         state.counters["enemies"] = scene.Count<Enemy>();
         state.counters["projectiles"] = scene.Count<Projectile>();
         state.counters["items"] = scene.Count<Item>();
@@ -150,8 +169,6 @@ void HeavyBattleFrame(benchmark::State& state, bool projectilesIgnoreEachOther)
         topUp();
         scene.Frame();
     }
-    AllocationCounter::SetTrace(TraceRequested());
-
     FrameMeter meter{state};
     for (auto _ : state)
     {
@@ -203,8 +220,6 @@ void BM_BackpackFrame(benchmark::State& state)
     }
     // Items enter one after the other; this is long enough for all 60 to fall in and come to rest.
     scene.RunSeconds(40.0f);
-    AllocationCounter::SetTrace(TraceRequested());
-
     FrameMeter meter{state};
     for (auto _ : state)
     {
