@@ -1,6 +1,7 @@
 #include "InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -20,7 +21,11 @@ Engine::Vector2 ReadPoint(const nlohmann::json& value, const std::string& source
 {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
         throw Engine::DataError(source, path, "expected two numbers [x, y]");
-    return {value[0].get<float>(), value[1].get<float>()};
+    const Engine::Vector2 point{value[0].get<float>(), value[1].get<float>()};
+    // A number too large for a float would put the finger at infinity.
+    if (!std::isfinite(point.x) || !std::isfinite(point.y))
+        throw Engine::DataError(source, path, "expected two numbers [x, y] within a float's range");
+    return point;
 }
 }  // namespace
 

@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"({"touches": [{"frame": 1, "phase": "ended", "screen": [1]}]})", "touches[0].screen",
                   "two numbers"},
         BadScript{R"({"touches": [{"frame": 1, "phase": "ended", "world": ["a", 1]}]})", "touches[0].world",
-                  "two numbers"}));
+                  "two numbers"},
+        BadScript{R"({"touches": [{"frame": 1, "phase": "began", "screen": [1e39, 0]}]})",
+                  "touches[0].screen", "float's range"}));
 
 TEST(InputScript, ReportsAMissingFile)
 {
