@@ -4,8 +4,10 @@
 // Counters: allocs_per_frame counts calls of operator new during the timed frames; instantiating_frames is
 // the share of frames that made scene objects (launched projectiles, played effects, spawned units or
 // items), which are expected to allocate (and so is the next frame, whose physics step gives the new objects
-// their bodies); allocs_per_quiet_frame counts the frames that made none and followed one that made none. Set
-// KK_ALLOC_TRACE=1 to print where the timed frames allocate.
+// their bodies); allocs_per_quiet_frame counts the frames that made none and followed one that made none.
+// groups_us is the part of a frame spent in the logic, view and destroy groups, physics_group_us in the
+// physics group; the rest is the engine's (the physics step, contact callbacks, animators, destruction).
+// Set KK_ALLOC_TRACE=1 to print where the quiet frames allocate (the first 20 allocations).
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -58,6 +60,8 @@ struct FrameMeter
     double instantiatingFrames = 0.0;
     double quietAllocations = 0.0;
     double quietFrames = 0.0;
+    double groupSeconds = 0.0;
+    double physicsGroupSeconds = 0.0;
     bool previousInstantiated = true;
     bool trace = TraceRequested();
     double frames = 0.0;
@@ -76,6 +80,8 @@ struct FrameMeter
         allocations += made;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         frames += 1.0;
+        groupSeconds += scene.LastFrame().groupSeconds;
+        physicsGroupSeconds += scene.LastFrame().physicsGroupSeconds;
         const bool instantiated = scene.LastFrame().instantiating() > 0;
         if (instantiated)
         {
@@ -106,6 +112,8 @@ struct FrameMeter
         state.counters["instantiating_frames"] = instantiatingFrames / frames;
         state.counters["quiet_frames"] = quietFrames / frames;
         state.counters["allocs_per_quiet_frame"] = quietFrames > 0.0 ? quietAllocations / quietFrames : 0.0;
+        state.counters["groups_us"] = groupSeconds / frames * 1e6;
+        state.counters["physics_group_us"] = physicsGroupSeconds / frames * 1e6;
         state.counters["enemies"] = scene.Count<Enemy>();
         state.counters["projectiles"] = scene.Count<Projectile>();
         state.counters["items"] = scene.Count<Item>();

@@ -1,5 +1,6 @@
 #include "GameScene.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -106,7 +107,30 @@ private:
     Ecs::Filter* _collisionFilter = nullptr;
 };
 
-/// The game's controller with the probe after its view systems and the level world in reach.
+/// Marks the start of a run of groups, or adds the time since the mark to a total.
+class GameScene::ClockProbe final : public Ecs::ISystem
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    ClockProbe(Clock::time_point& mark, double* total) : _mark(mark), _total(total) {}
+
+    void Run(Ecs::SystemGroup&) override
+    {
+        const Clock::time_point now = Clock::now();
+        if (_total != nullptr)
+        {
+            *_total = std::chrono::duration<double>(now - _mark).count();
+        }
+        _mark = now;
+    }
+
+private:
+    Clock::time_point& _mark;
+    double* _total;
+};
+
+/// The game's controller with the probes around its groups and the level world in reach.
 class GameScene::Simulation final : public EcsController
 {
 public:
@@ -120,12 +144,18 @@ public:
 protected:
     void FillEcsGroups() override
     {
+        LogicSystems().Add(std::make_unique<ClockProbe>(_groupsStart, nullptr));
+        PhysicsSystems().Add(std::make_unique<ClockProbe>(_physicsStart, nullptr));
         EcsController::FillEcsGroups();
         ViewSystems().Add(std::make_unique<ActivityProbe>(_activity));
+        DestroySystems().Add(std::make_unique<ClockProbe>(_groupsStart, &_activity.groupSeconds));
+        PhysicsSystems().Add(std::make_unique<ClockProbe>(_physicsStart, &_activity.physicsGroupSeconds));
     }
 
 private:
     FrameActivity& _activity;
+    ClockProbe::Clock::time_point _groupsStart;
+    ClockProbe::Clock::time_point _physicsStart;
 };
 
 nlohmann::json GameScene::ShippedConfig(const ConfigEdit& edit)

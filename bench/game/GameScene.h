@@ -26,6 +26,10 @@ struct FrameActivity
     int enemySpawns = 0;  ///< enemies spawned
     int itemSpawns = 0;   ///< items put into the backpack
     int collisions = 0;   ///< projectile contacts turned into collisions
+    /// Seconds spent in the logic, view and destroy groups, and in the physics group: the rest of a frame
+    /// is the engine's (the physics step itself, contact callbacks, animators, destroying objects).
+    double groupSeconds = 0.0;
+    double physicsGroupSeconds = 0.0;
 
     /// Frames with none of these instantiate no scene object.
     int instantiating() const { return launches + effects + enemySpawns + itemSpawns; }
@@ -88,6 +92,7 @@ public:
 private:
     class Simulation;
     class ActivityProbe;
+    class ClockProbe;
 
     template <class T>
     void MakeIntent(const T& value);
