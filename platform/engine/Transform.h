@@ -150,8 +150,8 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     std::uint64_t _version = 0;
-    Watcher* _watchers = nullptr;  // on this transform itself, linked through the watchers
-    int _watcherCount = 0;         // on this transform and below
+    Watcher* _watchers = nullptr;       // on this transform itself, linked through the watchers
+    int _watcherCount = 0;              // on this transform and below
     std::size_t _listedAt = NotListed;  // place in the list of changed transforms
 };
 }  // namespace Engine

@@ -97,7 +97,8 @@ private:
     std::uint32_t _id = 0;
     Transform* _transform = nullptr;  // the object's, kept to spare a lookup every step
     std::size_t _worldIndex = 0;
-    std::size_t _queuedAt = static_cast<std::size_t>(-1);  // place in the world's list of colliders to refresh
+    // Place in the world's list of colliders to refresh at the next sync.
+    std::size_t _queuedAt = static_cast<std::size_t>(-1);
     Rigidbody2D* _rigidbody = nullptr;
     b2Body* _ownBody = nullptr;
     std::uint64_t _ownBodyVersion = 0;

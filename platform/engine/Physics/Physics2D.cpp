@@ -435,8 +435,9 @@ void Physics2D::Sync()
     if (!_queuedBodies.empty() || !_queuedColliders.empty())
     {
         for (Rigidbody2D* body : _queuedBodies)
-            if (body != nullptr) SyncBody(*body->_body, *body->_transform, body->_transform->worldVersion(),
-                                          body->_syncedVersion);
+            if (body != nullptr)
+                SyncBody(*body->_body, *body->_transform, body->_transform->worldVersion(),
+                         body->_syncedVersion);
         // Refreshing a collider may queue more bodies (a changed mass) but never another collider.
         for (Collider2D* collider : _queuedColliders)
         {

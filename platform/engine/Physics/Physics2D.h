@@ -184,7 +184,7 @@ private:
     };
     std::vector<BodySlot> _bodies;
     std::vector<ColliderSlot> _colliders;
-    std::vector<Rigidbody2D*> _queuedBodies;     // null where one left the world while queued
+    std::vector<Rigidbody2D*> _queuedBodies;    // null where one left the world while queued
     std::vector<Collider2D*> _queuedColliders;  // likewise
     std::vector<ContactEvent> _events;
     std::map<std::uint64_t, ContactPair> _pairs;  // touching collider pairs (map nodes do not move)

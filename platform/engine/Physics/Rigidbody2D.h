@@ -128,7 +128,8 @@ private:
     Transform* _transform = nullptr;  // the object's, kept to spare a lookup every step
     std::size_t _worldIndex = 0;
     std::uint64_t _syncedVersion = 0;  // transform version the body last matched
-    std::size_t _queuedAt = static_cast<std::size_t>(-1);  // place in the world's list of bodies to sync
+    // Place in the world's list of bodies to sync at the next sync.
+    std::size_t _queuedAt = static_cast<std::size_t>(-1);
     bool _massDirty = true;
     std::vector<Collider2D*> _colliders;
 };

@@ -108,17 +108,32 @@ TEST_F(TransformTest, WatcherHearsOnceOfChangesAtOrAboveItsTransform)
     struct Case
     {
         const char* name;
-        std::function<void()> change;
         int told;
+        std::function<void()> change;
     };
     const Case cases[] = {
-        {"own position", [&] { child->SetLocalPosition({2.0f, 0.0f, 0.0f}); }, 1},
-        {"own rotation and scale", [&] { child->SetLocalRotation(30.0f), child->SetLocalScale({2, 2, 1}); }, 1},
-        {"parent moved", [&] { parent->Translate({1.0f, 0.0f, 0.0f}); }, 1},
-        {"parent scaled", [&] { parent->SetLocalScale({1.0f, 1.0f, 1.0f}); }, 1},
-        {"parent and child", [&] { parent->Rotate(5.0f), child->Rotate(5.0f); }, 1},
-        {"unrelated object", [&] { other->SetLocalPosition({3.0f, 0.0f, 0.0f}); }, 0},
-        {"nothing", [] {}, 0},
+        {"own position", 1,
+         [&] {
+             child->SetLocalPosition({2.0f, 0.0f, 0.0f});
+         }},
+        {"own rotation and scale", 1,
+         [&] {
+             child->SetLocalRotation(30.0f), child->SetLocalScale({2, 2, 1});
+         }},
+        {"parent moved", 1,
+         [&] {
+             parent->Translate({1.0f, 0.0f, 0.0f});
+         }},
+        {"parent scaled", 1,
+         [&] {
+             parent->SetLocalScale({1.0f, 1.0f, 1.0f});
+         }},
+        {"parent and child", 1, [&] { parent->Rotate(5.0f), child->Rotate(5.0f); }},
+        {"unrelated object", 0,
+         [&] {
+             other->SetLocalPosition({3.0f, 0.0f, 0.0f});
+         }},
+        {"nothing", 0, [] {}},
     };
     CountingWatcher watcher;
     child->AddWatcher(watcher);

@@ -50,38 +50,41 @@ TEST_P(SleeperTest, ChangeByCodeReachesTheSleepingItem)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SleeperTest,
-    ::testing::Values(
-        SleeperCase{"Untouched", [](GameObject&, Rigidbody2D&, GameObject&) {}, {0.0f, 0.25f}},
-        SleeperCase{"HolderMoved",
-                    [](GameObject& holder, Rigidbody2D&, GameObject&)
-                    { holder.transform()->SetPosition({3.0f, 2.0f, 0.0f}); },
-                    {3.0f, 0.25f}},
-        SleeperCase{"HolderReparentedUnderAMovedObject",
-                    [](GameObject& holder, Rigidbody2D&, GameObject&)
-                    {
-                        GameObject* far = GameObject::Create("Far");
-                        far->transform()->SetPosition({-4.0f, 1.0f, 0.0f});
-                        holder.transform()->SetParent(far->transform(), false);
-                    },
-                    {-4.0f, 0.25f}},
-        SleeperCase{"ViewScaled",
-                    [](GameObject&, Rigidbody2D&, GameObject& view)
-                    { view.transform()->SetLocalScale({2.0f, 2.0f, 1.0f}); },
-                    {0.0f, 0.5f}},
-        SleeperCase{"HolderScaled",
-                    [](GameObject& holder, Rigidbody2D&, GameObject&)
-                    { holder.transform()->SetLocalScale({2.0f, 2.0f, 1.0f}); },
-                    {0.0f, 0.5f}},
-        SleeperCase{"OffsetChanged",
-                    [](GameObject&, Rigidbody2D&, GameObject& view)
-                    { view.GetComponent<BoxCollider2D>()->SetOffset({0.0f, 1.0f}); },
-                    {0.0f, -0.75f}},
-        SleeperCase{"LayerTheFloorIgnores",
-                    [](GameObject&, Rigidbody2D& item, GameObject& view)
-                    {
-                        view.SetLayer(8);
-                        item.WakeUp();  // a changed layer alone does not wake a sleeper
-                    },
-                    {0.0f, -10.0f}}),
+    ::testing::Values(SleeperCase{"Untouched", [](GameObject&, Rigidbody2D&, GameObject&) {}, {0.0f, 0.25f}},
+                      SleeperCase{"HolderMoved",
+                                  [](GameObject& holder, Rigidbody2D&, GameObject&) {
+                                      holder.transform()->SetPosition({3.0f, 2.0f, 0.0f});
+                                  },
+                                  {3.0f, 0.25f}},
+                      SleeperCase{"HolderReparentedUnderAMovedObject",
+                                  [](GameObject& holder, Rigidbody2D&, GameObject&)
+                                  {
+                                      GameObject* far = GameObject::Create("Far");
+                                      far->transform()->SetPosition({-4.0f, 1.0f, 0.0f});
+                                      holder.transform()->SetParent(far->transform(), false);
+                                  },
+                                  {-4.0f, 0.25f}},
+                      SleeperCase{"ViewScaled",
+                                  [](GameObject&, Rigidbody2D&, GameObject& view) {
+                                      view.transform()->SetLocalScale({2.0f, 2.0f, 1.0f});
+                                  },
+                                  {0.0f, 0.5f}},
+                      SleeperCase{"HolderScaled",
+                                  [](GameObject& holder, Rigidbody2D&, GameObject&) {
+                                      holder.transform()->SetLocalScale({2.0f, 2.0f, 1.0f});
+                                  },
+                                  {0.0f, 0.5f}},
+                      SleeperCase{"OffsetChanged",
+                                  [](GameObject&, Rigidbody2D&, GameObject& view) {
+                                      view.GetComponent<BoxCollider2D>()->SetOffset({0.0f, 1.0f});
+                                  },
+                                  {0.0f, -0.75f}},
+                      SleeperCase{"LayerTheFloorIgnores",
+                                  [](GameObject&, Rigidbody2D& item, GameObject& view)
+                                  {
+                                      view.SetLayer(8);
+                                      item.WakeUp();  // a changed layer alone does not wake a sleeper
+                                  },
+                                  {0.0f, -10.0f}}),
     [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
