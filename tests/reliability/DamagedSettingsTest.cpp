@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -128,6 +129,12 @@ const DamagedForm Forms[] = {
 // Values nothing in the game may touch.
 constexpr const char* SentinelKey = "reliability.sentinel";
 constexpr int SentinelValue = 4242;
+
+// Test names and failure messages show the case by name.
+void PrintTo(const DamagedForm& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class DamagedSettingsTest : public HeadlessTest, public ::testing::WithParamInterface<DamagedForm>
 {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -77,6 +78,12 @@ struct DamageCase
     bool oldValuesKept;   // what was saved before is still read
     int filesMovedAside;  // the store and the log and log index that opening a store in WAL mode makes
 };
+
+// Test names and failure messages show the case by name.
+void PrintTo(const DamageCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class DamagedStoreTest : public HeadlessTest, public ::testing::WithParamInterface<DamageCase>
 {

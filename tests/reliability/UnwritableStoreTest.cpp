@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -77,6 +78,12 @@ const Lock Locks[] = {
      [](const fs::path&) {},
      "disk I/O error"},  // EFBIG; a full disk (ENOSPC) reads "database or disk is full"
 };
+
+// Test names and failure messages show the case by name.
+void PrintTo(const Lock& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class UnwritableStoreTest : public HeadlessTest, public ::testing::WithParamInterface<Lock>
 {
