@@ -62,6 +62,8 @@ struct FrameMeter
     double quietFrames = 0.0;
     double groupSeconds = 0.0;
     double physicsGroupSeconds = 0.0;
+    double launches = 0.0;
+    double collisions = 0.0;
     bool previousInstantiated = true;
     bool trace = TraceRequested();
     double frames = 0.0;
@@ -81,6 +83,8 @@ struct FrameMeter
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         frames += 1.0;
         groupSeconds += scene.LastFrame().groupSeconds;
+        launches += scene.LastFrame().launches;
+        collisions += scene.LastFrame().collisions;
         physicsGroupSeconds += scene.LastFrame().physicsGroupSeconds;
         const bool instantiated = scene.LastFrame().instantiating() > 0;
         if (instantiated)
@@ -114,6 +118,8 @@ struct FrameMeter
         state.counters["allocs_per_quiet_frame"] = quietFrames > 0.0 ? quietAllocations / quietFrames : 0.0;
         state.counters["groups_us"] = groupSeconds / frames * 1e6;
         state.counters["physics_group_us"] = physicsGroupSeconds / frames * 1e6;
+        state.counters["launches_per_frame"] = launches / frames;
+        state.counters["collisions_per_frame"] = collisions / frames;
         state.counters["enemies"] = scene.Count<Enemy>();
         state.counters["projectiles"] = scene.Count<Projectile>();
         state.counters["items"] = scene.Count<Item>();
