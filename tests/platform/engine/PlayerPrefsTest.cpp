@@ -204,7 +204,9 @@ TEST_F(PlayerPrefsTest, SavingWithoutAStoreFails)
     EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "no settings file is open"));
 }
 
-TEST_F(PlayerPrefsTest, AFileThatIsNotADatabaseIsReported)
+// A file that is not a database is moved aside (the player's data is never deleted) and the game starts
+// with fresh settings that save.
+TEST_F(PlayerPrefsTest, AFileThatIsNotADatabaseIsMovedAsideAndAFreshStoreOpens)
 {
     PlayerPrefs::Close();
     const auto dir = dataDirectory() / "corrupt";
@@ -212,8 +214,13 @@ TEST_F(PlayerPrefsTest, AFileThatIsNotADatabaseIsReported)
     {
         std::ofstream(dir / "settings.db") << "this is not a database, just some text that is long enough";
     }
-    EXPECT_FALSE(PlayerPrefs::Open(dir));
+    EXPECT_TRUE(PlayerPrefs::Open(dir));
     EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "settings.db"));
-    EXPECT_FALSE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("k", 1);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        keptAside |= entry.path().filename().string().rfind("settings.db.damaged-", 0) == 0;
+    EXPECT_TRUE(keptAside);
 }
 }  // namespace
