@@ -14,6 +14,7 @@
 #include "Feature.Core/Ecs/Components/Unit.h"
 #include "Feature.Core/Ecs/Components/Weapon.h"
 #include "GameScene.h"
+#include "engine/Physics/Physics2D.h"
 
 namespace
 {
@@ -90,6 +91,16 @@ INSTANTIATE_TEST_SUITE_P(
                        scene.SpawnItems(ItemType::RuneDefense, 3, 2);
                    },
                    12.0f, 0, 8},
+        // The same pile kept awake: every step reports its contacts again to the items' listeners.
+        SteadyCase{"ItemsAwakeInContact", Quiet,
+                   [](GameScene& scene)
+                   {
+                       Engine::Physics2D::Current()->SetSleepingAllowed(false);
+                       scene.SpawnItems(ItemType::Sword, 1, 2);
+                       scene.SpawnItems(ItemType::Shield, 1, 3);
+                       scene.SpawnItems(ItemType::RuneDefense, 3, 2);
+                   },
+                   12.0f, 0, 7},
         // Enemies stand in reach of the hero and the hero in reach of them, every weapon between two
         // attacks: after the first blows nobody strikes for a long while.
         SteadyCase{"UnitsStandingWeaponsOnCooldown",

@@ -7,6 +7,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -750,23 +751,29 @@ void Physics2D::DeliverContacts()
 {
     ++_deliveries;
     ++_deliveryStamp;
-    struct Notice
-    {
-        int kind;
-        ObjectRef<Collider2D> a;
-        ObjectRef<Collider2D> b;
-        bool trigger;
-    };
     std::vector<Notice> notices;
+    notices.swap(_spareNotices);
 
+    // The recorder goes on into the spare buffer (a callback that destroys a collider ends its contacts at
+    // once); this delivery reads what the step recorded.
     std::vector<ContactEvent> events;
+    events.swap(_spareEvents);
     events.swap(_events);
     for (ContactEvent& event : events)
     {
         const std::uint64_t key = PairKey(event.idA, event.idB);
         if (event.phase == ContactPhase::Begin)
         {
-            ContactPair& pair = _pairs[key];
+            std::uint32_t slot;
+            if (const std::uint32_t* found = _pairIndex.Find(key))
+                slot = *found;
+            else
+            {
+                slot = static_cast<std::uint32_t>(_pairs.size());
+                _pairIndex.Insert(key, slot);
+                _pairs.emplace_back().key = key;
+            }
+            ContactPair& pair = _pairs[slot];
             if (pair.touching++ == 0)
             {
                 pair.a = event.a;
@@ -781,40 +788,37 @@ void Physics2D::DeliverContacts()
                 if (a != nullptr && b != nullptr && (HasListeners(*a) || HasListeners(*b)))
                 {
                     pair.listenedIndex = _listenedPairs.size();
-                    _listenedPairs.push_back(&pair);
+                    _listenedPairs.push_back(slot);
                 }
             }
             continue;
         }
-        const auto it = _pairs.find(key);
-        if (it == _pairs.end()) continue;
-        ContactPair& pair = it->second;
+        const std::uint32_t* found = _pairIndex.Find(key);
+        if (found == nullptr) continue;
+        const std::uint32_t slot = *found;
+        ContactPair& pair = _pairs[slot];
         if (--pair.touching == 0)
         {
             notices.push_back({Exit, pair.a, pair.b, pair.trigger});
-            if (pair.listenedIndex != ContactPair::NotListened)
-            {
-                ContactPair* last = _listenedPairs.back();
-                _listenedPairs[pair.listenedIndex] = last;
-                last->listenedIndex = pair.listenedIndex;
-                _listenedPairs.pop_back();
-            }
-            _pairs.erase(it);
+            RemovePair(slot);
         }
     }
+    events.clear();
+    _spareEvents.swap(events);
 
     auto awake = [](const Collider2D& c)
     {
         const b2Body* body = c._rigidbody != nullptr ? c._rigidbody->_body : c._ownBody;
         return body != nullptr && body->IsAwake();
     };
-    for (const ContactPair* pair : _listenedPairs)
+    for (const std::uint32_t slot : _listenedPairs)
     {
-        if (pair->enteredAt == _deliveries) continue;
-        const Collider2D* a = pair->a.Get();
-        const Collider2D* b = pair->b.Get();
+        const ContactPair& pair = _pairs[slot];
+        if (pair.enteredAt == _deliveries) continue;
+        const Collider2D* a = pair.a.Get();
+        const Collider2D* b = pair.b.Get();
         if (a == nullptr || b == nullptr || (!awake(*a) && !awake(*b))) continue;
-        notices.push_back({Stay, pair->a, pair->b, pair->trigger});
+        notices.push_back({Stay, pair.a, pair.b, pair.trigger});
     }
 
     for (const Notice& notice : notices)
@@ -829,14 +833,43 @@ void Physics2D::DeliverContacts()
         if (a == nullptr || b == nullptr) continue;
         Dispatch(notice.kind, *b, *a, notice.trigger);
     }
+    notices.clear();
+    _spareNotices.swap(notices);
+}
+
+void Physics2D::RemovePair(std::uint32_t slot)
+{
+    ContactPair& pair = _pairs[slot];
+    if (pair.listenedIndex != ContactPair::NotListened)
+    {
+        const std::uint32_t last = _listenedPairs.back();
+        _listenedPairs[pair.listenedIndex] = last;
+        _pairs[last].listenedIndex = pair.listenedIndex;
+        _listenedPairs.pop_back();
+    }
+    _pairIndex.Erase(pair.key);
+    const std::uint32_t lastSlot = static_cast<std::uint32_t>(_pairs.size() - 1);
+    if (slot != lastSlot)
+    {
+        pair = std::move(_pairs[lastSlot]);
+        *_pairIndex.Find(pair.key) = slot;
+        if (pair.listenedIndex != ContactPair::NotListened) _listenedPairs[pair.listenedIndex] = slot;
+    }
+    _pairs.pop_back();
 }
 
 void Physics2D::Dispatch(int kind, Collider2D& self, Collider2D& other, bool trigger)
 {
     RefreshListeners(self);
     if (self._listenerCache.listeners.empty()) return;
-    // A callback may add components and so rebuild the cache: call a copy.
-    const auto listeners = self._listenerCache.listeners;
+    // A callback may add components and so rebuild the cache: call a copy, kept in a spare list.
+    ListenerList listeners;
+    if (!_spareListeners.empty())
+    {
+        listeners.swap(_spareListeners.back());
+        _spareListeners.pop_back();
+    }
+    listeners.assign(self._listenerCache.listeners.begin(), self._listenerCache.listeners.end());
     Collision2D collision;
     collision.collider = &other;
     collision.otherCollider = &self;
@@ -870,6 +903,8 @@ void Physics2D::Dispatch(int kind, Collider2D& self, Collider2D& other, bool tri
             Debug::LogException(std::current_exception());
         }
     }
+    listeners.clear();
+    _spareListeners.push_back(std::move(listeners));
 }
 
 // ---- queries ------------------------------------------------------------------------------------------

@@ -3,13 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/ISubsystem.h"
 #include "engine/ObjectRef.h"
 #include "engine/Physics/ColliderShapes.h"
+#include "engine/Physics/ContactPairIndex.h"
 #include "engine/Physics/RaycastHit2D.h"
 #include "engine/Vector2.h"
 
@@ -19,7 +20,9 @@ class b2World;
 namespace Engine
 {
 class Collider2D;
+class Component;
 class GameObject;
+class IContactListener2D;
 class Rigidbody2D;
 class Runtime;
 
@@ -121,6 +124,7 @@ private:
 
     struct ContactPair
     {
+        std::uint64_t key = 0;
         ObjectRef<Collider2D> a;
         ObjectRef<Collider2D> b;
         int touching = 0;  // touching fixture pairs (one collider may have several fixtures)
@@ -129,6 +133,16 @@ private:
         static constexpr std::size_t NotListened = static_cast<std::size_t>(-1);
         std::size_t listenedIndex = NotListened;  // place in _listenedPairs
     };
+
+    struct Notice
+    {
+        int kind;
+        ObjectRef<Collider2D> a;
+        ObjectRef<Collider2D> b;
+        bool trigger;
+    };
+
+    using ListenerList = std::vector<std::pair<ObjectRef<Component>, IContactListener2D*>>;
 
     // Registration by the components.
     void Register(Rigidbody2D& body);
@@ -153,6 +167,7 @@ private:
     void ApplyMass(Rigidbody2D& body);
     void WriteBack();
     void DeliverContacts();
+    void RemovePair(std::uint32_t slot);
     void Dispatch(int kind, Collider2D& self, Collider2D& other, bool trigger);
     static bool HasListeners(const Collider2D& collider);
     static void RefreshListeners(const Collider2D& collider);
@@ -187,8 +202,17 @@ private:
     std::vector<Rigidbody2D*> _queuedBodies;    // null where one left the world while queued
     std::vector<Collider2D*> _queuedColliders;  // likewise
     std::vector<ContactEvent> _events;
-    std::map<std::uint64_t, ContactPair> _pairs;  // touching collider pairs (map nodes do not move)
-    std::vector<ContactPair*> _listenedPairs;     // those that had a listener when they began
+    // Touching collider pairs, dense (a pair that ends is replaced by the last), found by key through
+    // _pairIndex.
+    std::vector<ContactPair> _pairs;
+    ContactPairIndex _pairIndex;
+    std::vector<std::uint32_t> _listenedPairs;  // slots in _pairs of the pairs listened to since they began
+    // Storage kept from one delivery to the next so that a steady frame allocates nothing. A delivery takes
+    // a buffer by swapping it out and gives it back emptied; a delivery or callback nested inside it finds
+    // the slot empty and works in a fresh one.
+    std::vector<ContactEvent> _spareEvents;
+    std::vector<Notice> _spareNotices;
+    std::vector<ListenerList> _spareListeners;
     std::uint32_t _nextColliderId = 1;
     std::uint64_t _deliveries = 0;
     // Numbers the contact deliveries of all worlds, so a listener cache is checked once per delivery.
