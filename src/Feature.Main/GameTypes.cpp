@@ -1,5 +1,6 @@
 #include "Feature.Main/GameTypes.h"
 
+#include "Feature.Core/Ecs/Systems/View/ProjectileViewSystem.h"
 #include "Feature.Core/Level/LevelAssetTypes.h"
 #include "Feature.Core/UI/CoreGameComponentTypes.h"
 #include "Feature.Core/Views/EffectView.h"
@@ -14,6 +15,7 @@
 #include "SafeAreaModule/SafeAreaComponentTypes.h"
 #include "engine/Assets/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Physics/Physics2D.h"
 #include "engine/Rendering/SortingLayer.h"
 
 namespace Feature::Implementations::Main
@@ -32,6 +34,9 @@ void RegisterGameTypes()
     Feature::Core::UnitDamaged::Register();
     Orvane::SafeArea::RegisterComponentTypes();
     Engine::SortingLayer::SetLayers(GameSortingLayers());
+    // Projectiles only ever hit units; hundreds of them in flight must not find pairs among themselves.
+    constexpr int projectiles = Feature::Core::ProjectileViewSystem::ProjectileLayer;
+    Engine::Physics2D::IgnoreLayerCollision(projectiles, projectiles);
 }
 
 Engine::GameObject* CreateStartScene()

@@ -27,6 +27,7 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectRef.h"
 #include "engine/Physics/BoxCollider2D.h"
+#include "engine/Physics/Physics2D.h"
 #include "engine/Physics/Rigidbody2D.h"
 #include "engine/UI/Text.h"
 
@@ -95,6 +96,16 @@ TEST_F(ProjectileViewSystemTest, ANewProjectileGetsItsWeaponsTemplateScaledTurne
         EXPECT_EQ(body->gravityScale(), 0.0f) << "the simulation moves projectiles, not gravity";
         EXPECT_TRUE(body->freezeRotation());
         EXPECT_NE(object->GetComponent<IProjectileContactSource>(), nullptr);
+        std::vector<Engine::GameObject*> tree{object};
+        for (std::size_t at = 0; at < tree.size(); ++at)
+        {
+            EXPECT_EQ(tree[at]->layer(), ProjectileViewSystem::ProjectileLayer) << tree[at]->name();
+            for (int child = 0; child < tree[at]->ChildCount(); ++child)
+            {
+                tree.push_back(tree[at]->ChildObject(child));
+            }
+        }
+        EXPECT_GT(tree.size(), 1u) << "the template's collider sits on a child";
     }
 }
 
@@ -222,8 +233,11 @@ TEST_F(ProjectileViewSystemTest, AContactWithAUnitBecomesOneCollisionInTheNextFi
 
 /// The whole way of a hit: the simulation flies a sword into an enemy, its view reports the contact, the
 /// physics group makes the collision, the logic hits the enemy and spends the sword, and the views follow.
+// With projectiles kept apart, as the game keeps them, they still reach the units.
 TEST_F(ProjectileViewSystemTest, ASwordFlyingIntoAnEnemyHurtsItAndGoesWithItsView)
 {
+    Engine::Physics2D::IgnoreLayerCollision(ProjectileViewSystem::ProjectileLayer,
+                                            ProjectileViewSystem::ProjectileLayer);
     AddLogic<ProjectileCollisionSystem>();
     AddLogic<HitSystem>();
     AddLogic<MoveSystem>();

@@ -37,6 +37,15 @@ const auto& AtLevel(const List& list, int level, const char* what)
     return list[static_cast<std::size_t>(level - 1)];
 }
 
+void SetLayerOfTree(Engine::GameObject& object, int layer)
+{
+    object.SetLayer(layer);
+    for (int i = 0, n = object.ChildCount(); i < n; ++i)
+    {
+        SetLayerOfTree(*object.ChildObject(i), layer);
+    }
+}
+
 [[noreturn]] void ThrowNoProjectile(WeaponType type)
 {
     throw std::out_of_range("ProjectileViewSystem: weapon type " + std::to_string(static_cast<int>(type)) +
@@ -74,6 +83,8 @@ void ProjectileViewSystem::Run(Ecs::SystemGroup&)
         }
 
         Engine::GameObject* object = Engine::Object::Instantiate(*original, parent);
+        // Before the next physics step, so its colliders never touch anything on the layer of the template.
+        SetLayerOfTree(*object, ProjectileLayer);
         if (auto* body = object->GetComponentInChildren<Engine::Rigidbody2D>())
         {
             body->SetGravityScale(0.0f);

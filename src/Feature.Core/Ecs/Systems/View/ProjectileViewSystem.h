@@ -25,10 +25,14 @@ struct Weapon;
 
 /// Makes the scene object of every new projectile under the view parent, from the template of its weapon's
 /// type and level, scaled by that weapon's projectile scale. Its body is only there to report contacts (the
-/// simulation moves the projectile): no gravity, no turning.
+/// simulation moves the projectile): no gravity, no turning. The whole object is put on ProjectileLayer, so
+/// that the game can keep projectiles from touching one another.
 class ProjectileViewSystem final : public Ecs::ISystem
 {
 public:
+    /// Physics layer of every projectile's objects (0 is the default layer of units, items and the backpack).
+    static constexpr int ProjectileLayer = 8;
+
     explicit ProjectileViewSystem(const GameplayContext& context);
 
     void Init(Ecs::SystemGroup& systems) override;
