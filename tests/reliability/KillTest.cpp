@@ -98,6 +98,13 @@ TEST_F(KillTest, EverySaveThatReturnedSurvivesSigkillAtRandomMoments)
         reportedSaves += static_cast<long long>(run.reported.size());
         if (!run.reported.empty()) lastReported = run.reported.back();
 
+        if (!std::filesystem::exists(file))
+        {
+            // Killed before its first save created the store (a slow start, as under the sanitizers):
+            // nothing was saved, so nothing can be lost.
+            ASSERT_EQ(lastReported, 0) << "the store vanished after saves had returned";
+            continue;
+        }
         ASSERT_EQ(IntegrityCheck(file), "ok");
         ASSERT_TRUE(PlayerPrefs::Open(directory));
         const int counter = PlayerPrefs::GetInt(W::CounterKey, 0);
