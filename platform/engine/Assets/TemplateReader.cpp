@@ -82,8 +82,16 @@ GameObject* TemplateReader::ReadObject(const Json& node, Transform* parent, cons
         name = it->get<std::string>();
     }
     GameObject* go = GameObject::CreateTemplate(std::move(name), parent);
-    // Until the root is returned, a failure must free what was made: the caller destroys the root, and with
-    // it every child made so far.
+    // Until the root is returned, a failure must free what was made: destroying the root frees every child
+    // made so far, with the sprites and templates their components hold.
+    struct RootGuard
+    {
+        GameObject* root;
+        ~RootGuard()
+        {
+            if (root != nullptr) Object::Destroy(root);
+        }
+    } guard{parent == nullptr ? go : nullptr};
 
     if (const auto it = node.find("tag"); it != node.end())
     {
@@ -120,6 +128,7 @@ GameObject* TemplateReader::ReadObject(const Json& node, Transform* parent, cons
         for (std::size_t i = 0; i < it->size(); ++i)
             ReadObject((*it)[i], go->transform(), Index(path, "children", i));
     }
+    guard.root = nullptr;
     return go;
 }
 

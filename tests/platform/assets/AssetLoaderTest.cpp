@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "AssetsFixture.h"
+#include "engine/DataError.h"
 #include "engine/GameObject.h"
 #include "engine/JsonUtility.h"
 #include "engine/ObjectRef.h"
+#include "engine/SceneRegistry.h"
 #include "engine/Rendering/Sprite.h"
 
 namespace
@@ -137,5 +139,32 @@ TEST_F(AssetLoaderTest, ShutdownDropsEverythingLoaded)
     EXPECT_FALSE(Engine::AssetLoader::IsLoaded("Crate_Sprite"));
     EXPECT_EQ(crate.Get(), nullptr);
     EXPECT_FALSE(Engine::AssetLoader::Release(crate));
+}
+}  // namespace
+
+namespace
+{
+// A template that fails after one of its components took a sprite lets the sprite go: the partly built
+// tree is destroyed with the failure instead of being kept with what it holds.
+TEST_F(AssetLoaderTest, TemplateFailingAfterItsSpriteLoadedLetsTheSpriteGo)
+{
+    Write("catalog.json", R"({"assets": {
+        "Broken": {"file": "templates/broken.json", "kind": "template"},
+        "Crate_Sprite": {"file": "sprites/crate.svg", "kind": "sprite"}}})");
+    Write("templates/broken.json",
+          R"({"components": [{"type": "SpriteRenderer", "sprite": "Crate_Sprite", "noSuchField": 1}]})");
+
+    const auto templates = []
+    {
+        std::size_t count = 0;
+        for (const auto& owned : Engine::SceneRegistry::Instance().objects()) count += owned->isTemplate();
+        return count;
+    };
+    auto task = Engine::AssetLoader::LoadAsync<Engine::GameObject>("Broken");
+    RunFrames(2);
+    EXPECT_THROW(task.GetResult(), Engine::DataError);
+    RunFrames(1);
+    EXPECT_FALSE(Engine::AssetLoader::IsLoaded("Crate_Sprite"));
+    EXPECT_EQ(templates(), 0u) << "nothing of the broken tree is kept";
 }
 }  // namespace
