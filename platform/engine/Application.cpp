@@ -89,7 +89,7 @@ std::filesystem::path Application::DataPath()
 {
     if (!g_app.dataPath.empty()) return g_app.dataPath;
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    // The base directory spec ignores relative values.
+    // The XDG base directory rules ignore relative values.
     if (xdg != nullptr && xdg[0] == '/') return std::filesystem::path(xdg) / "knapsack-knight";
     const char* home = std::getenv("HOME");
     if (home == nullptr || home[0] == '\0')
