@@ -1,3 +1,4 @@
+#include "Feature.Core/Ecs/Helpers/EnemyConfigs.h"
 #include "Feature.Core/Ecs/Systems/Logic/ItemDropSystem.h"
 
 #include <stdexcept>
@@ -104,21 +105,6 @@ ItemType ItemDropSystem::GetItemType(EnemyType enemyType) const
 
 const std::vector<DropConfig>& ItemDropSystem::GetDropConfig(EnemyType enemyType) const
 {
-    const GeneralConfig& config = _context.Configs.GeneralConfig();
-    switch (enemyType)
-    {
-        case EnemyType::Boss:
-            return config.EnemyBoss().DropItems();
-        case EnemyType::Normal:
-            return config.EnemyNormal().DropItems();
-        case EnemyType::Range:
-            return config.EnemyRange().DropItems();
-        case EnemyType::Elite:
-            return config.EnemyElite().DropItems();
-        default:
-            break;
-    }
-    throw std::out_of_range("enemyType: EnemyType " + std::to_string(static_cast<int>(enemyType)) +
-                            " has no drop table");
+    return EnemyConfigs::Of(_context.Configs.GeneralConfig(), enemyType).DropItems();
 }
 }  // namespace Feature::Core

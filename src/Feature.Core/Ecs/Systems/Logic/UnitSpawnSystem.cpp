@@ -1,3 +1,4 @@
+#include "Feature.Core/Ecs/Helpers/EnemyConfigs.h"
 #include "Feature.Core/Ecs/Systems/Logic/UnitSpawnSystem.h"
 
 #include <cmath>
@@ -138,21 +139,6 @@ void UnitSpawnSystem::SpawnEnemy(EnemyType type)
 
 const EnemyConfig& UnitSpawnSystem::GetEnemyConfig(EnemyType type) const
 {
-    const GeneralConfig& config = _context.Configs.GeneralConfig();
-    switch (type)
-    {
-        case EnemyType::Boss:
-            return config.EnemyBoss();
-        case EnemyType::Normal:
-            return config.EnemyNormal();
-        case EnemyType::Range:
-            return config.EnemyRange();
-        case EnemyType::Elite:
-            return config.EnemyElite();
-        default:
-            break;
-    }
-    throw std::out_of_range("type: EnemyType " + std::to_string(static_cast<int>(type)) +
-                            " is not an enemy kind");
+    return EnemyConfigs::Of(_context.Configs.GeneralConfig(), type);
 }
 }  // namespace Feature::Core

@@ -1,3 +1,4 @@
+#include "Feature.Core/Ecs/Helpers/EnemyConfigs.h"
 #include "Feature.Core/Ecs/Systems/View/UnitViewLifecycleSystem.h"
 
 #include <stdexcept>
@@ -97,20 +98,6 @@ Engine::GameObject* UnitViewLifecycleSystem::GetEnemyTemplate(EnemyType type) co
 
 const EnemyConfig& UnitViewLifecycleSystem::GetEnemyConfig(EnemyType type) const
 {
-    const GeneralConfig& config = _context.Configs.GeneralConfig();
-    switch (type)
-    {
-        case EnemyType::Boss:
-            return config.EnemyBoss();
-        case EnemyType::Normal:
-            return config.EnemyNormal();
-        case EnemyType::Range:
-            return config.EnemyRange();
-        case EnemyType::Elite:
-            return config.EnemyElite();
-        default:
-            throw std::out_of_range("UnitViewLifecycleSystem: no configuration for enemy type " +
-                                    std::to_string(static_cast<int>(type)));
-    }
+    return EnemyConfigs::Of(_context.Configs.GeneralConfig(), type);
 }
 }  // namespace Feature::Core
