@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Feature.Core/Configs/GameplayConfigScriptable.h"
+#include "Feature.Core/Ecs/Helpers/MaxItemLevel.h"
 #include "engine/DataError.h"
 
 namespace Feature::Core
@@ -18,9 +19,6 @@ namespace Feature::Core
 namespace
 {
 using Json = nlohmann::json;
-
-/// Items go up to this level, so every by-level list needs this many entries.
-constexpr std::size_t MaxItemLevel = 3;
 
 std::string Got(const Json& value)
 {
