@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "engine/Debug.h"
+#include "engine/Runtime.h"
 #include "engine/Time.h"
 
 #ifndef KK_PROJECT_VERSION
@@ -34,7 +35,10 @@ struct ApplicationState
     std::vector<pid_t> openers;  // spawned xdg-open processes not yet reaped
 };
 
-ApplicationState g_app;
+ApplicationState& State()
+{
+    return Runtime::Owned<ApplicationState>();
+}
 
 // "scheme:" as URLs start: a letter, then letters, digits, '+', '-' or '.'. This also keeps the address
 // from being read as an option by the opener.
@@ -52,7 +56,7 @@ bool HasScheme(std::string_view url)
 
 void ReapOpeners()
 {
-    auto& pids = g_app.openers;
+    auto& pids = State().openers;
     for (std::size_t i = 0; i < pids.size();)
     {
         int status = 0;
@@ -87,7 +91,7 @@ void Application::SetTargetFrameRate(int framesPerSecond)
 
 std::filesystem::path Application::DataPath()
 {
-    if (!g_app.dataPath.empty()) return g_app.dataPath;
+    if (!State().dataPath.empty()) return State().dataPath;
     const char* xdg = std::getenv("XDG_DATA_HOME");
     // The XDG base directory rules ignore relative values.
     if (xdg != nullptr && xdg[0] == '/') return std::filesystem::path(xdg) / "knapsack-knight";
@@ -107,12 +111,12 @@ std::filesystem::path Application::DataPath()
 
 void Application::SetDataPath(const std::filesystem::path& directory)
 {
-    g_app.dataPath = directory;
+    State().dataPath = directory;
 }
 
 std::filesystem::path Application::AssetsPath()
 {
-    if (!g_app.assetsPath.empty()) return g_app.assetsPath;
+    if (!State().assetsPath.empty()) return State().assetsPath;
     if (const char* env = std::getenv("KK_ASSETS_DIR"); env != nullptr && env[0] != '\0') return env;
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -133,24 +137,24 @@ std::filesystem::path Application::AssetsPath()
 
 void Application::SetAssetsPath(const std::filesystem::path& directory)
 {
-    g_app.assetsPath = directory;
+    State().assetsPath = directory;
 }
 
 void Application::Quit()
 {
-    g_app.quitRequested = true;
+    State().quitRequested = true;
 }
 bool Application::isQuitRequested()
 {
-    return g_app.quitRequested;
+    return State().quitRequested;
 }
 bool Application::isHeadless()
 {
-    return g_app.headless;
+    return State().headless;
 }
 void Application::SetHeadless(bool headless)
 {
-    g_app.headless = headless;
+    State().headless = headless;
 }
 
 bool Application::OpenURL(std::string_view url)
@@ -161,8 +165,8 @@ bool Application::OpenURL(std::string_view url)
             fmt::format("Application.OpenURL: \"{}\" is not an address with a scheme; not opened", url));
         return false;
     }
-    g_app.openedUrls.emplace_back(url);
-    if (g_app.headless) return true;
+    State().openedUrls.emplace_back(url);
+    if (State().headless) return true;
 
     ReapOpeners();
     std::string address(url);
@@ -176,23 +180,21 @@ bool Application::OpenURL(std::string_view url)
             fmt::format("Application.OpenURL: cannot start xdg-open for \"{}\": {}", url, std::strerror(rc)));
         return false;
     }
-    g_app.openers.push_back(pid);
+    State().openers.push_back(pid);
     return true;
 }
 
 const std::vector<std::string>& Application::openedURLs()
 {
-    return g_app.openedUrls;
+    return State().openedUrls;
 }
 void Application::ClearOpenedURLs()
 {
-    g_app.openedUrls.clear();
+    State().openedUrls.clear();
 }
 
-void Application::ResetState()
+void Application::ClearListeners()
 {
-    g_app.quitRequested = false;
-    g_app.openedUrls.clear();
     focusChanged.Clear();
     pauseChanged.Clear();
     quitting.Clear();

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input/Input.h"
+#include "engine/Runtime.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
@@ -14,10 +15,14 @@ namespace Engine
 {
 namespace
 {
+struct EventSystemList
+{
+    std::vector<EventSystem*> systems;
+};
+
 std::vector<EventSystem*>& Registry()
 {
-    static std::vector<EventSystem*> systems;
-    return systems;
+    return Runtime::Owned<EventSystemList>().systems;
 }
 
 float Cross(Vector2 a, Vector2 b, Vector2 p)
