@@ -173,7 +173,6 @@ TEST_F(PopupTest, PersonalizedAdsAnswersAreStoredAndReported)
             EXPECT_EQ(event.endPoint, Orvane::Analytics::ETrackingEndpoint::AMPLITUDE);
 
         EndFrame();
-        UserConsentModule::Reset();
     }
 }
 

@@ -55,6 +55,7 @@
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "ecs/WorldConfig.h"
+#include "engine/Runtime.h"
 #include "tasks/PlayerLoopTiming.h"
 #include "tasks/YieldAwaitable.h"
 
@@ -90,6 +91,15 @@ Ecs::WorldConfig LevelWorldConfig()
     return config;
 }
 }  // namespace
+
+Engine::Event<Ecs::World&>& EcsController::ViewSystemsRan()
+{
+    struct ViewSystemsRanEvent
+    {
+        Engine::Event<Ecs::World&> event;
+    };
+    return Engine::Runtime::Owned<ViewSystemsRanEvent>().event;
+}
 
 EcsController::EcsController(const GameplayContext& gameplayContext) : _gameplayContext(gameplayContext) {}
 
@@ -257,7 +267,7 @@ Tasks::Task<void> EcsController::RunOnUpdate(Tasks::CancellationToken token)
         }
         _logicSystems->Run();
         _viewSystems->Run();
-        viewSystemsRan.Invoke(*_levelWorld);
+        ViewSystemsRan().Invoke(*_levelWorld);
         _destroySystems->Run();
     }
 }
