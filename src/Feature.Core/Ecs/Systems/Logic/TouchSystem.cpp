@@ -9,8 +9,8 @@
 #include "Feature.Core/Ecs/Components/GameResetEvent.h"
 #include "Feature.Core/Ecs/Components/GameResetIntent.h"
 #include "Feature.Core/Ecs/Components/Hero.h"
-#include "Feature.Core/Ecs/Components/ItemMergeIntent.h"
 #include "Feature.Core/Ecs/Components/Item.h"
+#include "Feature.Core/Ecs/Components/ItemMergeIntent.h"
 #include "Feature.Core/Ecs/Components/ItemThrowIntent.h"
 #include "Feature.Core/Ecs/Components/ItemTwin.h"
 #include "Feature.Core/Ecs/Components/Movable.h"
@@ -27,6 +27,7 @@
 #include "engine/Physics/Physics2D.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Transform.h"
+#include "engine/UI/EventSystem.h"
 
 namespace Feature::Core
 {
@@ -64,6 +65,12 @@ void TouchSystem::Run(Ecs::SystemGroup&)
     }
     const Engine::Touch touch = Engine::Input::GetTouch(0);
     const Vector2 position = touch.position;
+    // A touch that began on a button or a popup's backdrop is the UI's: it never drags, merges, shakes the
+    // backpack or starts a new game.
+    if (Engine::EventSystem::IsTouchOverUI(touch.fingerId))
+    {
+        return;
+    }
 
     if (IsGameEnded())
     {
