@@ -163,6 +163,7 @@ void Runtime::Frame(float deltaSeconds)
     // 5. End of frame.
     scene.ProcessDestroys();
     each([](ISubsystem& s) { s.EndFrame(); });
+    Guarded([] { Application::PollOpeners(); });
 }
 
 void Runtime::Shutdown()
