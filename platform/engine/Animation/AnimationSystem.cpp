@@ -6,6 +6,7 @@
 #include "engine/Animation/Animation.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Debug.h"
+#include "engine/GamePause.h"
 #include "engine/ISubsystem.h"
 #include "engine/Runtime.h"
 
@@ -92,7 +93,8 @@ void AnimationSystem::Remove(Animation* animation)
 
 void AnimationSystem::Step(float deltaSeconds)
 {
-    StepAll(Lists().animators, deltaSeconds);
+    // Animators move the game's characters and stand still in a game pause; clips (popups) play on.
+    if (!GamePause::IsPaused()) StepAll(Lists().animators, deltaSeconds);
     StepAll(Lists().animations, deltaSeconds);
 }
 }  // namespace Engine

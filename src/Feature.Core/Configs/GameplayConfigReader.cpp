@@ -171,6 +171,7 @@ void GameplayConfigReader::Read(const Json& value, const std::string& path, Gene
     KK_FIELD(value, path, runeAttackScale, c._runeAttackScale = source.Vector(v, p, c._runeAttackScale));
     KK_FIELD(value, path, runeDefenseScale, c._runeDefenseScale = source.Vector(v, p, c._runeDefenseScale));
     KK_FIELD(value, path, projectileLimitPosition, c._projectileLimitPosition = source.Float(v, p));
+    KK_FIELD(value, path, maxDefense, c._maxDefense = source.Float(v, p));
     source.Member(value, path, "swordWeapon", records(c._swordWeapon));
     source.Member(value, path, "axeWeapon", records(c._axeWeapon));
     source.Member(value, path, "bombWeapon", records(c._bombWeapon));

@@ -28,6 +28,7 @@
 #include "engine/Physics/Physics2D.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Transform.h"
+#include "engine/UI/EventSystem.h"
 
 namespace Feature::Core
 {
@@ -65,6 +66,12 @@ void TouchSystem::Run(Ecs::SystemGroup&)
     }
     const Engine::Touch touch = Engine::Input::GetTouch(0);
     const Vector2 position = touch.position;
+    // A touch that began on a button or a popup's backdrop is the UI's: it never drags, merges, shakes the
+    // backpack or starts a new game.
+    if (Engine::EventSystem::IsTouchOverUI(touch.fingerId))
+    {
+        return;
+    }
 
     if (IsGameEnded())
     {
