@@ -18,8 +18,10 @@ void RegisterComponentTypes()
     // The popup templates name the module's components next to the links.
     Orvane::UserConsent::UserConsentComponentTypes::Register();
     ComponentRegistry::Register<PrivacyPolicyButton>(
-        "PrivacyPolicyButton", Field("_privacyPolicyButton", &LegalLinkButton::SetButton));
+        "PrivacyPolicyButton", Field("_privacyPolicyButton", &LegalLinkButton::SetButton),
+        Field("addressText", &LegalLinkButton::SetAddressText));
     ComponentRegistry::Register<TermsOfServiceButton>(
-        "TermsOfServiceButton", Field("_termsOfServiceButton", &LegalLinkButton::SetButton));
+        "TermsOfServiceButton", Field("_termsOfServiceButton", &LegalLinkButton::SetButton),
+        Field("addressText", &LegalLinkButton::SetAddressText));
 }
 }  // namespace Feature::Main::UserConsent

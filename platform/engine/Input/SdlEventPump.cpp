@@ -61,6 +61,9 @@ void SdlEventPump::Poll()
                     Input::Press(ToScreen(event.button.x, event.button.y));
                 }
                 break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) Input::PushEscape();
+                break;
             case SDL_MOUSEMOTION:
                 if (_buttonDown) Input::Move(ToScreen(event.motion.x, event.motion.y));
                 break;
@@ -78,7 +81,7 @@ void SdlEventPump::Poll()
                         Application::Quit();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        Application::focusChanged.Invoke(true);
+                        Application::SetFocused(true);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         // A drag cannot survive the window losing the mouse: end it as the system would.
@@ -87,13 +90,13 @@ void SdlEventPump::Poll()
                             _buttonDown = false;
                             Input::Cancel();
                         }
-                        Application::focusChanged.Invoke(false);
+                        Application::SetFocused(false);
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
-                        Application::pauseChanged.Invoke(true);
+                        Application::SetPaused(true);
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
-                        Application::pauseChanged.Invoke(false);
+                        Application::SetPaused(false);
                         break;
                     default:
                         break;
