@@ -83,7 +83,6 @@ Session::~Session()
     _watcher.reset();
     _events.reset();
     _renderer.reset();
-    if (_mixer) _runtime->RemoveSubsystem(_mixer.get());
     _mixer.reset();
     _runtime.reset();
     if (_settingsOpen) Engine::PlayerPrefs::Close();
@@ -155,7 +154,7 @@ std::optional<ExitCode> Session::Start(bool window, bool autoplay, std::ostream&
     }
     // Before anything loads, so the clips are decoded as they load. Without a device it plays silent.
     _mixer = std::make_unique<Engine::AudioMixer>(std::make_unique<Engine::SdlMixerBackend>());
-    _runtime->AddSubsystem(_mixer.get(), Engine::SubsystemOrder::Audio);
+    _mixer->AttachTo(*_runtime);
     _mixer->SetMuted(_options.mute);
     if (_options.soundLog) _mixer->SetLog(&_soundLog);
     Feature::Core::AudioSettings::Apply();

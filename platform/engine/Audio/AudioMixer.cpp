@@ -11,6 +11,7 @@
 #include "engine/Application.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioSource.h"
+#include "engine/Runtime.h"
 #include "engine/Time.h"
 
 namespace Engine
@@ -52,6 +53,7 @@ AudioMixer::AudioMixer(std::unique_ptr<IAudioBackend> backend, Settings settings
 
 AudioMixer::~AudioMixer()
 {
+    if (_runtime != nullptr && Runtime::Current() == _runtime) _runtime->RemoveSubsystem(this);
     Application::pauseChanged.Remove(_pauseHandler);
     Application::focusChanged.Remove(_focusHandler);
     for (AudioSource* source : _queue) source->ForgetMixer();
@@ -63,6 +65,13 @@ AudioMixer::~AudioMixer()
 AudioMixer* AudioMixer::Current()
 {
     return current;
+}
+
+void AudioMixer::AttachTo(Runtime& runtime)
+{
+    if (_runtime != nullptr && Runtime::Current() == _runtime) _runtime->RemoveSubsystem(this);
+    _runtime = &runtime;
+    runtime.AddSubsystem(this, SubsystemOrder::Audio);
 }
 
 void AudioMixer::Prepare(const AudioClip& clip)

@@ -16,6 +16,7 @@ namespace Engine
 {
 class AudioClip;
 class AudioSource;
+class Runtime;
 
 /// One voice asked for.
 struct SoundRequest
@@ -72,6 +73,9 @@ public:
 
     /// The live mixer or nullptr (then sources stay silent).
     static AudioMixer* Current();
+
+    /// Lets runtime drive the mixer each frame (at SubsystemOrder::Audio) until the mixer goes.
+    void AttachTo(Runtime& runtime);
 
     /// Starts a voice now, or refuses it (an empty handle); either is written to the sound log.
     VoiceHandle Play(const SoundRequest& request);
@@ -157,6 +161,7 @@ private:
 
     std::unique_ptr<IAudioBackend> _backend;
     Settings _settings;
+    Runtime* _runtime = nullptr;
     std::vector<Voice> _voices;
     std::array<MusicVoice, 2> _music{};
     int _currentMusic = 0;

@@ -74,12 +74,11 @@ protected:
         HeadlessTest::SetUp();
         record = std::make_shared<DeviceRecord>();
         mixer = std::make_unique<AudioMixer>(std::make_unique<RecordingBackend>(record), settings);
-        runtime().AddSubsystem(mixer.get(), Engine::SubsystemOrder::Audio);
+        mixer->AttachTo(runtime());
         mixer->SetLog(&log);
     }
     void TearDown() override
     {
-        runtime().RemoveSubsystem(mixer.get());
         mixer.reset();
         HeadlessTest::TearDown();
     }
