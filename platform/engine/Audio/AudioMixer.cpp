@@ -8,9 +8,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/Application.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioSource.h"
+#include "engine/GamePause.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 
@@ -46,16 +46,11 @@ AudioMixer::AudioMixer(std::unique_ptr<IAudioBackend> backend, Settings settings
     _starting.reserve(QueueCapacity);
     _deviceOpen = _backend->Open(_settings.voices + static_cast<int>(_music.size()));
     current = this;
-    // The game stops while the application is paused or in the background, and so does what it plays.
-    _pauseHandler = Application::pauseChanged.Add([this](bool paused) { SetPaused(paused); });
-    _focusHandler = Application::focusChanged.Add([this](bool focused) { SetPaused(!focused); });
 }
 
 AudioMixer::~AudioMixer()
 {
     if (_runtime != nullptr && Runtime::Current() == _runtime) _runtime->RemoveSubsystem(this);
-    Application::pauseChanged.Remove(_pauseHandler);
-    Application::focusChanged.Remove(_focusHandler);
     for (AudioSource* source : _queue) source->ForgetMixer();
     for (int voice = 0; voice < static_cast<int>(_voices.size()); ++voice) Free(voice);
     for (int slot = 0; slot < static_cast<int>(_music.size()); ++slot) StopMusicVoice(slot);
@@ -370,6 +365,12 @@ int AudioMixer::activeVoices(const AudioClip& clip) const
 
 void AudioMixer::LateUpdate(float deltaSeconds)
 {
+    // What plays stops with the game (a modal popup, the window minimised or unfocused) and goes on with it.
+    if (const bool gamePaused = GamePause::IsPaused(); gamePaused != _gamePaused)
+    {
+        _gamePaused = gamePaused;
+        SetPaused(gamePaused);
+    }
     const int frame = Time::frameCount();
     for (int voice = 0; voice < static_cast<int>(_voices.size()); ++voice)
     {

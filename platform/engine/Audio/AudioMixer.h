@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/Audio/IAudioBackend.h"
-#include "engine/Event.h"
 #include "engine/ISubsystem.h"
 
 namespace Engine
@@ -106,6 +105,7 @@ public:
     float musicVolume() const { return _musicVolume; }
 
     /// Holds every voice where it is (those that play while paused go on); new sounds are refused meanwhile.
+    /// The mixer follows Engine::GamePause by itself, at the start of its LateUpdate whenever that changes.
     void SetPaused(bool paused);
     bool paused() const { return _paused; }
     /// Silences the device; everything else runs as usual.
@@ -183,7 +183,7 @@ private:
     bool _musicEnabled = true;
     bool _paused = false;
     bool _deviceOpen = false;
-    Event<bool>::HandlerId _pauseHandler = 0;
-    Event<bool>::HandlerId _focusHandler = 0;
+    /// The game's pause as last seen: the mixer follows its changes.
+    bool _gamePaused = false;
 };
 }  // namespace Engine

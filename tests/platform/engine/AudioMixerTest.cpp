@@ -10,6 +10,7 @@
 
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioMixer.h"
+#include "engine/GamePause.h"
 #include "engine/Random.h"
 #include "support/HeadlessTest.h"
 
@@ -224,6 +225,20 @@ TEST_F(AudioMixerTest, PauseHoldsVoicesWhereTheyAreAndOnlyPausePlayingSoundsStar
     EXPECT_FALSE(record->paused[held.voice]);
     RunSeconds(static_cast<float>(hit->length()) + 0.05f);
     EXPECT_FALSE(mixer->IsPlaying(held));
+}
+
+TEST_F(AudioMixerTest, FollowsTheGamesPause)
+{
+    RunFrames(1);
+    const Engine::VoiceHandle voice = Play(*merge);
+    Engine::GamePause::Hold(Engine::GamePause::Reason::ModalPopup);
+    RunFrames(1);
+    EXPECT_TRUE(mixer->paused());
+    EXPECT_TRUE(record->paused[voice.voice]);
+    Engine::GamePause::Release(Engine::GamePause::Reason::ModalPopup);
+    RunFrames(1);
+    EXPECT_FALSE(mixer->paused());
+    EXPECT_FALSE(record->paused[voice.voice]);
 }
 
 TEST_F(AudioMixerTest, MusicCrossFadesDucksAndComesBackWhenSwitchedOnAgain)
