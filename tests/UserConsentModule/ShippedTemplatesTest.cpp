@@ -32,7 +32,6 @@ protected:
 
     void TearDown() override
     {
-        UserConsentModule::Reset();
         Engine::AssetLoader::Clear();
         PopupTest::TearDown();
     }
