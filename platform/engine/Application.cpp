@@ -13,6 +13,7 @@
 
 #include "engine/Debug.h"
 #include "engine/GamePause.h"
+#include "engine/Runtime.h"
 #include "engine/Time.h"
 
 #ifndef KK_PROJECT_VERSION
@@ -34,38 +35,43 @@ struct ApplicationState
     bool paused = false;
     bool focused = true;
     std::vector<std::string> openedUrls;
-    std::vector<pid_t> openers;  // spawned xdg-open processes not yet reaped
+    struct Opener
+    {
+        pid_t pid = 0;
+        std::string url;
+    };
+    std::vector<Opener> openers;  // spawned xdg-open processes not yet reaped
 };
 
-ApplicationState g_app;
-
-// "scheme:" as URLs start: a letter, then letters, digits, '+', '-' or '.'. This also keeps the address
-// from being read as an option by the opener.
-bool HasScheme(std::string_view url)
+ApplicationState& State()
 {
-    if (url.empty() || !std::isalpha(static_cast<unsigned char>(url[0]))) return false;
-    for (std::size_t i = 1; i < url.size(); ++i)
-    {
-        const char c = url[i];
-        if (c == ':') return i + 1 < url.size();
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
-    }
-    return false;
-}
-
-void ReapOpeners()
-{
-    auto& pids = g_app.openers;
-    for (std::size_t i = 0; i < pids.size();)
-    {
-        int status = 0;
-        if (waitpid(pids[i], &status, WNOHANG) != 0)
-            pids.erase(pids.begin() + static_cast<std::ptrdiff_t>(i));
-        else
-            ++i;
-    }
+    return Runtime::Owned<ApplicationState>();
 }
 }  // namespace
+
+void Application::PollOpeners()
+{
+    auto& openers = State().openers;
+    for (std::size_t i = 0; i < openers.size();)
+    {
+        int status = 0;
+        const pid_t done = waitpid(openers[i].pid, &status, WNOHANG);
+        if (done == 0)
+        {
+            ++i;
+            continue;
+        }
+        // xdg-open ends with a non-zero status when no program could open the address.
+        const bool failed = done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        const std::string url = std::move(openers[i].url);
+        openers.erase(openers.begin() + static_cast<std::ptrdiff_t>(i));
+        if (failed)
+        {
+            Debug::LogError(fmt::format("Application.OpenURL: the desktop could not open \"{}\"", url));
+            urlNotOpened.Invoke(url);
+        }
+    }
+}
 
 const std::string& Application::productName()
 {
@@ -90,7 +96,7 @@ void Application::SetTargetFrameRate(int framesPerSecond)
 
 std::filesystem::path Application::DataPath()
 {
-    if (!g_app.dataPath.empty()) return g_app.dataPath;
+    if (!State().dataPath.empty()) return State().dataPath;
     const char* xdg = std::getenv("XDG_DATA_HOME");
     // The XDG base directory rules ignore relative values.
     if (xdg != nullptr && xdg[0] == '/') return std::filesystem::path(xdg) / "knapsack-knight";
@@ -110,12 +116,12 @@ std::filesystem::path Application::DataPath()
 
 void Application::SetDataPath(const std::filesystem::path& directory)
 {
-    g_app.dataPath = directory;
+    State().dataPath = directory;
 }
 
 std::filesystem::path Application::AssetsPath()
 {
-    if (!g_app.assetsPath.empty()) return g_app.assetsPath;
+    if (!State().assetsPath.empty()) return State().assetsPath;
     if (const char* env = std::getenv("KK_ASSETS_DIR"); env != nullptr && env[0] != '\0') return env;
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -136,24 +142,38 @@ std::filesystem::path Application::AssetsPath()
 
 void Application::SetAssetsPath(const std::filesystem::path& directory)
 {
-    g_app.assetsPath = directory;
+    State().assetsPath = directory;
 }
 
 void Application::Quit()
 {
-    g_app.quitRequested = true;
+    State().quitRequested = true;
 }
 bool Application::isQuitRequested()
 {
-    return g_app.quitRequested;
+    return State().quitRequested;
 }
 bool Application::isHeadless()
 {
-    return g_app.headless;
+    return State().headless;
 }
 void Application::SetHeadless(bool headless)
 {
-    g_app.headless = headless;
+    State().headless = headless;
+}
+
+// "scheme:" as URLs start: a letter, then letters, digits, '+', '-' or '.'. This also keeps the address
+// from being read as an option by the opener.
+bool Application::HasScheme(std::string_view url)
+{
+    if (url.empty() || !std::isalpha(static_cast<unsigned char>(url[0]))) return false;
+    for (std::size_t i = 1; i < url.size(); ++i)
+    {
+        const char c = url[i];
+        if (c == ':') return i + 1 < url.size();
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
+    }
+    return false;
 }
 
 bool Application::OpenURL(std::string_view url)
@@ -164,10 +184,10 @@ bool Application::OpenURL(std::string_view url)
             fmt::format("Application.OpenURL: \"{}\" is not an address with a scheme; not opened", url));
         return false;
     }
-    g_app.openedUrls.emplace_back(url);
-    if (g_app.headless) return true;
+    State().openedUrls.emplace_back(url);
+    if (State().headless) return true;
 
-    ReapOpeners();
+    PollOpeners();
     std::string address(url);
     char program[] = "xdg-open";
     char* argv[] = {program, address.data(), nullptr};
@@ -179,23 +199,23 @@ bool Application::OpenURL(std::string_view url)
             fmt::format("Application.OpenURL: cannot start xdg-open for \"{}\": {}", url, std::strerror(rc)));
         return false;
     }
-    g_app.openers.push_back(pid);
+    State().openers.push_back({pid, std::move(address)});
     return true;
 }
 
 const std::vector<std::string>& Application::openedURLs()
 {
-    return g_app.openedUrls;
+    return State().openedUrls;
 }
 void Application::ClearOpenedURLs()
 {
-    g_app.openedUrls.clear();
+    State().openedUrls.clear();
 }
 
 void Application::SetPaused(bool paused)
 {
-    if (paused == g_app.paused) return;
-    g_app.paused = paused;
+    if (paused == State().paused) return;
+    State().paused = paused;
     // The listeners hear of the pause before the game pause saves the settings, so what they record on
     // pausing reaches the disk.
     pauseChanged.Invoke(paused);
@@ -207,13 +227,13 @@ void Application::SetPaused(bool paused)
 
 bool Application::isPaused()
 {
-    return g_app.paused;
+    return State().paused;
 }
 
 void Application::SetFocused(bool focused)
 {
-    if (focused == g_app.focused) return;
-    g_app.focused = focused;
+    if (focused == State().focused) return;
+    State().focused = focused;
     focusChanged.Invoke(focused);
     if (focused)
         GamePause::Release(GamePause::Reason::Unfocused);
@@ -223,17 +243,14 @@ void Application::SetFocused(bool focused)
 
 bool Application::isFocused()
 {
-    return g_app.focused;
+    return State().focused;
 }
 
-void Application::ResetState()
+void Application::ClearListeners()
 {
-    g_app.quitRequested = false;
-    g_app.paused = false;
-    g_app.focused = true;
-    g_app.openedUrls.clear();
     focusChanged.Clear();
     pauseChanged.Clear();
     quitting.Clear();
+    urlNotOpened.Clear();
 }
 }  // namespace Engine

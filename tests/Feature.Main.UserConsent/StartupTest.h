@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,11 +55,7 @@ protected:
 
     static void ForgetModules()
     {
-        Feature::Implementations::Main::StartupComponents::Clear();
-        Orvane::UserConsent::UserConsentModule::Reset();
-        Orvane::Analytics::AnalyticsModule::ResetForTests();
         Orvane::Analytics::AnalyticsModuleSettings::SetLoader(nullptr);
-        Orvane::Analytics::TrackerRegistry::Reset();
         Engine::Vendor::Attribution::AttributionSdk::Reset();
         Engine::AssetLoader::Clear();
         Engine::Input::Reset();
@@ -97,6 +94,15 @@ protected:
                 lines.push_back(text);
         }
         return lines;
+    }
+
+    /// The file:// address of a legal text shipped beside the assets ("docs/legal/terms.html").
+    static std::string ShippedAddress(const std::string& relative)
+    {
+        return "file://" +
+               (std::filesystem::absolute(Engine::Application::AssetsPath()).parent_path() / relative)
+                   .lexically_normal()
+                   .string();
     }
 
     static Engine::GameObject* ShownCanvas() { return Engine::Scene::Find("User Consent Canvas"); }

@@ -19,7 +19,7 @@
 namespace
 {
 using namespace Feature::Core;
-using GameBench::AllocationCounter;
+using Diagnostics::AllocationCounter;
 using GameBench::GameScene;
 
 /// Where every unit and item stands and how hurt every unit is.

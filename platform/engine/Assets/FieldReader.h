@@ -10,6 +10,7 @@
 
 #include "engine/Assets/AssetHandle.h"
 #include "engine/GameObject.h"
+#include "engine/JsonReader.h"
 #include "engine/JsonUtility.h"
 #include "engine/ObjectRef.h"
 #include "engine/Rendering/Color.h"
@@ -20,6 +21,7 @@
 namespace Engine
 {
 class AnimationClip;
+class AudioClip;
 class AnimatorController;
 class Sprite;
 class TemplateReader;
@@ -76,24 +78,23 @@ struct ReferenceTarget<ObjectRef<T>>
 class FieldReader
 {
 public:
-    FieldReader(TemplateReader& reader, const nlohmann::ordered_json& value, std::string path)
-        : _reader(reader), _value(value), _path(std::move(path))
-    {
-    }
+    FieldReader(TemplateReader& reader, const nlohmann::ordered_json& value, std::string path);
+    FieldReader(TemplateReader& reader, const JsonReader& json) : _reader(reader), _json(json) {}
 
-    const nlohmann::ordered_json& value() const { return _value; }
+    const nlohmann::ordered_json& value() const { return _json.value(); }
     /// Path of this value inside the template file.
-    const std::string& path() const { return _path; }
+    const std::string& path() const { return _json.path(); }
     /// The template file.
-    const std::string& source() const;
+    const std::string& source() const { return _json.source(); }
+    const JsonReader& json() const { return _json; }
 
     /// Throws DataError(source, path, expected).
-    [[noreturn]] void Fail(const std::string& expected) const;
+    [[noreturn]] void Fail(const std::string& expected) const { _json.Fail(expected); }
 
     /// The member of an object value, with the path extended ("...particles.duration"); fails when this
     /// value is not an object or has no such member.
     FieldReader Member(const std::string& name) const;
-    bool HasMember(const std::string& name) const { return _value.is_object() && _value.contains(name); }
+    bool HasMember(const std::string& name) const { return _json.Has(name); }
     /// Elements of an array value; fails when it is not an array.
     std::size_t ArraySize() const;
     /// The element at index of an array value, with the path extended ("...points[2]").
@@ -105,7 +106,8 @@ public:
     /// number); Vector2 ([x, y]); Vector3 ([x, y] or [x, y, z]); Color ([r, g, b] or [r, g, b, a] in 0..1,
     /// or "#RRGGBB" / "#RRGGBBAA"); Rect ([x, y, width, height]); std::vector of these; records declared
     /// with KK_JSON_RECORD; std::shared_ptr<Sprite>, std::shared_ptr<const AnimatorController> and
-    /// std::shared_ptr<const AnimationClip> (a key of the catalog, or null).
+    /// std::shared_ptr<const AnimationClip>, std::shared_ptr<const AudioClip> (a key of the catalog, or
+    /// null).
     template <class V>
     V Read() const;
 
@@ -123,6 +125,8 @@ public:
     /// An animator controller or an animation clip by catalog key (null: none), kept while the template is.
     std::shared_ptr<const AnimatorController> ReadAnimatorController() const;
     std::shared_ptr<const AnimationClip> ReadAnimationClip() const;
+    /// A sound by catalog key (null: none), kept while the template is.
+    std::shared_ptr<const AudioClip> ReadAudioClip() const;
 
     /// A reference to an object of this template, {"path": "Body/Blade", "component": "SpriteRenderer"}
     /// ("path" from the template's root, "" for the root itself; "component" a registered type name, or
@@ -133,14 +137,14 @@ public:
     void ReadReference(std::function<void(V)> assign) const
     {
         using Target = typename FieldDetail::ReferenceTarget<V>::Type;
-        if (_value.is_null())
+        if (value().is_null())
         {
             assign(V{});
             return;
         }
         if constexpr (std::is_same_v<Target, GameObject>)
         {
-            if (_value.is_string())
+            if (value().is_string())
             {
                 assign(V(ReadTemplate()));
                 return;
@@ -169,8 +173,7 @@ private:
     Color ReadColor() const;
     Rect ReadRect() const;
     TemplateReader& _reader;
-    const nlohmann::ordered_json& _value;
-    std::string _path;
+    JsonReader _json;
 };
 
 template <class V>
@@ -181,9 +184,7 @@ V FieldReader::Read() const
     else if constexpr (std::is_enum_v<V> || std::is_integral_v<V>)
     {
         using I = std::conditional_t<std::is_enum_v<V>, std::underlying_type<V>, std::type_identity<V>>;
-        typename I::type raw{};
-        JsonDetail::ReadInteger(_value, raw, source(), _path);
-        return static_cast<V>(raw);
+        return static_cast<V>(_json.Integer<typename I::type>());
     }
     else if constexpr (std::is_floating_point_v<V>)
         return static_cast<V>(ReadNumber());
@@ -202,13 +203,15 @@ V FieldReader::Read() const
         return ReadSprite();
     else if constexpr (std::is_same_v<V, GameObject*>)
     {
-        if (!_value.is_string() && !_value.is_null()) Fail("expected a template key (a string) or null");
+        if (!value().is_string() && !value().is_null()) Fail("expected a template key (a string) or null");
         return ReadTemplate();
     }
     else if constexpr (std::is_same_v<V, std::shared_ptr<const AnimatorController>>)
         return ReadAnimatorController();
     else if constexpr (std::is_same_v<V, std::shared_ptr<const AnimationClip>>)
         return ReadAnimationClip();
+    else if constexpr (std::is_same_v<V, std::shared_ptr<const AudioClip>>)
+        return ReadAudioClip();
     else if constexpr (FieldDetail::IsVector<V>::value)
     {
         V result;
@@ -221,7 +224,7 @@ V FieldReader::Read() const
     else if constexpr (JsonDetail::Record<V>)
     {
         V record{};
-        JsonDetail::Read(_value, record, source(), _path);
+        JsonDetail::Read(_json, record);
         return record;
     }
     else

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/Application.h"
 #include "engine/Input/Input.h"
 #include "engine/Rendering/Screen.h"
@@ -16,8 +18,14 @@ constexpr auto PumpOrder = static_cast<SubsystemOrder>(static_cast<int>(Subsyste
 
 Vector2 ToScreen(int x, int y)
 {
+    // A drag that leaves the window keeps reporting the mouse (SDL captures it while a button is down);
+    // a finger cannot leave the screen, so the touch stays on its edge.
+    const int width = Screen::width();
+    const int height = Screen::height();
+    x = std::clamp(x, 0, width);
+    y = std::clamp(y, 0, height);
     // SDL counts rows from the top; touches count them from the bottom.
-    return {static_cast<float>(x), static_cast<float>(Screen::height() - y)};
+    return {static_cast<float>(x), static_cast<float>(height - y)};
 }
 }  // namespace
 

@@ -95,7 +95,7 @@ Tasks::Task<GameplayContext::TemplatesData::Levels> CoreGameplayController::Load
     std::string_view pattern, Tasks::CancellationToken token)
 {
     std::vector<Tasks::Task<Engine::GameObject*>> loads;
-    for (int level = 1; level <= 3; ++level)
+    for (int level = 1; level <= MaxItemLevel; ++level)
     {
         loads.push_back(LoadTemplate(KeyOf(pattern, level), token));
     }

@@ -18,6 +18,7 @@
 #include "Feature.Core/Ecs/Components/Viewable.h"
 #include "Feature.Core/Ecs/EcsWorldConstants.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/OneFrameEntity.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "engine/GameObject.h"
@@ -212,9 +213,7 @@ void TouchSystem::Merge(int twinEntityIndex, int destinationEntityIndex)
     }
     // The twin's place is where the finger was last frame: this frame's move has not been applied yet.
     const Vector2 position = _transformPool->Get(twinEntityIndex).Position;
-    const int entity = _world->NewEntity();
-    _destroyIntentPool->Add(entity);
-    ItemMergeIntent& intent = _itemMergeIntentPool->Add(entity);
+    ItemMergeIntent& intent = OneFrameEntity::Add(*_world, *_destroyIntentPool, *_itemMergeIntentPool);
     intent.SourceEntity = source;
     intent.DestinationEntity = destinationEntityIndex;
     intent.Position = position;
@@ -222,9 +221,7 @@ void TouchSystem::Merge(int twinEntityIndex, int destinationEntityIndex)
 
 void TouchSystem::Throw(int twinEntityIndex)
 {
-    const int entity = _world->NewEntity();
-    _destroyIntentPool->Add(entity);
-    _itemThrowIntentPool->Add(entity).TwinItemIndex = twinEntityIndex;
+    OneFrameEntity::Add(*_world, *_destroyIntentPool, *_itemThrowIntentPool).TwinItemIndex = twinEntityIndex;
 }
 
 int TouchSystem::GetTouchedEntity(Vector2 screenPosition)

@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 
 #include "Feature.Core/Configs/GeneralConfig.h"
+#include "Feature.Core/Ecs/Components/Backpack.h"
 #include "Feature.Core/Ecs/Components/Item.h"
+#include "Feature.Core/Ecs/Components/ItemOverLimit.h"
 #include "Feature.Core/Ecs/Components/ItemThrowIntent.h"
 #include "Feature.Core/Ecs/Components/ItemTwin.h"
 #include "Feature.Core/Ecs/Components/ItemUpgradeIntent.h"
@@ -16,6 +18,8 @@
 #include "Feature.Core/Ecs/Components/Viewable.h"
 #include "Feature.Core/Ecs/EcsWorldConstants.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/ItemKinds.h"
+#include "Feature.Core/Views/BackpackSounds.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "engine/Debug.h"
@@ -24,6 +28,7 @@
 #include "engine/Physics/Rigidbody2D.h"
 #include "engine/Random.h"
 #include "engine/Rendering/SpriteRenderer.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 
 namespace Feature::Core
@@ -41,6 +46,9 @@ void ItemViewLifecycleSystem::Init(Ecs::SystemGroup& systems)
     _itemUpgradeIntentFilter = &_world->Filter<ItemUpgradeIntent>().End();
     _itemThrowIntentFilter = &_world->Filter<ItemThrowIntent>().End();
     _simulationViewParentFilter = &_world->Filter<SimulationViewParent>().Inc<ViewTransform>().End();
+    _backpackFilter = &_world->Filter<Backpack>().Inc<Viewable>().End();
+    _itemOverLimitFilter = &_world->Filter<ItemOverLimit>().Inc<Viewable>().End();
+    _itemOverLimitPool = &_world->GetPool<ItemOverLimit>();
     _itemPool = &_world->GetPool<Item>();
     _itemTwinPool = &_world->GetPool<ItemTwin>();
     _itemUpgradeIntentPool = &_world->GetPool<ItemUpgradeIntent>();
@@ -57,44 +65,14 @@ void ItemViewLifecycleSystem::Run(Ecs::SystemGroup&)
     SpawnTwins(parent);
     UpgradeItems(parent);
     ThrowItems(parent);
+    WarnOverLimit();
 }
 
 Engine::GameObject& ItemViewLifecycleSystem::GetTemplate(const GameplayContext::TemplatesData& templates,
                                                          ItemType type, int level)
 {
-    const GameplayContext::TemplatesData::Levels* levels = nullptr;
-    switch (type)
-    {
-        case ItemType::Bomb:
-            levels = &templates.Bomb();
-            break;
-        case ItemType::Shield:
-            levels = &templates.Shield();
-            break;
-        case ItemType::Sword:
-            levels = &templates.Sword();
-            break;
-        case ItemType::Axe:
-            levels = &templates.Axe();
-            break;
-        case ItemType::Crossbow:
-            levels = &templates.Crossbow();
-            break;
-        case ItemType::RuneAttack:
-            levels = &templates.RuneAttack();
-            break;
-        case ItemType::RuneDefense:
-            levels = &templates.RuneDefense();
-            break;
-        default:
-            throw std::out_of_range("item type " + std::to_string(static_cast<int>(type)) +
-                                    " has no template");
-    }
-    if (level < 1 || level > static_cast<int>(levels->size()))
-    {
-        throw std::out_of_range("item level " + std::to_string(level) + " has no template");
-    }
-    Engine::GameObject* prefab = (*levels)[static_cast<std::size_t>(level - 1)];
+    Engine::GameObject* prefab =
+        ItemKinds::AtLevel((templates.*ItemKinds::Of(type).LevelTemplates)(), level, "item template");
     if (prefab == nullptr)
     {
         throw std::logic_error("the template of item type " + std::to_string(static_cast<int>(type)) +
@@ -105,25 +83,7 @@ Engine::GameObject& ItemViewLifecycleSystem::GetTemplate(const GameplayContext::
 
 Vector2 ItemViewLifecycleSystem::GetScale(const GeneralConfig& config, ItemType type)
 {
-    switch (type)
-    {
-        case ItemType::Bomb:
-            return config.BombScale();
-        case ItemType::Shield:
-            return config.ShieldScale();
-        case ItemType::Sword:
-            return config.SwordScale();
-        case ItemType::Axe:
-            return config.AxeScale();
-        case ItemType::Crossbow:
-            return config.CrossbowScale();
-        case ItemType::RuneAttack:
-            return config.RuneAttackScale();
-        case ItemType::RuneDefense:
-            return config.RuneDefenseScale();
-        default:
-            throw std::out_of_range("item type " + std::to_string(static_cast<int>(type)) + " has no scale");
-    }
+    return (config.*ItemKinds::Of(type).Scale)();
 }
 
 void ItemViewLifecycleSystem::ReportMissingPart(const Engine::GameObject& object, const char* part)
@@ -159,6 +119,10 @@ void ItemViewLifecycleSystem::SpawnItems(Engine::Transform* parent)
             ReportMissingPart(*object, "a Rigidbody2D on its root");
         }
         _viewablePool->Get(entity).Object = object;
+        if (const BackpackSounds* sounds = Sounds(); sounds != nullptr)
+        {
+            sounds->PlayLanded(object->transform()->position());
+        }
     }
 }
 
@@ -261,7 +225,42 @@ void ItemViewLifecycleSystem::ThrowItems(Engine::Transform* parent)
         Viewable& viewable = _viewablePool->Get(itemEntity);
         Engine::Object::Destroy(viewable.Object);
         viewable.Object = object;
+        if (const BackpackSounds* sounds = Sounds(); sounds != nullptr)
+        {
+            sounds->PlayThrown(object->transform()->position());
+        }
     }
+}
+
+void ItemViewLifecycleSystem::WarnOverLimit()
+{
+    // The warning sounds once per item, in the frame its flashing begins.
+    const float flashAfter = _gameplayContext.Configs.GeneralConfig().TimeToItemsFlash();
+    const float dt = Engine::Time::deltaTime();
+    for (const int item : *_itemOverLimitFilter)
+    {
+        const float elapsed = _itemOverLimitPool->Get(item).Elapsed;
+        Engine::GameObject* object = _viewablePool->Get(item).Object;
+        if (elapsed < flashAfter || elapsed - dt >= flashAfter || object == nullptr)
+        {
+            continue;
+        }
+        if (const BackpackSounds* sounds = Sounds(); sounds != nullptr)
+        {
+            sounds->PlayLimitWarning(object->transform()->position());
+        }
+    }
+}
+
+const BackpackSounds* ItemViewLifecycleSystem::Sounds() const
+{
+    const int backpack = _backpackFilter->First();
+    if (backpack == EcsWorldConstants::InvalidIndex)
+    {
+        return nullptr;
+    }
+    const Engine::GameObject* object = _viewablePool->Get(backpack).Object;
+    return object != nullptr ? object->GetComponent<BackpackSounds>() : nullptr;
 }
 
 void ItemViewLifecycleSystem::ApplyTypeScale(Engine::GameObject& object, ItemType type) const
