@@ -18,7 +18,7 @@ namespace Engine
 {
 namespace
 {
-/// The mixer of a Runtime (one made before its Runtime joins the next one made).
+/// The mixer of a Runtime (a mixer made while no Runtime lives goes to the next one made).
 struct LiveMixer
 {
     AudioMixer* mixer = nullptr;
