@@ -18,6 +18,7 @@
 #include "engine/Application.h"
 #include "engine/Assets/AssetLoader.h"
 #include "engine/Audio/AudioMixer.h"
+#include "engine/Audio/NullAudioBackend.h"
 #include "engine/DataError.h"
 #include "engine/Debug.h"
 #include "engine/FileLogSink.h"
@@ -29,7 +30,9 @@
 #include "engine/Rendering/SdlRenderer.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
+#if KK_SDL_MIXER
 #include "sdlmixer/SdlMixerBackend.h"
+#endif
 #include "tasks/UnobservedExceptions.h"
 
 namespace App
@@ -47,6 +50,15 @@ std::shared_ptr<Feature::Core::GameplayConfigScriptable> ReadConfig(const std::f
     if (document.is_discarded()) throw Engine::DataError(source, "", "expected JSON text");
     return std::make_shared<Feature::Core::GameplayConfigScriptable>(
         Feature::Core::GameplayConfigScriptable::FromJson(document, source));
+}
+
+std::unique_ptr<Engine::IAudioBackend> MakeAudioBackend()
+{
+#if KK_SDL_MIXER
+    return std::make_unique<Engine::SdlMixerBackend>();
+#else
+    return std::make_unique<Engine::NullAudioBackend>();
+#endif
 }
 
 /// World y of the limit line the automatic player keeps the pile under; NaN when there is no configuration.
@@ -151,7 +163,7 @@ std::optional<ExitCode> Session::Start(bool window, bool autoplay, std::ostream&
         return ExitCode::BadFile;
     }
     // Before anything loads, so the clips are decoded as they load. Without a device it plays silent.
-    _mixer = std::make_unique<Engine::AudioMixer>(std::make_unique<Engine::SdlMixerBackend>());
+    _mixer = std::make_unique<Engine::AudioMixer>(MakeAudioBackend());
     _mixer->AttachTo(*_runtime);
     _mixer->SetMuted(_options.mute);
     if (_options.soundLog) _mixer->SetLog(&_soundLog);
