@@ -11,6 +11,7 @@
 
 #include "engine/DataError.h"
 #include "engine/Debug.h"
+#include "engine/Runtime.h"
 
 namespace Engine
 {
@@ -28,13 +29,26 @@ using Value = std::variant<int, float, std::string>;  // index == Kind
 
 struct Store
 {
+    Store() = default;
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+    /// A Runtime's store goes with it; what was saved is on disk.
+    ~Store()
+    {
+        if (db != nullptr) sqlite3_close(db);
+    }
+
     sqlite3* db = nullptr;
     std::filesystem::path file;
     std::map<std::string, Value, std::less<>> values;
     bool dirty = false;
 };
 
-Store g_store;
+// The settings of the live Runtime.
+Store& TheStore()
+{
+    return Runtime::Owned<Store>();
+}
 
 // A writer holding the file longer than this (milliseconds) makes Save fail instead of hanging the frame.
 constexpr int BusyTimeoutMs = 250;
@@ -46,7 +60,7 @@ bool Exec(sqlite3* db, const char* sql)
 
 void LogStoreError(const std::string& what, sqlite3* db)
 {
-    Debug::LogError(fmt::format("PlayerPrefs: {}: {}: {}", g_store.file.string(), what,
+    Debug::LogError(fmt::format("PlayerPrefs: {}: {}: {}", TheStore().file.string(), what,
                                 db ? sqlite3_errmsg(db) : "out of memory"));
 }
 
@@ -69,18 +83,19 @@ bool LoadRows(sqlite3* db)
         {
             const sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
             if (v >= INT_MIN && v <= INT_MAX)
-                g_store.values[key] = static_cast<int>(v);
+                TheStore().values[key] = static_cast<int>(v);
             else
                 expected = "expected an int value in 32-bit range";
         }
         else if (kind == FloatKind && (type == SQLITE_FLOAT || type == SQLITE_INTEGER))
         {
-            g_store.values[key] = static_cast<float>(sqlite3_column_double(stmt, 2));
+            TheStore().values[key] = static_cast<float>(sqlite3_column_double(stmt, 2));
         }
         else if (kind == StringKind && type == SQLITE_TEXT)
         {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
-            g_store.values[key] = std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, 2)));
+            TheStore().values[key] =
+                std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, 2)));
         }
         else
         {
@@ -89,7 +104,7 @@ bool LoadRows(sqlite3* db)
         if (!expected.empty())
             Debug::LogError(
                 std::string("PlayerPrefs: ") +
-                DataError(g_store.file.string(), "prefs[\"" + key + "\"]", expected + "; skipped").what());
+                DataError(TheStore().file.string(), "prefs[\"" + key + "\"]", expected + "; skipped").what());
     }
     sqlite3_finalize(stmt);
     return rc == SQLITE_DONE;
@@ -206,7 +221,7 @@ bool OpenReadOnly(const std::filesystem::path& file, sqlite3*& out)
                         QuickCheck(db) == OpenResult::Ok && LoadRows(db);
         if (!ok)
         {
-            g_store.values.clear();
+            TheStore().values.clear();
             sqlite3_close(db);
             db = nullptr;
         }
@@ -279,72 +294,72 @@ bool MoveAside(const std::filesystem::path& file)
 template <class T>
 const T* Find(std::string_view key)
 {
-    const auto it = g_store.values.find(key);
-    if (it == g_store.values.end()) return nullptr;
+    const auto it = TheStore().values.find(key);
+    if (it == TheStore().values.end()) return nullptr;
     return std::get_if<T>(&it->second);
 }
 
 void Set(std::string_view key, Value value)
 {
-    auto it = g_store.values.find(key);
-    if (it == g_store.values.end())
-        g_store.values.emplace(std::string(key), std::move(value));
+    auto it = TheStore().values.find(key);
+    if (it == TheStore().values.end())
+        TheStore().values.emplace(std::string(key), std::move(value));
     else
         it->second = std::move(value);
-    g_store.dirty = true;
+    TheStore().dirty = true;
 }
 }  // namespace
 
 bool PlayerPrefs::Open(const std::filesystem::path& directory)
 {
     Close();
-    g_store.file = directory / "settings.db";
+    TheStore().file = directory / "settings.db";
     std::error_code ec;
     std::filesystem::create_directories(directory, ec);
     if (ec)
     {
-        Debug::LogError(fmt::format("PlayerPrefs: {}: cannot create the directory: {}", g_store.file.string(),
-                                    ec.message()));
-        g_store.file.clear();
+        Debug::LogError(fmt::format("PlayerPrefs: {}: cannot create the directory: {}",
+                                    TheStore().file.string(), ec.message()));
+        TheStore().file.clear();
         return false;
     }
     sqlite3* db = nullptr;
-    OpenResult result = OpenStore(g_store.file, db);
+    OpenResult result = OpenStore(TheStore().file, db);
     if (result == OpenResult::Damaged)
     {
         // The player's saves cannot be read back either way; keeping the file aside leaves them for
         // inspection or repair, and starting fresh keeps the game playable.
-        g_store.values.clear();
-        if (MoveAside(g_store.file)) result = OpenStore(g_store.file, db);
+        TheStore().values.clear();
+        if (MoveAside(TheStore().file)) result = OpenStore(TheStore().file, db);
     }
-    if (result == OpenResult::Failed && OpenReadOnly(g_store.file, db)) result = OpenResult::Ok;
+    if (result == OpenResult::Failed && OpenReadOnly(TheStore().file, db)) result = OpenResult::Ok;
     if (result != OpenResult::Ok)
     {
-        g_store.values.clear();
-        g_store.file.clear();
+        TheStore().values.clear();
+        TheStore().file.clear();
         return false;
     }
-    g_store.db = db;
-    g_store.dirty = false;
+    TheStore().db = db;
+    TheStore().dirty = false;
     return true;
 }
 
 void PlayerPrefs::Close()
 {
-    if (g_store.db != nullptr) sqlite3_close(g_store.db);
-    g_store.db = nullptr;
-    g_store.file.clear();
-    g_store.values.clear();
-    g_store.dirty = false;
+    if (TheStore().db != nullptr) sqlite3_close(TheStore().db);
+    TheStore().db = nullptr;
+    TheStore().file.clear();
+    TheStore().values.clear();
+    TheStore().dirty = false;
 }
 
 bool PlayerPrefs::isOpen()
 {
-    return g_store.db != nullptr;
+    return TheStore().db != nullptr;
 }
 std::filesystem::path PlayerPrefs::filePath()
 {
-    return g_store.file;
+    return TheStore().file;
 }
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue)
@@ -378,13 +393,13 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 void PlayerPrefs::SetString(std::string_view key, std::string_view value)
 {
     // A key written again (the analytics records are, on every event) reuses its string's storage.
-    const auto it = g_store.values.find(key);
-    if (it != g_store.values.end())
+    const auto it = TheStore().values.find(key);
+    if (it != TheStore().values.end())
     {
         if (auto* text = std::get_if<std::string>(&it->second))
         {
             text->assign(value);
-            g_store.dirty = true;
+            TheStore().dirty = true;
             return;
         }
     }
@@ -393,32 +408,32 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value)
 
 bool PlayerPrefs::HasKey(std::string_view key)
 {
-    return g_store.values.find(key) != g_store.values.end();
+    return TheStore().values.find(key) != TheStore().values.end();
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key)
 {
-    const auto it = g_store.values.find(key);
-    if (it == g_store.values.end()) return;
-    g_store.values.erase(it);
-    g_store.dirty = true;
+    const auto it = TheStore().values.find(key);
+    if (it == TheStore().values.end()) return;
+    TheStore().values.erase(it);
+    TheStore().dirty = true;
 }
 
 void PlayerPrefs::DeleteAll()
 {
-    g_store.values.clear();
-    g_store.dirty = true;
+    TheStore().values.clear();
+    TheStore().dirty = true;
 }
 
 bool PlayerPrefs::Save()
 {
-    sqlite3* db = g_store.db;
+    sqlite3* db = TheStore().db;
     if (db == nullptr)
     {
         Debug::LogError("PlayerPrefs: no settings file is open (PlayerPrefs::Open); nothing was saved");
         return false;
     }
-    if (!g_store.dirty) return true;
+    if (!TheStore().dirty) return true;
     if (!Exec(db, "BEGIN IMMEDIATE"))
     {
         LogStoreError("cannot save", db);
@@ -428,7 +443,7 @@ bool PlayerPrefs::Save()
     bool ok = Exec(db, "DELETE FROM prefs") &&
               sqlite3_prepare_v2(db, "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1, &insert,
                                  nullptr) == SQLITE_OK;
-    for (auto it = g_store.values.begin(); ok && it != g_store.values.end(); ++it)
+    for (auto it = TheStore().values.begin(); ok && it != TheStore().values.end(); ++it)
     {
         const std::string& key = it->first;
         const Value& value = it->second;
@@ -455,7 +470,7 @@ bool PlayerPrefs::Save()
         Exec(db, "ROLLBACK");
         return false;
     }
-    g_store.dirty = false;
+    TheStore().dirty = false;
     return true;
 }
 }  // namespace Engine
