@@ -28,7 +28,7 @@
 namespace
 {
 using namespace Feature::Core;
-using GameBench::AllocationCounter;
+using Diagnostics::AllocationCounter;
 using GameBench::GameScene;
 
 /// A layer nothing in the shipped pack uses.

@@ -150,6 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  1,
                  {"t.jsonl", "cannot be written"}},
+        // Written only after the last frame: checked before the first.
+        ExitCase{"ScreenshotInAMissingFolder",
+                 [](const TempDir& f) {
+                     return std::vector<std::string>{"--screenshot", f / "no/such/s.png"};
+                 },
+                 1,
+                 {"s.png", "cannot be written"}},
         ExitCase{"LogInAMissingFolder",
                  [](const TempDir& f) {
                      return std::vector<std::string>{"--log", f / "no/such/log.txt"};

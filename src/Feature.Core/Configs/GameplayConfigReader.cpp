@@ -11,16 +11,15 @@
 #include <vector>
 
 #include "Feature.Core/Configs/GameplayConfigScriptable.h"
+#include "Feature.Core/Ecs/Helpers/MaxItemLevel.h"
 #include "engine/DataError.h"
+#include "engine/JsonReader.h"
 
 namespace Feature::Core
 {
 namespace
 {
 using Json = nlohmann::json;
-
-/// Items go up to this level, so every by-level list needs this many entries.
-constexpr std::size_t MaxItemLevel = 3;
 
 // What no game can use. The screen shows about 6 x 10 world units; beyond these the physics engine's
 // sizes and sums overflow (it aborts on them) and the views leave every screen.
@@ -35,28 +34,22 @@ constexpr float MaxSpeed = 1000.0f;
 /// with the square of the count in that frame and every frame they stay together.
 constexpr int32_t MaxGroupAmount = 100;
 
-std::string Got(const Json& value)
-{
-    return fmt::format(", got {}", value.type_name());
-}
-
 /// Reading context of one asset: where errors are reported.
 struct Source
 {
     const std::string& name;
+
+    Engine::PlainJsonReader At(const Json& value, const std::string& path) const
+    {
+        return {value, name, path};
+    }
 
     [[noreturn]] void Fail(const std::string& path, const std::string& expected) const
     {
         throw Engine::DataError(name, path, expected);
     }
 
-    void ExpectObject(const Json& value, const std::string& path) const
-    {
-        if (!value.is_object())
-        {
-            Fail(path, "expected an object" + Got(value));
-        }
-    }
+    void ExpectObject(const Json& value, const std::string& path) const { At(value, path).ExpectObject(); }
 
     /// Calls read(member, memberPath) when the object has the member; a member left out keeps its default.
     template <class F>
@@ -65,38 +58,15 @@ struct Source
         const auto it = object.find(name);
         if (it != object.end())
         {
-            read(*it, path + "." + name);
+            read(*it, Engine::PlainJsonReader::MemberPath(path, name));
         }
     }
 
-    float Float(const Json& value, const std::string& path) const
-    {
-        if (!value.is_number())
-        {
-            Fail(path, "expected a number" + Got(value));
-        }
-        const double number = value.get<double>();
-        if (std::fabs(number) > FLT_MAX)
-        {
-            Fail(path, fmt::format("expected a number within single precision, got {}", number));
-        }
-        return static_cast<float>(number);
-    }
+    float Float(const Json& value, const std::string& path) const { return At(value, path).Float(); }
 
     int32_t Int(const Json& value, const std::string& path) const
     {
-        if (!value.is_number_integer())
-        {
-            Fail(path, "expected an integer" + Got(value));
-        }
-        constexpr auto min = std::numeric_limits<int32_t>::min();
-        constexpr auto max = std::numeric_limits<int32_t>::max();
-        if (value.is_number_unsigned() ? value.get<uint64_t>() > static_cast<uint64_t>(max)
-                                       : (value.get<int64_t>() < min || value.get<int64_t>() > max))
-        {
-            Fail(path, fmt::format("expected a 32-bit integer, got {}", value.dump()));
-        }
-        return value.get<int32_t>();
+        return At(value, path).Integer<int32_t>();
     }
 
     /// Enumerations are stored as their numbers; only numbers of values the member can hold are accepted.
@@ -156,28 +126,17 @@ struct Source
         return VectorIn(value, path, current, MaxScale, "a scale");
     }
 
-    Vector2 Vector(const Json& value, const std::string& path, Vector2 current) const
-    {
-        ExpectObject(value, path);
-        Member(value, path, "x", [&](const Json& v, const std::string& p) { current.x = Float(v, p); });
-        Member(value, path, "y", [&](const Json& v, const std::string& p) { current.y = Float(v, p); });
-        return current;
-    }
-
     /// Replaces list with the array's elements, each read by read(element, elementPath, item).
     template <class T, class F>
     void List(const Json& value, const std::string& path, std::vector<T>& list, F&& read) const
     {
-        if (!value.is_array())
-        {
-            Fail(path, "expected an array" + Got(value));
-        }
+        const std::size_t size = At(value, path).Size();
         list.clear();
-        list.reserve(value.size());
-        for (std::size_t i = 0; i < value.size(); ++i)
+        list.reserve(size);
+        for (std::size_t i = 0; i < size; ++i)
         {
             T item{};
-            read(value[i], fmt::format("{}[{}]", path, i), item);
+            read(value[i], Engine::PlainJsonReader::ElementPath(path, i), item);
             list.push_back(std::move(item));
         }
     }
@@ -270,6 +229,7 @@ void GameplayConfigReader::Read(const Json& value, const std::string& path, Gene
     KK_FIELD(value, path, projectileLimitPosition,
              c._projectileLimitPosition =
                  source.FloatIn(v, p, -MaxPosition, MaxPosition, "a height in world units"));
+    KK_FIELD(value, path, maxDefense, c._maxDefense = source.Float(v, p));
     source.Member(value, path, "swordWeapon", records(c._swordWeapon));
     source.Member(value, path, "axeWeapon", records(c._axeWeapon));
     source.Member(value, path, "bombWeapon", records(c._bombWeapon));
