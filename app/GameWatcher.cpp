@@ -66,7 +66,7 @@ void GameWatcher::OnViewSystemsRan(Ecs::World& world)
         const TraceFrame frame{Engine::Time::frameCount(), sim, Engine::Time::timeAsDouble(),
                                Engine::Time::deltaTime()};
         WriteTraceLine(_line, frame, world, ScreenState::Read());
-        *_trace << _line.text() << '\n';
+        _trace->WriteLine(_line.text());
     }
     Engine::Camera* camera = nullptr;
     if (_input || _autoPlayer) camera = FindGameplayCamera();

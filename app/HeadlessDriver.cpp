@@ -49,6 +49,7 @@ ExitCode HeadlessDriver::Run(const Options& options, std::ostream& out, std::ost
     }
     if (options.screenshot && !options.screenshotFrame)
         if (auto failed = session.Screenshot(*options.screenshot, err)) return *failed;
+    if (auto failed = session.Finish(err)) return *failed;
     if (report)
     {
         const AutoPlayer* player = watcher.autoPlayer();

@@ -10,6 +10,7 @@
 
 #include "CommandLine.h"
 #include "GameWatcher.h"
+#include "TraceWriter.h"
 #include "engine/DataDirectoryLock.h"
 
 struct SDL_Window;
@@ -48,6 +49,10 @@ public:
     /// The renderer's window, nullptr without one.
     SDL_Window* window() const;
 
+    /// Ends the run's outputs: the rest of the trace is written and the file closed. BadFile (reason
+    /// written to err) when that fails; the driver calls it before reporting the run as done.
+    std::optional<ExitCode> Finish(std::ostream& err);
+
     /// Writes a PNG of the scene as it stands; BadFile (reason written to err) when it cannot.
     std::optional<ExitCode> Screenshot(const std::filesystem::path& file, std::ostream& err);
 
@@ -62,7 +67,7 @@ private:
     std::unique_ptr<Engine::IRenderer> _renderer;
     std::unique_ptr<Engine::SdlEventPump> _events;
     std::unique_ptr<GameWatcher> _watcher;
-    std::ofstream _trace;
+    std::unique_ptr<TraceWriter> _trace;
     /// Held from the start of the game to the end of the run: one run per data directory.
     Engine::DataDirectoryLock _dataLock;
     /// The first failure that ends the run: a file that a task reported and nobody awaited, a simulation

@@ -131,9 +131,13 @@ void Runtime::Frame(float deltaSeconds)
     _accumulator += dt;
     _lastFixedSteps = 0;
     const double step = Time::fixedDeltaTime();
+    // Counted the way the loop below takes them, so that a step knows how many follow it in this frame.
+    int planned = 0;
+    for (double left = _accumulator; left + StepTolerance >= step; left -= step) ++planned;
     while (_accumulator + StepTolerance >= step)
     {
         _accumulator -= step;
+        _fixedStepsLeft = std::max(1, planned - _lastFixedSteps);
         ++_lastFixedSteps;
         Time::AdvanceFixedTime();
         Time::SetInFixedStep(true);
@@ -143,6 +147,7 @@ void Runtime::Frame(float deltaSeconds)
         each([fixedDt](ISubsystem& s) { s.FixedStep(fixedDt); });
         Time::SetInFixedStep(false);
     }
+    _fixedStepsLeft = 0;
     if (_accumulator < 0.0) _accumulator = 0.0;
 
     // 2. Update.

@@ -79,6 +79,9 @@ void ProjectileViewSystem::Run(Ecs::SystemGroup&)
         {
             body->SetGravityScale(0.0f);
             body->SetFreezeRotation(true);
+            // The simulation moves projectiles once a frame; a frame of several physics steps must not
+            // let one jump over a unit it flies through.
+            body->SetContinuous(true);
         }
         else
         {
