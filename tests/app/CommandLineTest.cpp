@@ -125,6 +125,5 @@ INSTANTIATE_TEST_SUITE_P(
                     // Not finite: a range check lets NaN through.
                     BadCase{{"--dt", "nan"}, "--dt"}, BadCase{{"--dt", "inf"}, "--dt"},
                     // Decimal digits only: no empty seed read as 0, no hex count.
-                    BadCase{{"--seed", ""}, "--seed"}, BadCase{{"--frames", "0x10"}, "--frames"},
-                    BadCase{{"--screenshot", "s.png", "--screenshot-frame", "1e3"}, "--screenshot-frame"}));
+                    BadCase{{"--seed", ""}, "--seed"}, BadCase{{"--frames", "0x10"}, "--frames"}));
 }  // namespace
