@@ -15,11 +15,13 @@
 #include "Feature.Core/Ecs/SimulationStopped.h"
 #include "Feature.Core/Level/CoreGameplayController.h"
 #include "Feature.Core/Level/LevelAssetTypes.h"
+#include "Feature.Core/UI/AudioSettings.h"
 #include "Feature.Main.Analytics/AnalyticsStartup.h"
-#include "Feature.Main.UserConsent/UserConsentStartup.h"
 #include "Feature.Main/ApplicationEntryPoint.h"
 #include "engine/Application.h"
 #include "engine/Assets/AssetLoader.h"
+#include "engine/Audio/AudioMixer.h"
+#include "engine/Audio/NullAudioBackend.h"
 #include "engine/DataError.h"
 #include "engine/Debug.h"
 #include "engine/FileLogSink.h"
@@ -33,6 +35,9 @@
 #include "engine/Runtime.h"
 #include "engine/SystemInfo.h"
 #include "engine/Time.h"
+#if KK_SDL_MIXER
+#include "sdlmixer/SdlMixerBackend.h"
+#endif
 #include "tasks/UnobservedExceptions.h"
 
 namespace App
@@ -71,6 +76,15 @@ void CheckWritable(const std::filesystem::path& file)
                                 "cannot be written: the folder " + folder.string() + " is not writable");
 }
 
+std::unique_ptr<Engine::IAudioBackend> MakeAudioBackend()
+{
+#if KK_SDL_MIXER
+    return std::make_unique<Engine::SdlMixerBackend>();
+#else
+    return std::make_unique<Engine::NullAudioBackend>();
+#endif
+}
+
 /// World y of the limit line the automatic player keeps the pile under; NaN when there is no configuration.
 float LimitLine(const Feature::Core::GameplayConfigScriptable* config)
 {
@@ -104,6 +118,7 @@ Session::~Session()
     _watcher.reset();
     _events.reset();
     _renderer.reset();
+    _mixer.reset();
     _runtime.reset();
     if (_settingsOpen) Engine::PlayerPrefs::Close();
     if (_loaderReplaced) Common::AssetProvider::AssetProviderFactory::SetDefaultLoader(nullptr);
@@ -124,6 +139,11 @@ std::optional<ExitCode> Session::Start(bool window, bool autoplay, std::ostream&
         {
             _trace = std::make_unique<TraceWriter>(*_options.trace);
             _watcher->SetTrace(_trace.get());
+        }
+        if (_options.soundLog)
+        {
+            _soundLog.open(*_options.soundLog, std::ios::binary | std::ios::trunc);
+            if (!_soundLog) throw Engine::DataError(_options.soundLog->string(), "", "cannot be written");
         }
         if (_options.screenshot) CheckWritable(*_options.screenshot);
     }
@@ -185,6 +205,13 @@ std::optional<ExitCode> Session::Start(bool window, bool autoplay, std::ostream&
         err << "knapsack-knight: " << e.what() << "\n";
         return ExitCode::BadFile;
     }
+    // Before anything loads, so the clips are decoded as they load. Without a device it plays silent.
+    _mixer = std::make_unique<Engine::AudioMixer>(MakeAudioBackend());
+    _mixer->AttachTo(*_runtime);
+    _mixer->SetMuted(_options.mute);
+    if (_options.soundLog) _mixer->SetLog(&_soundLog);
+    Feature::Core::AudioSettings::Apply();
+
     // Headless runs draw nothing per frame; a screenshot draws the scene when it is taken.
     _runtime->SetRenderEnabled(window);
 
@@ -219,8 +246,6 @@ std::optional<ExitCode> Session::Start(bool window, bool autoplay, std::ostream&
     }
     if (autoplay) _watcher->SetAutoPlayer(std::make_unique<AutoPlayer>(LimitLine(config.get())));
 
-    Feature::Main::UserConsent::RegisterStartup();
-    Feature::Main::Analytics::RegisterStartup();
     Engine::GameObject::Create("ApplicationEntryPoint")
         ->AddComponent<Feature::Implementations::Main::ApplicationEntryPoint>();
     return std::nullopt;
@@ -237,6 +262,11 @@ std::optional<ExitCode> Session::Frame(float deltaSeconds, std::ostream& err)
     {
         // Whatever escapes a frame (a file, memory running out) leaves the game in no state to go on.
         if (!_fatalFailure) _fatalFailure = std::current_exception();
+    }
+    if (_options.soundLog && !_soundLog.flush())
+    {
+        err << "knapsack-knight: cannot write the sound log " << _options.soundLog->string() << "\n";
+        return ExitCode::BadFile;
     }
     if (!_fatalFailure) return std::nullopt;
     try

@@ -17,6 +17,7 @@ struct SDL_Window;
 
 namespace Engine
 {
+class AudioMixer;
 class FileLogSink;
 class IRenderer;
 class Runtime;
@@ -66,8 +67,10 @@ private:
     std::unique_ptr<Engine::FileLogSink> _logSink;
     std::unique_ptr<Engine::IRenderer> _renderer;
     std::unique_ptr<Engine::SdlEventPump> _events;
+    std::unique_ptr<Engine::AudioMixer> _mixer;
     std::unique_ptr<GameWatcher> _watcher;
     std::unique_ptr<TraceWriter> _trace;
+    std::ofstream _soundLog;
     /// Held from the start of the game to the end of the run: one run per data directory.
     Engine::DataDirectoryLock _dataLock;
     /// The first failure that ends the run: a file that a task reported and nobody awaited, a simulation

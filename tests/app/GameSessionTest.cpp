@@ -75,7 +75,7 @@ TEST_F(GameSession, StartsThroughBootstrapAndTheLoadingCoverIntoAGame)
     Start(data.path());
     int simulationRuns = 0;
     const auto handler =
-        Feature::Core::EcsController::viewSystemsRan.Add([&](Ecs::World&) { ++simulationRuns; });
+        Feature::Core::EcsController::ViewSystemsRan().Add([&](Ecs::World&) { ++simulationRuns; });
 
     // What was seen, in order of first sight.
     std::vector<std::string> seen;
@@ -93,7 +93,7 @@ TEST_F(GameSession, StartsThroughBootstrapAndTheLoadingCoverIntoAGame)
         if (dynamic_cast<Feature::Core::States::CoreGameState*>(state)) see("game");
         if (simulationRuns > 0) see("simulation");
     }
-    Feature::Core::EcsController::viewSystemsRan.Remove(handler);
+    Feature::Core::EcsController::ViewSystemsRan().Remove(handler);
     EXPECT_EQ(seen, (std::vector<std::string>{"bootstrap", "cover", "game", "simulation"}));
     // The cover is gone once the game runs.
     for (auto* cover : Engine::Scene::FindObjectsOfType<Feature::Loading::LoadingScreen>())
@@ -113,7 +113,7 @@ TEST_F(GameSession, ASimulationThatStopsEndsTheRunWithItsReason)
     Start(data.path());
     // An item the views have no template for: the view pass of the next run throws.
     bool planted = false;
-    const auto handler = Feature::Core::EcsController::viewSystemsRan.Add(
+    const auto handler = Feature::Core::EcsController::ViewSystemsRan().Add(
         [&planted](Ecs::World& world)
         {
             if (std::exchange(planted, true)) return;
@@ -122,11 +122,10 @@ TEST_F(GameSession, ASimulationThatStopsEndsTheRunWithItsReason)
         });
     std::optional<App::ExitCode> ended;
     for (int frame = 0; frame < 400 && !ended; ++frame) ended = session->Frame(1.0f / 60.0f, err);
-    Feature::Core::EcsController::viewSystemsRan.Remove(handler);
+    Feature::Core::EcsController::ViewSystemsRan().Remove(handler);
     ASSERT_TRUE(planted) << "the simulation never ran";
     EXPECT_EQ(ended, App::ExitCode::BadFile) << "the run went on with a stopped simulation";
-    EXPECT_NE(err.str().find("knapsack-knight: the simulation stopped: "), std::string::npos)
-        << err.str();
+    EXPECT_NE(err.str().find("knapsack-knight: the simulation stopped: "), std::string::npos) << err.str();
     EXPECT_EQ(session->failureMessage().rfind("the simulation stopped: ", 0), 0u);
 }
 

@@ -58,6 +58,7 @@
 #include "ecs/WorldConfig.h"
 #include "engine/DataError.h"
 #include "engine/GamePause.h"
+#include "engine/Runtime.h"
 #include "tasks/PlayerLoopTiming.h"
 #include "tasks/YieldAwaitable.h"
 
@@ -93,6 +94,15 @@ Ecs::WorldConfig LevelWorldConfig()
     return config;
 }
 }  // namespace
+
+Engine::Event<Ecs::World&>& EcsController::ViewSystemsRan()
+{
+    struct ViewSystemsRanEvent
+    {
+        Engine::Event<Ecs::World&> event;
+    };
+    return Engine::Runtime::Owned<ViewSystemsRanEvent>().event;
+}
 
 EcsController::EcsController(const GameplayContext& gameplayContext) : _gameplayContext(gameplayContext) {}
 
@@ -267,7 +277,7 @@ Tasks::Task<void> EcsController::RunOnUpdate(Tasks::CancellationToken token)
         {
             _logicSystems->Run();
             _viewSystems->Run();
-            viewSystemsRan.Invoke(*_levelWorld);
+            ViewSystemsRan().Invoke(*_levelWorld);
             _destroySystems->Run();
         }
         catch (...)
