@@ -130,8 +130,16 @@ TEST_F(AttributionSdkTest, UnreadableFilesNameTheProblem)
         {R"({"attribution":{"network":5}})", "attribution.network"},
         {R"({"delaySeconds":2})", "attribution"},
     };
-    // Not a file at all: a device is never read.
-    EXPECT_THROW(Sdk::AttributionSdk::DeliverFromFile("/dev/zero"), Engine::DataError);
+    // Not a file at all: a device is refused unread, not read until memory runs out.
+    try
+    {
+        Sdk::AttributionSdk::DeliverFromFile("/dev/zero");
+        ADD_FAILURE() << "no error";
+    }
+    catch (const Engine::DataError& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("not a regular file"), std::string::npos) << error.what();
+    }
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.text);
