@@ -14,7 +14,6 @@
 #include "Feature.Core/Level/LevelAssetTypes.h"
 #include "Feature.Core/UI/AudioSettings.h"
 #include "Feature.Main.Analytics/AnalyticsStartup.h"
-#include "Feature.Main.UserConsent/UserConsentStartup.h"
 #include "Feature.Main/ApplicationEntryPoint.h"
 #include "engine/Application.h"
 #include "engine/Assets/AssetLoader.h"
@@ -199,8 +198,6 @@ std::optional<ExitCode> Session::Start(bool window, bool autoplay, std::ostream&
     }
     if (autoplay) _watcher->SetAutoPlayer(std::make_unique<AutoPlayer>(LimitLine(config.get())));
 
-    Feature::Main::UserConsent::RegisterStartup();
-    Feature::Main::Analytics::RegisterStartup();
     Engine::GameObject::Create("ApplicationEntryPoint")
         ->AddComponent<Feature::Implementations::Main::ApplicationEntryPoint>();
     return std::nullopt;
