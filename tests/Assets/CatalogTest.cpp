@@ -11,6 +11,7 @@
 #include "engine/Animation/AnimatorController.h"
 #include "engine/Application.h"
 #include "engine/Assets/AssetLoader.h"
+#include "engine/Audio/AudioClip.h"
 #include "engine/Rendering/Sprite.h"
 
 namespace
@@ -53,6 +54,15 @@ void Load(const Engine::AssetCatalogEntry& entry)
         case AssetKind::AnimationClip:
             AssetLoader::Release(AssetLoader::LoadNow<Engine::AnimationClip>(entry.key));
             break;
+        case AssetKind::Audio:
+        {
+            // Sounds are short; the music loops are the longest.
+            const auto handle = AssetLoader::LoadNow<Engine::AudioClip>(entry.key);
+            EXPECT_GT(handle.Get()->length(), 0.05) << entry.key;
+            EXPECT_LT(handle.Get()->length(), 12.0) << entry.key;
+            AssetLoader::Release(handle);
+            break;
+        }
     }
 }
 

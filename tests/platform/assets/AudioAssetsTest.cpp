@@ -12,6 +12,8 @@
 #include "engine/Audio/NullAudioBackend.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/Transform.h"
 
 namespace
 {
@@ -60,6 +62,30 @@ TEST_F(AudioAssetsTest, AClipGoesWithItsTemplateAndPlaysOnceWhereAnInstanceAppea
 
     Engine::AssetLoader::Release(bell);
     EXPECT_EQ(Engine::AssetLoader::ReferenceCount("Ping"), 0);
+}
+
+TEST_F(AudioAssetsTest, AnInstanceIsPannedByWhereItIsOnTheMainCamerasScreen)
+{
+    Engine::AudioMixer mixer(std::make_unique<Engine::NullAudioBackend>());
+    mixer.AttachTo(runtime());
+    std::ostringstream log;
+    mixer.SetLog(&log);
+    Engine::GameObject* cameraObject = Engine::GameObject::Create("Camera");
+    cameraObject->SetTag(Engine::Camera::MainCameraTag);
+    Engine::Camera* camera = cameraObject->AddComponent<Engine::Camera>();
+    WriteBell(R"("clip": "Ping", "playOnAwake": true)");
+    auto task = Engine::AssetLoader::LoadAsync<Engine::GameObject>("Bell");
+    Finish(task);
+
+    // The left edge, the middle and half-way to the right edge of what the camera shows.
+    const float halfWidth = camera->worldRect().width / 2.0f;
+    for (const float x : {-halfWidth, 0.0f, halfWidth / 2.0f})
+        Engine::Object::Instantiate(*task.GetResult().Get())->transform()->SetPosition({x, 1.0f, 0.0f});
+    RunFrames(1);
+    const std::string heard = log.str();
+    EXPECT_NE(heard.find(R"("pan":-0.800)"), std::string::npos) << heard;
+    EXPECT_NE(heard.find(R"("pan":0.000)"), std::string::npos) << heard;
+    EXPECT_NE(heard.find(R"("pan":0.400)"), std::string::npos) << heard;
 }
 
 TEST_F(AudioAssetsTest, BadFieldsNameTheTemplateAndThePathInIt)
