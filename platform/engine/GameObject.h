@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -153,6 +154,12 @@ private:
     Transform* _transform = nullptr;
     std::string _tag = "Untagged";
     int _layer = 0;
+    /// Counts changes of activity and parenting anywhere in the scene: an object's cached answer to
+    /// activeInHierarchy holds while the count is the one it was computed at.
+    static inline std::uint64_t s_hierarchyChanges = 1;
+    static void HierarchyChanged() { ++s_hierarchyChanges; }
+    mutable std::uint64_t _activeCountedAt = 0;
+    mutable bool _activeCached = false;
     bool _activeSelf = true;
     bool _isTemplate = false;
     bool _keptOnLoad = false;
