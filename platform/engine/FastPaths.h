@@ -17,7 +17,7 @@ public:
         AnimatorSlots,       ///< animators stepped without searching the list for each
         ColliderBounds,      ///< collider bounds kept until the transform changes
         ProjectileContacts,  ///< projectile-to-unit contacts found by the physics layer's own sweep
-        RasterCache,         ///< drawn vector sprites kept on disk by file, size and content
+        LazyRasters,         ///< vector sprites rasterised only when something needs their pixels
         TraceBuffer,         ///< the trace written in large blocks
         Count
     };
