@@ -30,7 +30,7 @@
 namespace
 {
 using namespace Feature::Core;
-using GameBench::AllocationCounter;
+using Diagnostics::AllocationCounter;
 using GameBench::GameScene;
 using GameBench::RawBoxPile;
 

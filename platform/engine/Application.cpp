@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "engine/Debug.h"
+#include "engine/GamePause.h"
 #include "engine/Time.h"
 
 #ifndef KK_PROJECT_VERSION
@@ -30,39 +31,43 @@ struct ApplicationState
     std::filesystem::path assetsPath;
     bool quitRequested = false;
     bool headless = true;
+    bool paused = false;
+    bool focused = true;
     std::vector<std::string> openedUrls;
-    std::vector<pid_t> openers;  // spawned xdg-open processes not yet reaped
+    struct Opener
+    {
+        pid_t pid = 0;
+        std::string url;
+    };
+    std::vector<Opener> openers;  // spawned xdg-open processes not yet reaped
 };
 
 ApplicationState g_app;
+}  // namespace
 
-// "scheme:" as URLs start: a letter, then letters, digits, '+', '-' or '.'. This also keeps the address
-// from being read as an option by the opener.
-bool HasScheme(std::string_view url)
+void Application::PollOpeners()
 {
-    if (url.empty() || !std::isalpha(static_cast<unsigned char>(url[0]))) return false;
-    for (std::size_t i = 1; i < url.size(); ++i)
-    {
-        const char c = url[i];
-        if (c == ':') return i + 1 < url.size();
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
-    }
-    return false;
-}
-
-void ReapOpeners()
-{
-    auto& pids = g_app.openers;
-    for (std::size_t i = 0; i < pids.size();)
+    auto& openers = g_app.openers;
+    for (std::size_t i = 0; i < openers.size();)
     {
         int status = 0;
-        if (waitpid(pids[i], &status, WNOHANG) != 0)
-            pids.erase(pids.begin() + static_cast<std::ptrdiff_t>(i));
-        else
+        const pid_t done = waitpid(openers[i].pid, &status, WNOHANG);
+        if (done == 0)
+        {
             ++i;
+            continue;
+        }
+        // xdg-open ends with a non-zero status when no program could open the address.
+        const bool failed = done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        const std::string url = std::move(openers[i].url);
+        openers.erase(openers.begin() + static_cast<std::ptrdiff_t>(i));
+        if (failed)
+        {
+            Debug::LogError(fmt::format("Application.OpenURL: the desktop could not open \"{}\"", url));
+            urlNotOpened.Invoke(url);
+        }
     }
 }
-}  // namespace
 
 const std::string& Application::productName()
 {
@@ -125,7 +130,8 @@ std::filesystem::path Application::AssetsPath()
             if (std::filesystem::exists(dir / "assets" / "catalog.json", error)) return dir / "assets";
             if (dir == dir.parent_path()) break;
         }
-        const std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "knapsack-knight" / "assets";
+        const std::filesystem::path installed =
+            exe.parent_path().parent_path() / "share" / "knapsack-knight" / "assets";
         if (std::filesystem::exists(installed / "catalog.json", error)) return installed;
     }
     return std::filesystem::path("assets");
@@ -153,6 +159,20 @@ void Application::SetHeadless(bool headless)
     g_app.headless = headless;
 }
 
+// "scheme:" as URLs start: a letter, then letters, digits, '+', '-' or '.'. This also keeps the address
+// from being read as an option by the opener.
+bool Application::HasScheme(std::string_view url)
+{
+    if (url.empty() || !std::isalpha(static_cast<unsigned char>(url[0]))) return false;
+    for (std::size_t i = 1; i < url.size(); ++i)
+    {
+        const char c = url[i];
+        if (c == ':') return i + 1 < url.size();
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
+    }
+    return false;
+}
+
 bool Application::OpenURL(std::string_view url)
 {
     if (!HasScheme(url))
@@ -164,7 +184,7 @@ bool Application::OpenURL(std::string_view url)
     g_app.openedUrls.emplace_back(url);
     if (g_app.headless) return true;
 
-    ReapOpeners();
+    PollOpeners();
     std::string address(url);
     char program[] = "xdg-open";
     char* argv[] = {program, address.data(), nullptr};
@@ -176,7 +196,7 @@ bool Application::OpenURL(std::string_view url)
             fmt::format("Application.OpenURL: cannot start xdg-open for \"{}\": {}", url, std::strerror(rc)));
         return false;
     }
-    g_app.openers.push_back(pid);
+    g_app.openers.push_back({pid, std::move(address)});
     return true;
 }
 
@@ -189,12 +209,49 @@ void Application::ClearOpenedURLs()
     g_app.openedUrls.clear();
 }
 
+void Application::SetPaused(bool paused)
+{
+    if (paused == g_app.paused) return;
+    g_app.paused = paused;
+    // The listeners hear of the pause before the game pause saves the settings, so what they record on
+    // pausing reaches the disk.
+    pauseChanged.Invoke(paused);
+    if (paused)
+        GamePause::Hold(GamePause::Reason::Minimised);
+    else
+        GamePause::Release(GamePause::Reason::Minimised);
+}
+
+bool Application::isPaused()
+{
+    return g_app.paused;
+}
+
+void Application::SetFocused(bool focused)
+{
+    if (focused == g_app.focused) return;
+    g_app.focused = focused;
+    focusChanged.Invoke(focused);
+    if (focused)
+        GamePause::Release(GamePause::Reason::Unfocused);
+    else
+        GamePause::Hold(GamePause::Reason::Unfocused);
+}
+
+bool Application::isFocused()
+{
+    return g_app.focused;
+}
+
 void Application::ResetState()
 {
     g_app.quitRequested = false;
+    g_app.paused = false;
+    g_app.focused = true;
     g_app.openedUrls.clear();
     focusChanged.Clear();
     pauseChanged.Clear();
     quitting.Clear();
+    urlNotOpened.Clear();
 }
 }  // namespace Engine

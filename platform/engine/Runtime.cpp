@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
+#include "engine/GamePause.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneRegistry.h"
 #include "engine/Time.h"
@@ -66,6 +67,7 @@ void Runtime::ResetGlobals()
     Tasks::PlayerLoop::SetTime(0.0);
     Clock::Reset();
     Application::ResetState();
+    GamePause::Reset();
 }
 
 void Runtime::AddSubsystem(ISubsystem* subsystem, SubsystemOrder order)
@@ -166,6 +168,7 @@ void Runtime::Frame(float deltaSeconds)
     // 5. End of frame.
     scene.ProcessDestroys();
     each([](ISubsystem& s) { s.EndFrame(); });
+    Guarded([] { Application::PollOpeners(); });
 }
 
 void Runtime::Shutdown()

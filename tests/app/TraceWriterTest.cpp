@@ -107,8 +107,8 @@ TEST(TraceProgram, AFailedTraceWriteEndsTheRunWithExit1NamingTheFile)
         TempDir data;
         const std::string file = FullDiskAs(dir, name);
         const AppTesting::ProgramResult run =
-            RunProgram({"--headless", "--frames", "120", "--seed", "3", "--data-dir", data.path().string(),
-                        "--trace", file});
+            RunProgram({"--headless", "--autoplay", "--frames", "120", "--seed", "3", "--data-dir",
+                        data.path().string(), "--trace", file});
         EXPECT_EQ(run.exitCode, 1) << name << ": " << run.err;
         EXPECT_NE(run.err.find(file), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("cannot be written"), std::string::npos) << run.err;
@@ -123,8 +123,8 @@ TEST(TraceProgram, AGzipTraceHoldsTheSameLinesAsAPlainOne)
     {
         TempDir runData;
         const AppTesting::ProgramResult run =
-            RunProgram({"--headless", "--frames", "240", "--seed", "5", "--data-dir", runData.path().string(),
-                        "--trace", dir / name});
+            RunProgram({"--headless", "--autoplay", "--frames", "240", "--seed", "5", "--data-dir",
+                        runData.path().string(), "--trace", dir / name});
         ASSERT_EQ(run.exitCode, 0) << run.err;
     }
     const std::string plain = ReadPlain(dir / "t.jsonl");

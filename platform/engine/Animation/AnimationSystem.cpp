@@ -7,6 +7,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Debug.h"
 #include "engine/FastPaths.h"
+#include "engine/GamePause.h"
 #include "engine/ISubsystem.h"
 #include "engine/Runtime.h"
 
@@ -123,7 +124,8 @@ void AnimationSystem::Remove(Animation* animation)
 
 void AnimationSystem::Step(float deltaSeconds)
 {
-    g_animators.Step(deltaSeconds);
+    // Animators move the game's characters and stand still in a game pause; clips (popups) play on.
+    if (!GamePause::IsPaused()) g_animators.Step(deltaSeconds);
     g_animations.Step(deltaSeconds);
 }
 }  // namespace Engine

@@ -12,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/GamePause.h"
 #include "engine/Physics/Collider2D.h"
 #include "engine/Physics/IContactListener2D.h"
 #include "engine/Physics/Rigidbody2D.h"
@@ -266,6 +267,8 @@ void Physics2D::SyncTransforms()
 
 void Physics2D::FixedStep(float fixedDeltaSeconds)
 {
+    // Bodies keep their places and speeds through a pause and go on from there.
+    if (GamePause::IsPaused()) return;
     Step(fixedDeltaSeconds);
 }
 
