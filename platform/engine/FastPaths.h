@@ -18,7 +18,7 @@ public:
         ColliderBounds,      ///< collider bounds kept until the transform changes
         ProjectileContacts,  ///< projectile-to-unit contacts found by the physics layer's own sweep
         LazyRasters,         ///< vector sprites rasterised only when something needs their pixels
-        TraceBuffer,         ///< the trace written in large blocks
+        TraceBuffer,         ///< the trace written in large blocks, its widgets found once per scene change
         Count
     };
 

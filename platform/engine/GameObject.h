@@ -45,6 +45,11 @@ public:
     bool activeSelf() const { return _activeSelf; }
     /// Active itself and every ancestor active.
     bool activeInHierarchy() const;
+
+    /// Counts changes of the scene's make-up: objects made, destroyed or freed, components added, parents
+    /// and activity changed. What a search of the scene found holds while the count stands (an object's
+    /// activeInHierarchy is kept that way).
+    static std::uint64_t sceneChanges() { return s_hierarchyChanges; }
     /// Runs Awake (first time), OnEnable / OnDisable for the subtree whose activity changes.
     void SetActive(bool active);
 
@@ -154,8 +159,6 @@ private:
     Transform* _transform = nullptr;
     std::string _tag = "Untagged";
     int _layer = 0;
-    /// Counts changes of activity and parenting anywhere in the scene: an object's cached answer to
-    /// activeInHierarchy holds while the count is the one it was computed at.
     static inline std::uint64_t s_hierarchyChanges = 1;
     static void HierarchyChanged() { ++s_hierarchyChanges; }
     mutable std::uint64_t _activeCountedAt = 0;

@@ -153,6 +153,7 @@ Component* SceneRegistry::Attach(GameObject& owner, std::unique_ptr<Component> c
     Component* c = component.get();
     c->_gameObject = &owner;
     owner._components.push_back(std::move(component));
+    GameObject::HierarchyChanged();
     if (owner._isTemplate || !owner._registered) return c;
     Track(c);
     _pendingStart.push_back(c);
@@ -249,6 +250,7 @@ void SceneRegistry::MarkTree(GameObject& go)
 void SceneRegistry::Destroy(Object* object, float delaySeconds)
 {
     if (object == nullptr || object->_destroyed) return;
+    GameObject::HierarchyChanged();
     if (auto* t = dynamic_cast<Transform*>(object))
     {
         Debug::LogError(
@@ -442,6 +444,7 @@ void SceneRegistry::ProcessDestroys()
     }
 
     // Free: everything marked now goes. Living objects drop destroyed components and children first.
+    GameObject::HierarchyChanged();
     std::vector<std::unique_ptr<Component>> deadComponents;
     for (auto& owned : _objects)
     {
