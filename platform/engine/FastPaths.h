@@ -12,7 +12,8 @@ class FastPaths
 public:
     enum class Path
     {
-        HookLists,           ///< frame hooks called only on components whose class has them
+        HookLists,           ///< frame hooks called only on classes that have them; activity and canvas roots
+                             ///< kept until the scene changes
         UnitViewParts,       ///< a unit view's label and bars found once per view
         AnimatorSlots,       ///< animators stepped without searching the list for each
         ColliderBounds,      ///< collider bounds kept until the transform changes
