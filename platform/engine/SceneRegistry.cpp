@@ -7,6 +7,7 @@
 
 #include "engine/Debug.h"
 #include "engine/FastPaths.h"
+#include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
@@ -33,8 +34,12 @@ constexpr int MaxDestroyRounds = 64;
 
 SceneRegistry& SceneRegistry::Instance()
 {
-    static SceneRegistry registry;
-    return registry;
+    return Runtime::Owned<SceneRegistry>();
+}
+
+SceneRegistry::~SceneRegistry()
+{
+    Clear();
 }
 
 GameObject* SceneRegistry::Create(std::string name, Transform* parent, bool isTemplate)

@@ -21,12 +21,7 @@ public:
     void Update(float deltaSeconds) override { AnimationSystem::Step(deltaSeconds); }
 };
 
-AnimationSubsystem g_subsystem;
-
-void Attach()
-{
-    if (Runtime* runtime = Runtime::Current()) runtime->AddSubsystem(&g_subsystem, SubsystemOrder::Animation);
-}
+void Attach();
 
 /// The enabled players of one kind in the order they were enabled. One leaving while a step runs leaves a
 /// hole, closed when the step is over, so that a step reads the list once instead of searching it for every
@@ -101,31 +96,46 @@ struct Players
     }
 };
 
-Players<Animator> g_animators;
-Players<Animation> g_animations;
+struct AnimationLists
+{
+    Players<Animator> animators;
+    Players<Animation> animations;
+    AnimationSubsystem subsystem;
+};
+
+AnimationLists& Lists()
+{
+    return Runtime::Owned<AnimationLists>();
+}
+
+void Attach()
+{
+    if (Runtime* runtime = Runtime::Current())
+        runtime->AddSubsystem(&Lists().subsystem, SubsystemOrder::Animation);
+}
 }  // namespace
 
 void AnimationSystem::Add(Animator* animator)
 {
-    g_animators.Add(animator);
+    Lists().animators.Add(animator);
 }
 void AnimationSystem::Remove(Animator* animator)
 {
-    g_animators.Remove(animator);
+    Lists().animators.Remove(animator);
 }
 void AnimationSystem::Add(Animation* animation)
 {
-    g_animations.Add(animation);
+    Lists().animations.Add(animation);
 }
 void AnimationSystem::Remove(Animation* animation)
 {
-    g_animations.Remove(animation);
+    Lists().animations.Remove(animation);
 }
 
 void AnimationSystem::Step(float deltaSeconds)
 {
     // Animators move the game's characters and stand still in a game pause; clips (popups) play on.
-    if (!GamePause::IsPaused()) g_animators.Step(deltaSeconds);
-    g_animations.Step(deltaSeconds);
+    if (!GamePause::IsPaused()) Lists().animators.Step(deltaSeconds);
+    Lists().animations.Step(deltaSeconds);
 }
 }  // namespace Engine

@@ -1,6 +1,9 @@
 #include "Feature.Core/UI/CoreGameComponentTypes.h"
 
 #include "Feature.Core/UI/CoreGameScreen.h"
+#include "Feature.Core/UI/GameScreenSounds.h"
+#include "Feature.Core/Views/BackgroundMusic.h"
+#include "Feature.Core/Views/BackpackSounds.h"
 #include "Feature.Core/Views/BackpackView.h"
 
 namespace Feature::Core
@@ -9,5 +12,8 @@ void RegisterCoreGameComponentTypes()
 {
     CoreGameScreen::RegisterComponentType();
     BackpackView::RegisterComponentType();
+    BackpackSounds::RegisterComponentType();
+    BackgroundMusic::RegisterComponentType();
+    GameScreenSounds::RegisterComponentType();
 }
 }  // namespace Feature::Core
