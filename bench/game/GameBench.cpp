@@ -63,6 +63,23 @@ bool TraceRequested()
     return trace != nullptr && std::string(trace) == "1";
 }
 
+/// Places the enemies spawned in the last frame along the walkway between the hero's reach and the spawn
+/// point, evenly, as a long fight lines them up.
+void SpreadAlongTheWalkway(GameScene& scene, int enemies)
+{
+    Ecs::World& world = scene.World();
+    auto& transforms = world.GetPool<Transform>();
+    auto& movables = world.GetPool<Movable>();
+    int index = 0;
+    for (const int enemy : world.Filter<Enemy>().End().GetEntities())
+    {
+        const float x =
+            -0.5f + 4.9f * static_cast<float>(index++) / static_cast<float>(std::max(1, enemies - 1));
+        transforms.Get(enemy).Position.x = x;
+        movables.Get(enemy).Position.x = x;
+    }
+}
+
 /// Times one frame, counting its allocations.
 struct FrameMeter
 {
@@ -190,20 +207,8 @@ void HeavyBattleFrame(benchmark::State& state, bool projectilesIgnoreEachOther, 
     constexpr int Projectiles = 500;
     scene.SpawnEnemies(Enemies);
     scene.Frame();
-    // Spread along the walkway between the hero's reach and the spawn point, as a long fight lines them up;
-    // stacked on one spot every piercing axe would touch all 200 at once.
-    {
-        Ecs::World& world = scene.World();
-        auto& transforms = world.GetPool<Transform>();
-        auto& movables = world.GetPool<Movable>();
-        int index = 0;
-        for (const int enemy : world.Filter<Enemy>().End().GetEntities())
-        {
-            const float x = -0.5f + 4.9f * static_cast<float>(index++) / (Enemies - 1);
-            transforms.Get(enemy).Position.x = x;
-            movables.Get(enemy).Position.x = x;
-        }
-    }
+    // Stacked on one spot every piercing axe would touch all 200 at once.
+    SpreadAlongTheWalkway(scene, Enemies);
     std::vector<int> weapons;
     const WeaponType kinds[] = {WeaponType::Sword, WeaponType::Axe, WeaponType::Bomb, WeaponType::Crossbow};
     for (int i = 0; i < 20; ++i)
@@ -356,19 +361,7 @@ void BM_ScalingFrame(benchmark::State& state)
         });
     scene.SpawnEnemies(enemies);
     scene.Frame();
-    {
-        Ecs::World& world = scene.World();
-        auto& transforms = world.GetPool<Transform>();
-        auto& movables = world.GetPool<Movable>();
-        int index = 0;
-        for (const int enemy : world.Filter<Enemy>().End().GetEntities())
-        {
-            const float x =
-                -0.5f + 4.9f * static_cast<float>(index++) / static_cast<float>(std::max(1, enemies - 1));
-            transforms.Get(enemy).Position.x = x;
-            movables.Get(enemy).Position.x = x;
-        }
-    }
+    SpreadAlongTheWalkway(scene, enemies);
     const ItemType weaponKinds[] = {ItemType::Sword, ItemType::Axe, ItemType::Bomb, ItemType::Crossbow};
     const ItemType otherKinds[] = {ItemType::Shield, ItemType::RuneAttack, ItemType::RuneDefense};
     for (int i = 0; i < items; ++i)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/ISubsystem.h"
 #include "engine/Rendering/Camera.h"
@@ -89,8 +90,12 @@ void Canvas::SetScaleFactor(float factor)
 
 bool Canvas::isRootCanvas() const
 {
+    const bool cached = FastPaths::On(FastPaths::Path::HookLists);
+    if (cached && _rootCountedAt == GameObject::sceneChanges()) return _rootCached;
     const GameObject* parent = gameObject() != nullptr ? gameObject()->ParentObject() : nullptr;
-    return parent == nullptr || parent->GetComponentInParent<Canvas>(true) == nullptr;
+    _rootCached = parent == nullptr || parent->GetComponentInParent<Canvas>(true) == nullptr;
+    _rootCountedAt = GameObject::sceneChanges();
+    return _rootCached;
 }
 
 Canvas* Canvas::rootCanvas() const
