@@ -2,9 +2,11 @@
 
 #include "Feature.Core/States/CoreGameState.h"
 #include "Feature.Core/UI/CoreGameScreen.h"
+#include "Feature.Main.UserConsent/UserConsentStartup.h"
 #include "Feature.Main/ApplicationEntryPoint.h"
 #include "Feature.Main/GameTypes.h"
 #include "Feature.Main/RootGameController.h"
+#include "Feature.Main/StartupComponents.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "support/HeadlessTest.h"
@@ -17,6 +19,19 @@ using Quillfen::RuntimeStateMachine::Data::StateType;
 // down again when the run ends.
 class ShippedGameTest : public HeadlessTest
 {
+protected:
+    void SetUp() override
+    {
+        HeadlessTest::SetUp();
+        // As the program does: the game screen's legal links are components of the consent start-up.
+        Feature::Main::UserConsent::RegisterStartup();
+    }
+
+    void TearDown() override
+    {
+        HeadlessTest::TearDown();
+        Feature::Implementations::Main::StartupComponents::Clear();
+    }
 };
 
 TEST_F(ShippedGameTest, StartsIntoAGameAndRunsWithoutErrors)

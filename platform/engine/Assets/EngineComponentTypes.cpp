@@ -106,7 +106,8 @@ void EngineComponentTypes::Register()
 
     ComponentRegistry::Register<Canvas>(
         "Canvas", Enabled(),
-        EnumField("renderMode", &Canvas::SetRenderMode, {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"}),
+        EnumField("renderMode", &Canvas::SetRenderMode,
+                  {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"}),
         Field("worldCamera", &Canvas::SetWorldCamera), Field("planeDistance", &Canvas::SetPlaneDistance),
         Field("sortingOrder", &Canvas::SetSortingOrder), Field("scaleFactor", &Canvas::SetScaleFactor),
         Field("sortingLayer", &Canvas::SetSortingLayerName));
@@ -119,7 +120,9 @@ void EngineComponentTypes::Register()
                           EnumField("fontStyle", &Text::SetFontStyle, {"Normal", "Bold"}),
                           EnumField("alignment", &Text::SetAlignment,
                                     {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                     "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"}));
+                                     "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"}),
+                          Field("outlineWidth", &Text::SetOutlineWidth),
+                          Field("outlineColor", &Text::SetOutlineColor));
     RegisterGraphic<Image>("Image", Field("sprite", &Image::SetSprite),
                            Field("fillAmount", &Image::SetFillAmount));
     ComponentRegistry::Register<Button>("Button", Enabled(), Field("interactable", &Button::SetInteractable));

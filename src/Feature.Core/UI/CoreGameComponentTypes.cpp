@@ -1,6 +1,7 @@
 #include "Feature.Core/UI/CoreGameComponentTypes.h"
 
 #include "Feature.Core/UI/CoreGameScreen.h"
+#include "Feature.Core/UI/SettingsSwitch.h"
 #include "Feature.Core/Views/BackpackView.h"
 
 namespace Feature::Core
@@ -8,6 +9,7 @@ namespace Feature::Core
 void RegisterCoreGameComponentTypes()
 {
     CoreGameScreen::RegisterComponentType();
+    SettingsSwitch::RegisterComponentType();
     BackpackView::RegisterComponentType();
 }
 }  // namespace Feature::Core

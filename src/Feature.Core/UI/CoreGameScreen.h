@@ -14,7 +14,9 @@
 namespace Feature::Core
 {
 /// The UI over the battlefield: the wave counter, the settings button with its popup and the end-of-game
-/// popup with the number of completed waves. The widgets are set in the screen's template.
+/// popup with the number of completed waves. The widgets are set in the screen's template. The settings
+/// popup also holds the sound and music switches (SettingsSwitch, on their own), the legal links, the
+/// game's version and a "New game" button, which this screen announces through newGameRequested.
 class CoreGameScreen final : public Engine::Component
 {
 public:
@@ -22,13 +24,19 @@ public:
     static constexpr const char* WaveCounterFormat = "Wave {0}";
     /// Characters the text builder holds without growing.
     static constexpr std::size_t TextBuilderCapacity = 20;
+    /// {0} is the application's version.
+    static constexpr const char* VersionFormat = "Version {0}";
+
+    /// Raised when the player asks for a new game from the settings popup (which closes).
+    Engine::Event<> newGameRequested;
 
     CoreGameScreen();
     /// Copies the widget references; the copy subscribes to its own buttons when it wakes.
     CoreGameScreen(const CoreGameScreen& other);
 
     /// value is the 0-based number of the current wave: the counter shows value + 1, and nothing while
-    /// value is negative (before the first wave and after a reset). Kept for the end-of-game popup.
+    /// value is negative (before the first wave and after a reset), when its banner is hidden as well.
+    /// Kept for the end-of-game popup.
     void SetWaveCounterValue(int value);
     /// Shows the end-of-game popup with the last counter value: the 0-based number of the wave the hero
     /// fell in is the number of waves completed.
@@ -41,6 +49,9 @@ public:
     Engine::CanvasGroup* EndGameGroup() const { return _endGameGroup.Get(); }
     Engine::Text* CompletedWaveText() const { return _completedWaveText.Get(); }
     Engine::GameObject* SettingsPopup() const { return _settingsPopup.Get(); }
+    Engine::GameObject* WaveBanner() const { return _waveBanner.Get(); }
+    Engine::Button* NewGameButton() const { return _newGameButton.Get(); }
+    Engine::Text* VersionText() const { return _versionText.Get(); }
 
     void SetWaveText(Engine::Text* text) { _waveText = text; }
     void SetEndGameGroup(Engine::CanvasGroup* group) { _endGameGroup = group; }
@@ -48,12 +59,16 @@ public:
     void SetSettingsButton(Engine::Button* button) { _settingsButton = button; }
     void SetCloseSettingsPopupButton(Engine::Button* button) { _closeSettingsPopupButton = button; }
     void SetSettingsPopup(Engine::GameObject* popup) { _settingsPopup = popup; }
+    void SetWaveBanner(Engine::GameObject* banner) { _waveBanner = banner; }
+    void SetNewGameButton(Engine::Button* button) { _newGameButton = button; }
+    void SetVersionText(Engine::Text* text) { _versionText = text; }
 
     void RemapReferences(const Engine::ObjectRemap& remap) override;
 
     /// Makes "CoreGameScreen" available to templates, with references inside the template: "waveText",
     /// "completedWaveText" (Text), "endGameGroup" (CanvasGroup), "settingsButton",
-    /// "closeSettingsPopupButton" (Button) and "settingsPopup" (the popup's object).
+    /// "closeSettingsPopupButton" (Button) and "settingsPopup" (the popup's object); optional "waveBanner"
+    /// (the object around the wave text), "newGameButton" (Button) and "versionText" (Text).
     static void RegisterComponentType();
 
 protected:
@@ -63,6 +78,7 @@ protected:
 private:
     void OnSettingsButtonClicked();
     void OnCloseSettingsPopupButtonClicked();
+    void OnNewGameButtonClicked();
     /// Writes the builder into text unless it already shows it.
     void ShowBuilt(Engine::Text* text);
 
@@ -72,9 +88,13 @@ private:
     Engine::ObjectRef<Engine::Button> _settingsButton;
     Engine::ObjectRef<Engine::Button> _closeSettingsPopupButton;
     Engine::ObjectRef<Engine::GameObject> _settingsPopup;
+    Engine::ObjectRef<Engine::GameObject> _waveBanner;
+    Engine::ObjectRef<Engine::Button> _newGameButton;
+    Engine::ObjectRef<Engine::Text> _versionText;
     std::string _textBuilder;
     int _waveCount = 0;
     Engine::Event<>::HandlerId _settingsClickHandler = 0;
     Engine::Event<>::HandlerId _closeSettingsClickHandler = 0;
+    Engine::Event<>::HandlerId _newGameClickHandler = 0;
 };
 }  // namespace Feature::Core

@@ -9,8 +9,8 @@
 #include "Feature.Core/Ecs/Components/GameResetEvent.h"
 #include "Feature.Core/Ecs/Components/GameResetIntent.h"
 #include "Feature.Core/Ecs/Components/Hero.h"
-#include "Feature.Core/Ecs/Components/ItemMergeIntent.h"
 #include "Feature.Core/Ecs/Components/Item.h"
+#include "Feature.Core/Ecs/Components/ItemMergeIntent.h"
 #include "Feature.Core/Ecs/Components/ItemThrowIntent.h"
 #include "Feature.Core/Ecs/Components/ItemTwin.h"
 #include "Feature.Core/Ecs/Components/Movable.h"
@@ -18,6 +18,7 @@
 #include "Feature.Core/Ecs/Components/Viewable.h"
 #include "Feature.Core/Ecs/EcsWorldConstants.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/BackpackOutline.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "engine/GameObject.h"
@@ -184,16 +185,12 @@ bool TouchSystem::IsOutsideBackpack(Vector2 screenPosition) const
     {
         return false;
     }
-    const Engine::GameObject* object = _viewablePool->Get(backpack).Object;
-    const auto* outline =
-        object != nullptr ? object->GetComponentInChildren<Engine::EdgeCollider2D>() : nullptr;
+    const Engine::EdgeCollider2D* outline = BackpackOutline::Of(_viewablePool->Get(backpack).Object);
     if (outline == nullptr)
     {
         return false;
     }
-    const Vector2 world = ScreenToWorld(screenPosition);
-    const Engine::Bounds2D bounds = outline->bounds();
-    return world.x < bounds.min.x || world.x > bounds.max.x || world.y < bounds.min.y;
+    return BackpackOutline::IsOutside(outline->bounds(), ScreenToWorld(screenPosition));
 }
 
 void TouchSystem::Merge(int twinEntityIndex, int destinationEntityIndex)
