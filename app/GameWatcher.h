@@ -11,6 +11,7 @@
 #include "AutoPlayer.h"
 #include "InputScript.h"
 #include "JsonLine.h"
+#include "TraceWriter.h"
 #include "engine/Event.h"
 
 namespace Ecs
@@ -46,8 +47,8 @@ public:
     GameWatcher(const GameWatcher&) = delete;
     GameWatcher& operator=(const GameWatcher&) = delete;
 
-    /// Writes one line per simulation frame to the stream (not owned; must outlive the watcher).
-    void SetTrace(std::ostream* stream) { _trace = stream; }
+    /// Writes one line per simulation frame to the trace (not owned; must outlive the watcher).
+    void SetTrace(TraceWriter* trace) { _trace = trace; }
     void SetInput(InputScript script) { _input = std::move(script); }
     void SetAutoPlayer(std::unique_ptr<AutoPlayer> player) { _autoPlayer = std::move(player); }
     /// Called when a wave begins.
@@ -74,7 +75,7 @@ private:
     void Observe(Ecs::World& world);
 
     Engine::Event<Ecs::World&>::HandlerId _handler = 0;
-    std::ostream* _trace = nullptr;
+    TraceWriter* _trace = nullptr;
     JsonLine _line;
     std::optional<InputScript> _input;
     std::unique_ptr<AutoPlayer> _autoPlayer;

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "engine/Debug.h"
+#include "engine/GamePause.h"
 #include "engine/Time.h"
 
 #ifndef KK_PROJECT_VERSION
@@ -30,6 +31,8 @@ struct ApplicationState
     std::filesystem::path assetsPath;
     bool quitRequested = false;
     bool headless = true;
+    bool paused = false;
+    bool focused = true;
     std::vector<std::string> openedUrls;
     struct Opener
     {
@@ -206,9 +209,45 @@ void Application::ClearOpenedURLs()
     g_app.openedUrls.clear();
 }
 
+void Application::SetPaused(bool paused)
+{
+    if (paused == g_app.paused) return;
+    g_app.paused = paused;
+    // The listeners hear of the pause before the game pause saves the settings, so what they record on
+    // pausing reaches the disk.
+    pauseChanged.Invoke(paused);
+    if (paused)
+        GamePause::Hold(GamePause::Reason::Minimised);
+    else
+        GamePause::Release(GamePause::Reason::Minimised);
+}
+
+bool Application::isPaused()
+{
+    return g_app.paused;
+}
+
+void Application::SetFocused(bool focused)
+{
+    if (focused == g_app.focused) return;
+    g_app.focused = focused;
+    focusChanged.Invoke(focused);
+    if (focused)
+        GamePause::Release(GamePause::Reason::Unfocused);
+    else
+        GamePause::Hold(GamePause::Reason::Unfocused);
+}
+
+bool Application::isFocused()
+{
+    return g_app.focused;
+}
+
 void Application::ResetState()
 {
     g_app.quitRequested = false;
+    g_app.paused = false;
+    g_app.focused = true;
     g_app.openedUrls.clear();
     focusChanged.Clear();
     pauseChanged.Clear();

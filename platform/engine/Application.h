@@ -43,6 +43,15 @@ public:
     /// Raised once when the application shuts down, before the settings are saved.
     static inline Event<> quitting;
 
+    /// The window driver reports minimising (true) and restoring (false): raises pauseChanged on a change
+    /// and holds the game pause while minimised. Repeating the current state does nothing.
+    static void SetPaused(bool paused);
+    static bool isPaused();
+    /// The window driver reports the focus: raises focusChanged on a change and holds the game pause while
+    /// the window is unfocused. Repeating the current state does nothing.
+    static void SetFocused(bool focused);
+    static bool isFocused();
+
     /// Asks the frame loop to stop after the current frame; the Runtime's shutdown raises quitting and saves.
     static void Quit();
     static bool isQuitRequested();
@@ -69,8 +78,8 @@ public:
     static const std::vector<std::string>& openedURLs();
     static void ClearOpenedURLs();
 
-    /// Clears the quit request, the recorded addresses and every event handler (a new Runtime starts from
-    /// here). The data path and the headless flag stay as set.
+    /// Clears the quit request, the recorded addresses, the paused and unfocused states and every event
+    /// handler (a new Runtime starts from here). The data path and the headless flag stay as set.
     static void ResetState();
 };
 }  // namespace Engine

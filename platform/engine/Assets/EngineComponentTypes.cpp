@@ -17,6 +17,7 @@
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/ModalPause.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 
@@ -132,6 +133,7 @@ void EngineComponentTypes::Register()
         Field("interactable", &CanvasGroup::SetInteractable),
         Field("ignoreParentGroups", &CanvasGroup::SetIgnoreParentGroups));
     ComponentRegistry::Register<EventSystem>("EventSystem", Enabled());
+    ComponentRegistry::Register<ModalPause>("ModalPause", Enabled());
 
     ComponentRegistry::Register<Animator>("Animator", Enabled(),
                                           Field("controller", &Animator::SetController),

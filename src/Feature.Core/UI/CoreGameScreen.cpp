@@ -7,6 +7,8 @@
 
 #include "engine/Application.h"
 #include "engine/Assets/ComponentRegistry.h"
+#include "engine/GamePause.h"
+#include "engine/Input/Input.h"
 
 namespace Feature::Core
 {
@@ -26,6 +28,8 @@ CoreGameScreen::CoreGameScreen(const CoreGameScreen& other)
       _waveBanner(other._waveBanner),
       _newGameButton(other._newGameButton),
       _versionText(other._versionText),
+      _bestText(other._bestText),
+      _newBestText(other._newBestText),
       _waveCount(other._waveCount)
 {
     _textBuilder.reserve(TextBuilderCapacity);
@@ -54,6 +58,24 @@ void CoreGameScreen::Awake()
     if (Engine::Button* button = _closeSettingsPopupButton.Get(); button != nullptr)
     {
         _closeSettingsClickHandler = button->onClick.Add([this] { OnCloseSettingsPopupButtonClicked(); });
+    }
+}
+
+void CoreGameScreen::Update()
+{
+    if (!Engine::Input::escapePressed())
+    {
+        return;
+    }
+    // Escape is the way back: it closes the popup; over the game it opens it, but never on top of another
+    // popup that holds the game (the consent questions come first).
+    if (IsSettingsPopupOpen())
+    {
+        SetSettingsPopupOpen(false);
+    }
+    else if (Engine::GamePause::HeldCount(Engine::GamePause::Reason::ModalPopup) == 0)
+    {
+        SetSettingsPopupOpen(true);
     }
 }
 
@@ -116,20 +138,39 @@ void CoreGameScreen::HideEndGamePopup()
     }
 }
 
-void CoreGameScreen::OnSettingsButtonClicked()
+void CoreGameScreen::SetBestScore(int best, bool isNewBest)
+{
+    _textBuilder.clear();
+    fmt::format_to(std::back_inserter(_textBuilder), fmt::runtime(BestScoreFormat), best);
+    ShowBuilt(_bestText.Get());
+    if (Engine::GameObject* label = _newBestText.Get(); label != nullptr)
+    {
+        label->SetActive(isNewBest);
+    }
+}
+
+void CoreGameScreen::SetSettingsPopupOpen(bool open)
 {
     if (Engine::GameObject* popup = _settingsPopup.Get(); popup != nullptr)
     {
-        popup->SetActive(true);
+        popup->SetActive(open);
     }
+}
+
+bool CoreGameScreen::IsSettingsPopupOpen() const
+{
+    const Engine::GameObject* popup = _settingsPopup.Get();
+    return popup != nullptr && popup->activeSelf();
+}
+
+void CoreGameScreen::OnSettingsButtonClicked()
+{
+    SetSettingsPopupOpen(true);
 }
 
 void CoreGameScreen::OnCloseSettingsPopupButtonClicked()
 {
-    if (Engine::GameObject* popup = _settingsPopup.Get(); popup != nullptr)
-    {
-        popup->SetActive(false);
-    }
+    SetSettingsPopupOpen(false);
 }
 
 void CoreGameScreen::OnNewGameButtonClicked()
@@ -158,6 +199,8 @@ void CoreGameScreen::RemapReferences(const Engine::ObjectRemap& remap)
     _waveBanner = remap.Map(_waveBanner.Get());
     _newGameButton = remap.Map(_newGameButton.Get());
     _versionText = remap.Map(_versionText.Get());
+    _bestText = remap.Map(_bestText.Get());
+    _newBestText = remap.Map(_newBestText.Get());
 }
 
 void CoreGameScreen::RegisterComponentType()
@@ -172,6 +215,8 @@ void CoreGameScreen::RegisterComponentType()
         Field("settingsPopup", &CoreGameScreen::SetSettingsPopup),
         Field("waveBanner", &CoreGameScreen::SetWaveBanner),
         Field("newGameButton", &CoreGameScreen::SetNewGameButton),
-        Field("versionText", &CoreGameScreen::SetVersionText));
+        Field("versionText", &CoreGameScreen::SetVersionText),
+        Field("bestText", &CoreGameScreen::SetBestText),
+        Field("newBestText", &CoreGameScreen::SetNewBestText));
 }
 }  // namespace Feature::Core

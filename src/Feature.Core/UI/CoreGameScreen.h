@@ -14,14 +14,18 @@
 namespace Feature::Core
 {
 /// The UI over the battlefield: the wave counter, the settings button with its popup and the end-of-game
-/// popup with the number of completed waves. The widgets are set in the screen's template. The settings
-/// popup also holds the sound and music switches (SettingsSwitch, on their own), the legal links, the
-/// game's version and a "New game" button, which this screen announces through newGameRequested.
+/// popup with the number of completed waves and the best score. The widgets are set in the screen's
+/// template. Escape opens and closes the settings popup; the popup pauses the game while it is open (its
+/// template carries the pause), and the end-of-game popup pauses nothing. The settings popup also holds
+/// the sound and music switches (SettingsSwitch, on their own), the legal links, the game's version and a
+/// "New game" button, which this screen announces through newGameRequested.
 class CoreGameScreen final : public Engine::Component
 {
 public:
     /// {0} is the wave number as the player counts, from 1.
     static constexpr const char* WaveCounterFormat = "Wave {0}";
+    /// {0} is the best number of completed waves.
+    static constexpr const char* BestScoreFormat = "Best {0}";
     /// Characters the text builder holds without growing.
     static constexpr std::size_t TextBuilderCapacity = 20;
     /// {0} is the application's version.
@@ -42,6 +46,13 @@ public:
     /// fell in is the number of waves completed.
     void ShowEndGamePopup();
     void HideEndGamePopup();
+    /// What the end-of-game popup shows beside the completed waves: the best score, and "New best!" when
+    /// the game just ended beat the one stored before it.
+    void SetBestScore(int best, bool isNewBest);
+
+    /// Opens or closes the settings popup (its buttons and Escape do this).
+    void SetSettingsPopupOpen(bool open);
+    bool IsSettingsPopupOpen() const;
 
     int WaveCount() const { return _waveCount; }
 
@@ -52,6 +63,8 @@ public:
     Engine::GameObject* WaveBanner() const { return _waveBanner.Get(); }
     Engine::Button* NewGameButton() const { return _newGameButton.Get(); }
     Engine::Text* VersionText() const { return _versionText.Get(); }
+    Engine::Text* BestText() const { return _bestText.Get(); }
+    Engine::GameObject* NewBestText() const { return _newBestText.Get(); }
 
     void SetWaveText(Engine::Text* text) { _waveText = text; }
     void SetEndGameGroup(Engine::CanvasGroup* group) { _endGameGroup = group; }
@@ -62,17 +75,21 @@ public:
     void SetWaveBanner(Engine::GameObject* banner) { _waveBanner = banner; }
     void SetNewGameButton(Engine::Button* button) { _newGameButton = button; }
     void SetVersionText(Engine::Text* text) { _versionText = text; }
+    void SetBestText(Engine::Text* text) { _bestText = text; }
+    void SetNewBestText(Engine::GameObject* label) { _newBestText = label; }
 
     void RemapReferences(const Engine::ObjectRemap& remap) override;
 
     /// Makes "CoreGameScreen" available to templates, with references inside the template: "waveText",
     /// "completedWaveText" (Text), "endGameGroup" (CanvasGroup), "settingsButton",
-    /// "closeSettingsPopupButton" (Button) and "settingsPopup" (the popup's object); optional "waveBanner"
-    /// (the object around the wave text), "newGameButton" (Button) and "versionText" (Text).
+    /// "closeSettingsPopupButton" (Button), "settingsPopup" (the popup's object), "bestText" (Text) and
+    /// "newBestText" (the object shown for a new best); optional "waveBanner" (the object around the wave
+    /// text), "newGameButton" (Button) and "versionText" (Text).
     static void RegisterComponentType();
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -91,6 +108,8 @@ private:
     Engine::ObjectRef<Engine::GameObject> _waveBanner;
     Engine::ObjectRef<Engine::Button> _newGameButton;
     Engine::ObjectRef<Engine::Text> _versionText;
+    Engine::ObjectRef<Engine::Text> _bestText;
+    Engine::ObjectRef<Engine::GameObject> _newBestText;
     std::string _textBuilder;
     int _waveCount = 0;
     Engine::Event<>::HandlerId _settingsClickHandler = 0;
