@@ -529,7 +529,7 @@ def effects():
 def popup_panel(title, children_extra, size=(840, 800)):
     # The panel's dashed frame sits 34 / 760 of its height inside the edge: the title keeps clear of it.
     return node("Panel", components=[rect((0.5, 0.5), (0.5, 0.5), size), image("Panel_Sprite")], children=[
-        node("Title", components=[rect((0, 1), (1, 1), (-160, 120), (0, -60 - size[1] * 34 / 760)),
+        node("Title", components=[rect((0, 1), (1, 1), (-160, 120), (0, -90 - size[1] * 34 / 760)),
                                   text(title, 80, "#3A2414")]),
     ] + children_extra)
 
@@ -560,7 +560,7 @@ def settings_row(name, label, y, key):
 
 def legal_link(name, label, anchor_x, component, field):
     # The label is what a finger hits.
-    return node(name, components=[rect((anchor_x, 1), (anchor_x, 1), (390, 80), (0, -1150)),
+    return node(name, components=[rect((anchor_x, 1), (anchor_x, 1), (390, 80), (0, -1175)),
                                   dict(text(label, 36, "#2456B8"), raycastTarget=True), {"type": "Button"},
                                   {"type": component, field: {"path": f"SettingsPopup/Panel/{name}", "component": "Button"},
                                    "addressText": {"path": "SettingsPopup/Panel/Address", "component": "Text"}}],
@@ -578,17 +578,17 @@ def core_game_screen():
     settings = node("SettingsPopup", active=False, components=[stretch(), {"type": "ModalPause"}], children=[
         node("Shade", components=[stretch(), image(colour="#0B0F1ACC", raycast=True)]),
         popup_panel("Settings", [
-            node("Help", components=[rect((0, 1), (1, 1), (-160, 420), (0, -420)),
+            node("Help", components=[rect((0, 1), (1, 1), (-160, 420), (0, -450)),
                                      text(HELP_TEXT, 36, "#3A2414", bold=False, alignment="UpperLeft")]),
-            settings_row("Sound", "Sound", 700, SOUND_ENABLED_KEY),
-            settings_row("Music", "Music", 840, MUSIC_ENABLED_KEY),
-            node("NewGame", components=[rect((0.5, 1), (0.5, 1), (460, 140), (0, -1000)),
+            settings_row("Sound", "Sound", 730, SOUND_ENABLED_KEY),
+            settings_row("Music", "Music", 870, MUSIC_ENABLED_KEY),
+            node("NewGame", components=[rect((0.5, 1), (0.5, 1), (460, 140), (0, -1030)),
                                         image("ButtonGreen_Sprite", raycast=True), {"type": "Button"}],
                  children=[node("Label", components=[rect((0, 0), (1, 1), (0, -10), (0, 6)), text("New game", 56)])]),
             legal_link("TermsOfService", "Terms of Service", 0.27, "TermsOfServiceButton", "_termsOfServiceButton"),
             legal_link("PrivacyPolicy", "Privacy Policy", 0.73, "PrivacyPolicyButton", "_privacyPolicyButton"),
             # Empty unless a link could not be opened: then the address to open by hand.
-            node("Address", components=[rect((0, 1), (1, 1), (-160, 130), (0, -1275)),
+            node("Address", components=[rect((0, 1), (1, 1), (-160, 130), (0, -1295)),
                                         text("", 28, "#6E4420", bold=False)]),
             node("Version", components=[rect((0, 0), (1, 0), (-160, 50), (0, 120)),
                                         text("", 32, "#8A6A48", bold=False)]),
@@ -600,18 +600,18 @@ def core_game_screen():
                                                        "interactable": False}], children=[
         node("Shade", components=[stretch(), image(colour="#0B0F1AB0")]),
         popup_panel("Defeated!", [
-            node("Skull", components=[rect((0.5, 1), (0.5, 1), (190, 190), (0, -300)), image("Skull_Sprite")]),
-            node("Label", components=[rect((0, 0.5), (1, 0.5), (-160, 70), (0, -60)),
+            node("Skull", components=[rect((0.5, 1), (0.5, 1), (190, 190), (0, -320)), image("Skull_Sprite")]),
+            node("Label", components=[rect((0, 0.5), (1, 0.5), (-160, 70), (0, 40)),
                                       text("Waves completed", 48, "#6E4420")]),
-            node("CompletedWaveText", components=[rect((0, 0.5), (1, 0.5), (-160, 170), (0, -170)),
+            node("CompletedWaveText", components=[rect((0, 0.5), (1, 0.5), (-160, 170), (0, -70)),
                                                   text("0", 150, "#C9252E")]),
-            node("BestText", components=[rect((0, 0.5), (1, 0.5), (-160, 56), (0, -300)),
+            node("BestText", components=[rect((0, 0.5), (1, 0.5), (-160, 56), (0, -195)),
                                          text("Best 0", 44, "#6E4420")]),
-            node("NewBestText", active=False, components=[rect((0, 0.5), (1, 0.5), (-160, 60), (0, -365)),
+            node("NewBestText", active=False, components=[rect((0, 0.5), (1, 0.5), (-160, 60), (0, -255)),
                                                           text("New best!", 50, "#D08A00")]),
-            node("Hint", components=[rect((0, 0), (1, 0), (-160, 70), (0, 100)),
+            node("Hint", components=[rect((0, 0), (1, 0), (-160, 70), (0, 130)),
                                      text("Tap anywhere to play again", 42, "#3A2414", bold=False)]),
-        ], size=(840, 1100)),
+        ], size=(840, 1000)),
     ])
     # The wave counter and the settings button keep clear of notches and rounded corners.
     safe = node("SafeArea", components=[stretch(), {"type": "SafeAreaContainer", "hasTopSafeArea": True,
