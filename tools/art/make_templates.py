@@ -538,7 +538,7 @@ def popup_panel(title, children_extra, size=(840, 800)):
 HELP_TEXT = ("Drag an item onto an identical one (same kind, same level) to merge them into one of the next "
              "level, up to level 3.\n"
              "Let go of a dragged item on a red band, beside the backpack or below it, to throw it away.\n"
-             "Tap the backpack beside the items to shake it.\n"
+             "Tap anywhere but on an item to give the backpack a shake.\n"
              "Items above the red line turn red and vanish when their countdown ends.")
 
 
