@@ -124,6 +124,13 @@ std::optional<ExitCode> ParseCommandLine(int argc, char** argv, Options& options
     auto* logOption =
         app.add_option("--log", log, "Append the log to FILE as well")->type_name("FILE")->check(notEmpty);
 
+    std::string soundLog;
+    auto* soundLogOption =
+        app.add_option("--sound-log", soundLog, "Write one JSON line per sound started or refused to FILE")
+            ->type_name("FILE")
+            ->check(notEmpty);
+    app.add_flag("--mute", options.mute, "Play without sound (the sounds are still mixed and logged)");
+
     try
     {
         app.parse(argc, argv);
@@ -165,6 +172,7 @@ std::optional<ExitCode> ParseCommandLine(int argc, char** argv, Options& options
     if (screenshotFrameOption->count() > 0) options.screenshotFrame = screenshotFrame;
     if (attributionOption->count() > 0) options.attribution = attribution;
     if (logOption->count() > 0) options.log = log;
+    if (soundLogOption->count() > 0) options.soundLog = soundLog;
     if (NoDisplay()) options.headless = true;
     return std::nullopt;
 }

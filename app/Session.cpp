@@ -12,11 +12,13 @@
 #include "Feature.Core/Configs/GameplayConfigScriptable.h"
 #include "Feature.Core/Level/CoreGameplayController.h"
 #include "Feature.Core/Level/LevelAssetTypes.h"
+#include "Feature.Core/UI/AudioSettings.h"
 #include "Feature.Main.Analytics/AnalyticsStartup.h"
 #include "Feature.Main.UserConsent/UserConsentStartup.h"
 #include "Feature.Main/ApplicationEntryPoint.h"
 #include "engine/Application.h"
 #include "engine/Assets/AssetLoader.h"
+#include "engine/Audio/AudioMixer.h"
 #include "engine/DataError.h"
 #include "engine/Debug.h"
 #include "engine/FileLogSink.h"
@@ -28,6 +30,7 @@
 #include "engine/Rendering/SdlRenderer.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
+#include "sdlmixer/SdlMixerBackend.h"
 #include "tasks/UnobservedExceptions.h"
 
 namespace App
@@ -80,6 +83,7 @@ Session::~Session()
     _watcher.reset();
     _events.reset();
     _renderer.reset();
+    _mixer.reset();
     _runtime.reset();
     if (_settingsOpen) Engine::PlayerPrefs::Close();
     if (_loaderReplaced) Common::AssetProvider::AssetProviderFactory::SetDefaultLoader(nullptr);
@@ -100,6 +104,11 @@ std::optional<ExitCode> Session::Start(bool window, bool autoplay, std::ostream&
         {
             _trace = std::make_unique<TraceWriter>(*_options.trace);
             _watcher->SetTrace(_trace.get());
+        }
+        if (_options.soundLog)
+        {
+            _soundLog.open(*_options.soundLog, std::ios::binary | std::ios::trunc);
+            if (!_soundLog) throw Engine::DataError(_options.soundLog->string(), "", "cannot be written");
         }
     }
     catch (const std::exception& e)
@@ -142,6 +151,13 @@ std::optional<ExitCode> Session::Start(bool window, bool autoplay, std::ostream&
         err << "knapsack-knight: " << e.what() << "\n";
         return ExitCode::BadFile;
     }
+    // Before anything loads, so the clips are decoded as they load. Without a device it plays silent.
+    _mixer = std::make_unique<Engine::AudioMixer>(std::make_unique<Engine::SdlMixerBackend>());
+    _mixer->AttachTo(*_runtime);
+    _mixer->SetMuted(_options.mute);
+    if (_options.soundLog) _mixer->SetLog(&_soundLog);
+    Feature::Core::AudioSettings::Apply();
+
     // Headless runs draw nothing per frame; a screenshot draws the scene when it is taken.
     _runtime->SetRenderEnabled(window);
 
@@ -188,6 +204,11 @@ std::optional<ExitCode> Session::Frame(float deltaSeconds, std::ostream& err)
     catch (const Engine::DataError&)
     {
         if (!_dataFailure) _dataFailure = std::current_exception();
+    }
+    if (_options.soundLog && !_soundLog.flush())
+    {
+        err << "knapsack-knight: cannot write the sound log " << _options.soundLog->string() << "\n";
+        return ExitCode::BadFile;
     }
     if (_dataFailure)
     {

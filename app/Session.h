@@ -13,6 +13,7 @@
 
 namespace Engine
 {
+class AudioMixer;
 class FileLogSink;
 class IRenderer;
 class Runtime;
@@ -58,8 +59,10 @@ private:
     std::unique_ptr<Engine::FileLogSink> _logSink;
     std::unique_ptr<Engine::IRenderer> _renderer;
     std::unique_ptr<Engine::SdlEventPump> _events;
+    std::unique_ptr<Engine::AudioMixer> _mixer;
     std::unique_ptr<GameWatcher> _watcher;
     std::unique_ptr<TraceWriter> _trace;
+    std::ofstream _soundLog;
     /// The first failure of a file that a task reported and nobody awaited.
     std::exception_ptr _dataFailure;
     bool _settingsOpen = false;

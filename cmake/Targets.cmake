@@ -21,9 +21,11 @@ function(kk_test name)
   add_executable(${name} ${_sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;KK_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # The environment is set by the program itself: a list given to gtest_discover_tests as ENVIRONMENT is
+  # split again on the way and sets only its first variable.
+  target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/TestProcessEnvironment.cpp)
+  target_compile_definitions(${name} PRIVATE KK_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 endfunction()
 
 # kk_bench(NAME SOURCES ... DEPS ...): one Google Benchmark program.

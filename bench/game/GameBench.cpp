@@ -25,7 +25,9 @@
 #include "Feature.Core/Ecs/Components/Weapon.h"
 #include "GameScene.h"
 #include "RawBoxPile.h"
+#include "engine/Audio/AudioMixer.h"
 #include "engine/Debug.h"
+#include "sdlmixer/SdlMixerBackend.h"
 
 namespace
 {
@@ -132,9 +134,35 @@ struct FrameMeter
     }
 };
 
+/// Marks the moment its LateUpdate runs: one before and one after the mixer time the mixer's share of a
+/// frame.
+class LateUpdateMark final : public Engine::ISubsystem
+{
+public:
+    void LateUpdate(float) override { at = std::chrono::steady_clock::now(); }
+    std::chrono::steady_clock::time_point at;
+};
+
+/// The game's mixer on SDL2_mixer (on the dummy driver unless SDL_AUDIODRIVER names a device), timed.
+struct Listener
+{
+    explicit Listener(Engine::Runtime& runtime)
+    {
+        runtime.AddSubsystem(&before, Engine::SubsystemOrder::Audio);
+        mixer.AttachTo(runtime);
+        runtime.AddSubsystem(&after, Engine::SubsystemOrder::Audio);
+    }
+    double Seconds() const { return std::chrono::duration<double>(after.at - before.at).count(); }
+
+    LateUpdateMark before;
+    Engine::AudioMixer mixer{std::make_unique<Engine::SdlMixerBackend>()};
+    LateUpdateMark after;
+};
+
 /// 200 enemies standing in reach, 20 hero weapons firing and 500 projectiles in flight: projectiles that
-/// hit or leave are replaced before each frame (outside the timing), so every frame launches some.
-void HeavyBattleFrame(benchmark::State& state, bool projectilesIgnoreEachOther)
+/// hit or leave are replaced before each frame (outside the timing), so every frame launches some. With
+/// sound, the mixer hears every launch, hit and explosion; audio_us is its part of the frame.
+void HeavyBattleFrame(benchmark::State& state, bool projectilesIgnoreEachOther, bool withSound = false)
 {
     GameScene scene(
         [](nlohmann::json& config)
@@ -150,6 +178,7 @@ void HeavyBattleFrame(benchmark::State& state, bool projectilesIgnoreEachOther)
     {
         scene.SetProjectileLayer(ProjectileLayer);
     }
+    std::unique_ptr<Listener> listener = withSound ? std::make_unique<Listener>(scene.Runtime()) : nullptr;
     constexpr int Enemies = 200;
     constexpr int Projectiles = 500;
     scene.SpawnEnemies(Enemies);
@@ -193,10 +222,14 @@ void HeavyBattleFrame(benchmark::State& state, bool projectilesIgnoreEachOther)
     RawBoxPile raw(RawBoxes);
     double rawSeconds = 0.0;
     FrameMeter meter{state};
+    double audioSeconds = 0.0;
+    const std::uint64_t started = listener ? listener->mixer.startedCount() : 0;
+    const std::uint64_t refused = listener ? listener->mixer.refusedCount() : 0;
     for (auto _ : state)
     {
         topUp();
         meter.Measure(scene);
+        audioSeconds += listener ? listener->Seconds() : 0.0;
         const auto start = std::chrono::steady_clock::now();
         raw.Step();
         rawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -205,12 +238,27 @@ void HeavyBattleFrame(benchmark::State& state, bool projectilesIgnoreEachOther)
     meter.Report(scene);
     state.counters["raw_step_us"] = rawSeconds / meter.frames * 1e6;
     state.counters["raw_awake"] = raw.Awake();
+    if (listener)
+    {
+        state.counters["audio_us"] = audioSeconds / meter.frames * 1e6;
+        state.counters["voices_started_per_frame"] =
+            static_cast<double>(listener->mixer.startedCount() - started) / meter.frames;
+        state.counters["voices_refused_per_frame"] =
+            static_cast<double>(listener->mixer.refusedCount() - refused) / meter.frames;
+    }
 }
 void BM_HeavyBattleFrame(benchmark::State& state)
 {
     HeavyBattleFrame(state, false);
 }
 BENCHMARK(BM_HeavyBattleFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(100);
+
+/// The same battle heard through the game's mixer.
+void BM_HeavyBattleFrameWithSound(benchmark::State& state)
+{
+    HeavyBattleFrame(state, false, true);
+}
+BENCHMARK(BM_HeavyBattleFrameWithSound)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 /// The same battle with projectiles on a layer of their own that does not collide with itself.
 void BM_HeavyBattleFrameProjectileLayer(benchmark::State& state)
@@ -347,6 +395,7 @@ BENCHMARK(BM_ScalingFrame)
 int main(int argc, char** argv)
 {
     Engine::Debug::SetStderrEnabled(false);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
     {

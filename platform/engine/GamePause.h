@@ -6,7 +6,7 @@
 
 namespace Engine
 {
-/// Whether game time runs. While any reason holds the pause the frame loop goes on — the UI, its popups'
+/// Whether game time runs (for the live Runtime: a new one starts with nothing held and no handlers). While any reason holds the pause the frame loop goes on — the UI, its popups'
 /// animations, tasks, tweens and the application's services keep running — but the game stands still: no
 /// physics step, no Animator, no particle effect and no simulation pass advances.
 ///
@@ -38,8 +38,5 @@ public:
     static void Release(Reason reason);
     /// How many holds of the reason are open.
     static int HeldCount(Reason reason);
-
-    /// Nothing held and no handlers: the Runtime starts every run from here.
-    static void Reset();
 };
 }  // namespace Engine

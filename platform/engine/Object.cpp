@@ -1,18 +1,27 @@
 #include "engine/Object.h"
 
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "engine/SceneRegistry.h"
 
 namespace Engine
 {
 namespace
 {
-std::uint64_t g_lastInstanceId = 0;
+struct InstanceIds
+{
+    std::uint64_t last = 0;
+};
+
+std::uint64_t NextInstanceId()
+{
+    return ++Runtime::Owned<InstanceIds>().last;
 }
+}  // namespace
 
-Object::Object(std::string name) : _name(std::move(name)), _instanceId(++g_lastInstanceId) {}
+Object::Object(std::string name) : _name(std::move(name)), _instanceId(NextInstanceId()) {}
 
-Object::Object(const Object& other) : _name(other._name), _instanceId(++g_lastInstanceId) {}
+Object::Object(const Object& other) : _name(other._name), _instanceId(NextInstanceId()) {}
 
 Object::~Object()
 {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/Debug.h"
+#include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
@@ -32,8 +33,12 @@ constexpr int MaxDestroyRounds = 64;
 
 SceneRegistry& SceneRegistry::Instance()
 {
-    static SceneRegistry registry;
-    return registry;
+    return Runtime::Owned<SceneRegistry>();
+}
+
+SceneRegistry::~SceneRegistry()
+{
+    Clear();
 }
 
 GameObject* SceneRegistry::Create(std::string name, Transform* parent, bool isTemplate)

@@ -13,7 +13,13 @@ namespace Engine
 class SceneRegistry
 {
 public:
+    /// The live Runtime's scene.
     static SceneRegistry& Instance();
+    SceneRegistry() = default;
+    /// Frees what is left without hooks.
+    ~SceneRegistry();
+    SceneRegistry(const SceneRegistry&) = delete;
+    SceneRegistry& operator=(const SceneRegistry&) = delete;
 
     GameObject* Create(std::string name, Transform* parent, bool isTemplate);
     GameObject* Instantiate(const GameObject& original, Transform* parent);
@@ -36,7 +42,7 @@ public:
 
     /// Destroys every object now with their hooks (shutdown); templates are freed without hooks.
     void DestroyAll();
-    /// Frees every object without running any hook (a fresh Runtime starts from nothing).
+    /// Frees every object without running any hook.
     void Clear();
 
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }

@@ -3,15 +3,21 @@
 #include <map>
 
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 
 namespace Feature::Implementations::Main
 {
 namespace
 {
+struct Registered
+{
+    std::map<std::string, StartupComponents::AddComponent, std::less<>> components;
+};
+
+// What the host registered belongs to the running engine and ends with it.
 std::map<std::string, StartupComponents::AddComponent, std::less<>>& Registry()
 {
-    static std::map<std::string, StartupComponents::AddComponent, std::less<>> registry;
-    return registry;
+    return Engine::Runtime::Owned<Registered>().components;
 }
 }  // namespace
 
@@ -25,11 +31,6 @@ void StartupComponents::Register(std::string_view objectName, AddComponent addCo
     {
         Registry().erase(std::string(objectName));
     }
-}
-
-void StartupComponents::Clear()
-{
-    Registry().clear();
 }
 
 Engine::GameObject* StartupComponents::Create(std::string_view objectName)

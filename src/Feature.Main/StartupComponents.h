@@ -30,7 +30,6 @@ public:
 
     /// Replaces an earlier registration of the name; an empty function removes it.
     static void Register(std::string_view objectName, AddComponent addComponent);
-    static void Clear();
 
     /// Creates a root object named objectName, kept across scene loads, with the registered component.
     static Engine::GameObject* Create(std::string_view objectName);

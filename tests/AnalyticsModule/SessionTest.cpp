@@ -30,11 +30,7 @@ protected:
     AnalyticsModuleTracker& tracker() { return static_cast<AnalyticsModuleTracker&>(*m_tracker); }
 
     /// A new run of the game: the record is read again from the player settings.
-    void Relaunch()
-    {
-        TrackerRegistry::Reset();
-        m_tracker = TrackerRegistry::Get("AnalyticsModuleTracker");
-    }
+    void Relaunch() { m_tracker = std::make_shared<AnalyticsModuleTracker>(); }
 
     void Advance(seconds by) { Engine::Clock::SetUtcNow(Engine::Clock::UtcNow() + by); }
 

@@ -55,11 +55,7 @@ protected:
 
     static void ForgetModules()
     {
-        Feature::Implementations::Main::StartupComponents::Clear();
-        Orvane::UserConsent::UserConsentModule::Reset();
-        Orvane::Analytics::AnalyticsModule::ResetForTests();
         Orvane::Analytics::AnalyticsModuleSettings::SetLoader(nullptr);
-        Orvane::Analytics::TrackerRegistry::Reset();
         Engine::Vendor::Attribution::AttributionSdk::Reset();
         Engine::AssetLoader::Clear();
         Engine::Input::Reset();

@@ -60,7 +60,6 @@ protected:
     void SetUp() override
     {
         HeadlessTest::SetUp();
-        Feature::Implementations::Main::StartupComponents::Clear();
         Common::AssetProvider::AssetProviderFactory::SetDefaultLoader(loader);
         loader->onRequest = [this](const std::string& key) {
             requestFrames.push_back({key, Engine::Time::frameCount()});
@@ -72,7 +71,6 @@ protected:
     {
         HeadlessTest::TearDown();
         Common::AssetProvider::AssetProviderFactory::SetDefaultLoader(nullptr);
-        Feature::Implementations::Main::StartupComponents::Clear();
     }
 
     Engine::GameObject* Template(const std::string& key)

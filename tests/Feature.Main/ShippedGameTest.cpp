@@ -6,7 +6,6 @@
 #include "Feature.Main/ApplicationEntryPoint.h"
 #include "Feature.Main/GameTypes.h"
 #include "Feature.Main/RootGameController.h"
-#include "Feature.Main/StartupComponents.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "support/HeadlessTest.h"
@@ -25,12 +24,6 @@ protected:
         HeadlessTest::SetUp();
         // As the program does: the game screen's legal links are components of the consent start-up.
         Feature::Main::UserConsent::RegisterStartup();
-    }
-
-    void TearDown() override
-    {
-        HeadlessTest::TearDown();
-        Feature::Implementations::Main::StartupComponents::Clear();
     }
 };
 

@@ -47,7 +47,6 @@ protected:
 
     void TearDown() override
     {
-        UserConsentModule::Reset();
         Engine::AssetLoader::Clear();
         PopupTest::TearDown();
         std::filesystem::remove_all(m_root);

@@ -104,7 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
                      return std::vector<std::string>{"--log", f / "no/such/log.txt"};
                  },
                  1,
-                 {"log.txt"}}),
+                 {"log.txt"}},
+        ExitCase{"SoundLogInAMissingFolder",
+                 [](const TempDir& f) {
+                     return std::vector<std::string>{"--sound-log", f / "no/such/s.jsonl"};
+                 },
+                 1,
+                 {"s.jsonl", "cannot be written"}}),
     [](const testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 
 TEST(Program, HelpAndAShortRunSucceed)

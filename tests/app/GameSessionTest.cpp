@@ -34,7 +34,7 @@ TEST_F(GameSession, StartsThroughBootstrapAndTheLoadingCoverIntoAGame)
     Start(data.path());
     int simulationRuns = 0;
     const auto handler =
-        Feature::Core::EcsController::viewSystemsRan.Add([&](Ecs::World&) { ++simulationRuns; });
+        Feature::Core::EcsController::ViewSystemsRan().Add([&](Ecs::World&) { ++simulationRuns; });
 
     // What was seen, in order of first sight.
     std::vector<std::string> seen;
@@ -52,7 +52,7 @@ TEST_F(GameSession, StartsThroughBootstrapAndTheLoadingCoverIntoAGame)
         if (dynamic_cast<Feature::Core::States::CoreGameState*>(state)) see("game");
         if (simulationRuns > 0) see("simulation");
     }
-    Feature::Core::EcsController::viewSystemsRan.Remove(handler);
+    Feature::Core::EcsController::ViewSystemsRan().Remove(handler);
     EXPECT_EQ(seen, (std::vector<std::string>{"bootstrap", "cover", "game", "simulation"}));
     // The cover is gone once the game runs.
     for (auto* cover : Engine::Scene::FindObjectsOfType<Feature::Loading::LoadingScreen>())

@@ -33,7 +33,7 @@ protected:
         options.prefInts = {{"TOS_AND_PP_1_ACCEPTED", 1}};
         Start(data.path());
         handler =
-            Feature::Core::EcsController::viewSystemsRan.Add([this](Ecs::World& world) { Watch(world); });
+            Feature::Core::EcsController::ViewSystemsRan().Add([this](Ecs::World& world) { Watch(world); });
         // Into the first waves: the hero has met its first enemies.
         for (int frame = 0; frame < 60 * 20; ++frame) Frame();
         screen = Engine::Scene::FindObjectOfType<Feature::Core::CoreGameScreen>();
@@ -42,7 +42,7 @@ protected:
 
     void TearDown() override
     {
-        Feature::Core::EcsController::viewSystemsRan.Remove(handler);
+        Feature::Core::EcsController::ViewSystemsRan().Remove(handler);
         GameSession::TearDown();
     }
 

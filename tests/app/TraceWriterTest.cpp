@@ -106,10 +106,9 @@ TEST(TraceProgram, AFailedTraceWriteEndsTheRunWithExit1NamingTheFile)
     {
         TempDir data;
         const std::string file = FullDiskAs(dir, name);
-        // The terms count as accepted: their popup pauses the game, and a paused game writes no lines.
         const AppTesting::ProgramResult run =
-            RunProgram({"--headless", "--frames", "120", "--seed", "3", "--data-dir", data.path().string(),
-                        "--pref-int", "TOS_AND_PP_1_ACCEPTED=1", "--trace", file});
+            RunProgram({"--headless", "--autoplay", "--frames", "120", "--seed", "3", "--data-dir",
+                        data.path().string(), "--trace", file});
         EXPECT_EQ(run.exitCode, 1) << name << ": " << run.err;
         EXPECT_NE(run.err.find(file), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("cannot be written"), std::string::npos) << run.err;
@@ -123,10 +122,9 @@ TEST(TraceProgram, AGzipTraceHoldsTheSameLinesAsAPlainOne)
     for (const std::string name : {"t.jsonl", "t.jsonl.gz"})
     {
         TempDir runData;
-        // Accepted terms, so the game runs (and writes lines) from the start.
         const AppTesting::ProgramResult run =
-            RunProgram({"--headless", "--frames", "240", "--seed", "5", "--data-dir", runData.path().string(),
-                        "--pref-int", "TOS_AND_PP_1_ACCEPTED=1", "--trace", dir / name});
+            RunProgram({"--headless", "--autoplay", "--frames", "240", "--seed", "5", "--data-dir",
+                        runData.path().string(), "--trace", dir / name});
         ASSERT_EQ(run.exitCode, 0) << run.err;
     }
     const std::string plain = ReadPlain(dir / "t.jsonl");

@@ -14,20 +14,28 @@ namespace Engine
 {
 namespace
 {
-std::vector<Animator*> g_animators;
-std::vector<Animation*> g_animations;
-
 class AnimationSubsystem final : public ISubsystem
 {
 public:
     void Update(float deltaSeconds) override { AnimationSystem::Step(deltaSeconds); }
 };
 
-AnimationSubsystem g_subsystem;
+struct AnimationLists
+{
+    std::vector<Animator*> animators;
+    std::vector<Animation*> animations;
+    AnimationSubsystem subsystem;
+};
+
+AnimationLists& Lists()
+{
+    return Runtime::Owned<AnimationLists>();
+}
 
 void Attach()
 {
-    if (Runtime* runtime = Runtime::Current()) runtime->AddSubsystem(&g_subsystem, SubsystemOrder::Animation);
+    if (Runtime* runtime = Runtime::Current())
+        runtime->AddSubsystem(&Lists().subsystem, SubsystemOrder::Animation);
 }
 
 template <class T>
@@ -68,25 +76,25 @@ void StepAll(const std::vector<T*>& list, float deltaSeconds)
 
 void AnimationSystem::Add(Animator* animator)
 {
-    AddTo(g_animators, animator);
+    AddTo(Lists().animators, animator);
 }
 void AnimationSystem::Remove(Animator* animator)
 {
-    RemoveFrom(g_animators, animator);
+    RemoveFrom(Lists().animators, animator);
 }
 void AnimationSystem::Add(Animation* animation)
 {
-    AddTo(g_animations, animation);
+    AddTo(Lists().animations, animation);
 }
 void AnimationSystem::Remove(Animation* animation)
 {
-    RemoveFrom(g_animations, animation);
+    RemoveFrom(Lists().animations, animation);
 }
 
 void AnimationSystem::Step(float deltaSeconds)
 {
     // Animators move the game's characters and stand still in a game pause; clips (popups) play on.
-    if (!GamePause::IsPaused()) StepAll(g_animators, deltaSeconds);
-    StepAll(g_animations, deltaSeconds);
+    if (!GamePause::IsPaused()) StepAll(Lists().animators, deltaSeconds);
+    StepAll(Lists().animations, deltaSeconds);
 }
 }  // namespace Engine

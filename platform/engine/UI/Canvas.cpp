@@ -15,12 +15,7 @@ namespace Engine
 {
 namespace
 {
-std::vector<Canvas*>& Registry()
-{
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
-std::uint64_t g_enableSequence = 0;
+std::vector<Canvas*>& Registry();
 
 /// Keeps screen-space root canvases sized to the screen at the start of every frame, so code that reads a
 /// canvas's rectangle sees the current screen even when nothing is drawn (headless runs).
@@ -39,7 +34,22 @@ private:
     std::vector<Canvas*> _canvases;
 };
 
-CanvasPlacement g_placement;
+struct CanvasList
+{
+    std::vector<Canvas*> canvases;
+    std::uint64_t enableSequence = 0;
+    CanvasPlacement placement;
+};
+
+CanvasList& Canvases()
+{
+    return Runtime::Owned<CanvasList>();
+}
+
+std::vector<Canvas*>& Registry()
+{
+    return Canvases().canvases;
+}
 }  // namespace
 
 const std::vector<Canvas*>& Canvas::active()
@@ -159,10 +169,11 @@ void Canvas::Awake()
 
 void Canvas::OnEnable()
 {
-    _enableSequence = ++g_enableSequence;
+    _enableSequence = ++Canvases().enableSequence;
     auto& canvases = Registry();
     if (std::find(canvases.begin(), canvases.end(), this) == canvases.end()) canvases.push_back(this);
-    if (Runtime* runtime = Runtime::Current()) runtime->AddSubsystem(&g_placement, SubsystemOrder::Input);
+    if (Runtime* runtime = Runtime::Current())
+        runtime->AddSubsystem(&Canvases().placement, SubsystemOrder::Input);
 }
 
 void Canvas::OnDisable()

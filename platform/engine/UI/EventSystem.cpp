@@ -18,10 +18,14 @@ namespace Engine
 {
 namespace
 {
+struct EventSystemList
+{
+    std::vector<EventSystem*> systems;
+};
+
 std::vector<EventSystem*>& Registry()
 {
-    static std::vector<EventSystem*> systems;
-    return systems;
+    return Runtime::Owned<EventSystemList>().systems;
 }
 
 float Cross(Vector2 a, Vector2 b, Vector2 p)

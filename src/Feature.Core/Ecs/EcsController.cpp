@@ -60,6 +60,7 @@
 #include "ecs/World.h"
 #include "ecs/WorldConfig.h"
 #include "engine/GamePause.h"
+#include "engine/Runtime.h"
 #include "tasks/PlayerLoopTiming.h"
 #include "tasks/YieldAwaitable.h"
 
@@ -95,6 +96,15 @@ Ecs::WorldConfig LevelWorldConfig()
     return config;
 }
 }  // namespace
+
+Engine::Event<Ecs::World&>& EcsController::ViewSystemsRan()
+{
+    struct ViewSystemsRanEvent
+    {
+        Engine::Event<Ecs::World&> event;
+    };
+    return Engine::Runtime::Owned<ViewSystemsRanEvent>().event;
+}
 
 EcsController::EcsController(const GameplayContext& gameplayContext) : _gameplayContext(gameplayContext) {}
 
@@ -278,7 +288,7 @@ Tasks::Task<void> EcsController::RunOnUpdate(Tasks::CancellationToken token)
         }
         _logicSystems->Run();
         _viewSystems->Run();
-        viewSystemsRan.Invoke(*_levelWorld);
+        ViewSystemsRan().Invoke(*_levelWorld);
         _destroySystems->Run();
     }
 }

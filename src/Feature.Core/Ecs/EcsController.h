@@ -50,8 +50,9 @@ public:
     void RequestNewGame();
     /// Raised after every run of the view group, before the destroy group, with the level world: the frame's
     /// intents and events are still there. For drivers that watch or record a game (traces, replays, an
-    /// automatic player); no handler by default, and then it costs nothing.
-    static inline Engine::Event<Ecs::World&> viewSystemsRan;
+    /// automatic player); no handler by default, and then it costs nothing. One event per engine Runtime, so
+    /// a watcher of one session never hears another.
+    static Engine::Event<Ecs::World&>& ViewSystemsRan();
 
     /// The game keeps no score: always 0.
     SimulationResult GetSimulationResult() const;

@@ -2,6 +2,9 @@
 
 #include "Feature.Core/UI/CoreGameScreen.h"
 #include "Feature.Core/UI/SettingsSwitch.h"
+#include "Feature.Core/UI/GameScreenSounds.h"
+#include "Feature.Core/Views/BackgroundMusic.h"
+#include "Feature.Core/Views/BackpackSounds.h"
 #include "Feature.Core/Views/BackpackView.h"
 
 namespace Feature::Core
@@ -11,5 +14,8 @@ void RegisterCoreGameComponentTypes()
     CoreGameScreen::RegisterComponentType();
     SettingsSwitch::RegisterComponentType();
     BackpackView::RegisterComponentType();
+    BackpackSounds::RegisterComponentType();
+    BackgroundMusic::RegisterComponentType();
+    GameScreenSounds::RegisterComponentType();
 }
 }  // namespace Feature::Core
