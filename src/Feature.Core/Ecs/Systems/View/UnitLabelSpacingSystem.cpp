@@ -36,7 +36,7 @@ void UnitLabelSpacingSystem::Run(Ecs::SystemGroup&)
             continue;
         }
         Engine::Transform* canvas = object->transform()->Find(LabelPath);
-        Engine::Transform* lift = object->transform()->Find(LiftPath);
+        Engine::Transform* lift = canvas != nullptr ? canvas->Find(LiftName) : nullptr;
         auto* canvasRect = canvas != nullptr ? canvas->GetComponent<Engine::RectTransform>() : nullptr;
         auto* liftRect = lift != nullptr ? lift->GetComponent<Engine::RectTransform>() : nullptr;
         if (canvasRect == nullptr || liftRect == nullptr)
@@ -60,6 +60,7 @@ void UnitLabelSpacingSystem::Run(Ecs::SystemGroup&)
     // Left to right, and by entity where units stand on the same spot, so the stacking is the same every run.
     std::sort(_labels.begin(), _labels.begin() + static_cast<std::ptrdiff_t>(_count),
               [](const Label& a, const Label& b) { return a.x != b.x ? a.x < b.x : a.entity < b.entity; });
+
     for (std::size_t i = 0; i < _count; ++i)
     {
         Place(i);

@@ -29,7 +29,7 @@ class UnitLabelSpacingSystem final : public Ecs::ISystem
 {
 public:
     static constexpr const char* LabelPath = "HpCanvas";
-    static constexpr const char* LiftPath = "HpCanvas/Lift";
+    static constexpr const char* LiftName = "Lift";
     /// Labels spaced per frame; units beyond these keep their labels where they are.
     static constexpr std::size_t Capacity = 64;
     /// Space left between two labels side by side, in world units.
