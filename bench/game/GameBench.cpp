@@ -26,8 +26,11 @@
 #include "GameScene.h"
 #include "RawBoxPile.h"
 #include "engine/Audio/AudioMixer.h"
+#include "engine/Audio/NullAudioBackend.h"
 #include "engine/Debug.h"
+#if KK_SDL_MIXER
 #include "sdlmixer/SdlMixerBackend.h"
+#endif
 
 namespace
 {
@@ -155,7 +158,11 @@ struct Listener
     double Seconds() const { return std::chrono::duration<double>(after.at - before.at).count(); }
 
     LateUpdateMark before;
+#if KK_SDL_MIXER
     Engine::AudioMixer mixer{std::make_unique<Engine::SdlMixerBackend>()};
+#else
+    Engine::AudioMixer mixer{std::make_unique<Engine::NullAudioBackend>()};
+#endif
     LateUpdateMark after;
 };
 

@@ -134,8 +134,7 @@ std::filesystem::path Application::AssetsPath()
             if (std::filesystem::exists(dir / "assets" / "catalog.json", error)) return dir / "assets";
             if (dir == dir.parent_path()) break;
         }
-        const std::filesystem::path installed =
-            exe.parent_path().parent_path() / "share" / "knapsack-knight" / "assets";
+        const std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "knapsack-knight" / "assets";
         if (std::filesystem::exists(installed / "catalog.json", error)) return installed;
     }
     return std::filesystem::path("assets");

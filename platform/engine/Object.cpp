@@ -1,6 +1,7 @@
 #include "engine/Object.h"
 
 #include "engine/GameObject.h"
+#include "engine/ObjectTable.h"
 #include "engine/Runtime.h"
 #include "engine/SceneRegistry.h"
 
@@ -19,12 +20,19 @@ std::uint64_t NextInstanceId()
 }
 }  // namespace
 
-Object::Object(std::string name) : _name(std::move(name)), _instanceId(NextInstanceId()) {}
+Object::Object(std::string name)
+    : _name(std::move(name)), _instanceId(NextInstanceId()), _tableSlot(ObjectTable::Register(*this))
+{
+}
 
-Object::Object(const Object& other) : _name(other._name), _instanceId(NextInstanceId()) {}
+Object::Object(const Object& other)
+    : _name(other._name), _instanceId(NextInstanceId()), _tableSlot(ObjectTable::Register(*this))
+{
+}
 
 Object::~Object()
 {
+    ObjectTable::Unregister(_tableSlot, *this);
     if (_life) *_life = nullptr;
 }
 

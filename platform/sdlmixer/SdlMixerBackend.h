@@ -17,7 +17,7 @@ public:
     SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
 
     /// Pitch copies are made for clips up to this long (music plays at its own pitch only).
-    static constexpr double LongestPitchedSeconds = 3.0;
+    static constexpr double LongestPitchedSeconds = 1.0;
 
     bool Open(int voiceCount) override;
     void Prepare(const AudioClip& clip) override;

@@ -2,7 +2,6 @@
 
 #include "Feature.Core/States/CoreGameState.h"
 #include "Feature.Core/UI/CoreGameScreen.h"
-#include "Feature.Main.UserConsent/UserConsentStartup.h"
 #include "Feature.Main/ApplicationEntryPoint.h"
 #include "Feature.Main/GameTypes.h"
 #include "Feature.Main/RootGameController.h"
@@ -18,13 +17,6 @@ using Quillfen::RuntimeStateMachine::Data::StateType;
 // down again when the run ends.
 class ShippedGameTest : public HeadlessTest
 {
-protected:
-    void SetUp() override
-    {
-        HeadlessTest::SetUp();
-        // As the program does: the game screen's legal links are components of the consent start-up.
-        Feature::Main::UserConsent::RegisterStartup();
-    }
 };
 
 TEST_F(ShippedGameTest, StartsIntoAGameAndRunsWithoutErrors)

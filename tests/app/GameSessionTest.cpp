@@ -1,10 +1,13 @@
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Feature.Bootstrap/BootstrapState.h"
+#include "Feature.Core/Ecs/Components/Item.h"
 #include "Feature.Core/Ecs/EcsController.h"
 #include "Feature.Core/States/CoreGameState.h"
 #include "Feature.Loading/LoadingScreen.h"
@@ -14,6 +17,7 @@
 #include "ProgramRun.h"
 #include "UserConsentModule/LegalTermsPopup.h"
 #include "app/Session.h"
+#include "ecs/World.h"
 #include "engine/Input/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
@@ -62,6 +66,30 @@ TEST_F(GameSession, StartsThroughBootstrapAndTheLoadingCoverIntoAGame)
             EXPECT_EQ(cover->CanvasGroup()->alpha(), 0.0f);
         }
     }
+}
+
+TEST_F(GameSession, ASimulationThatStopsEndsTheRunWithItsReason)
+{
+    TempDir data;
+    // The terms accepted before: the game plays from its start, not behind the popup.
+    options.prefInts.emplace_back("TOS_AND_PP_1_ACCEPTED", 1);
+    Start(data.path());
+    // An item the views have no template for: the view pass of the next run throws.
+    bool planted = false;
+    const auto handler = Feature::Core::EcsController::ViewSystemsRan().Add(
+        [&planted](Ecs::World& world)
+        {
+            if (std::exchange(planted, true)) return;
+            world.GetPool<Feature::Core::Item>().Add(world.NewEntity()) =
+                Feature::Core::Item{Feature::Core::ItemType::Nothing, 1};
+        });
+    std::optional<App::ExitCode> ended;
+    for (int frame = 0; frame < 400 && !ended; ++frame) ended = session->Frame(1.0f / 60.0f, err);
+    Feature::Core::EcsController::ViewSystemsRan().Remove(handler);
+    ASSERT_TRUE(planted) << "the simulation never ran";
+    EXPECT_EQ(ended, App::ExitCode::BadFile) << "the run went on with a stopped simulation";
+    EXPECT_NE(err.str().find("knapsack-knight: the simulation stopped: "), std::string::npos) << err.str();
+    EXPECT_EQ(session->failureMessage().rfind("the simulation stopped: ", 0), 0u);
 }
 
 TEST_F(GameSession, TheLegalTermsAskOnAFirstLaunchOnlyAndATouchAcceptsThem)

@@ -123,8 +123,7 @@ void EngineComponentTypes::Register()
 
     ComponentRegistry::Register<Canvas>(
         "Canvas", Enabled(),
-        EnumField("renderMode", &Canvas::SetRenderMode,
-                  {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"}),
+        EnumField("renderMode", &Canvas::SetRenderMode, {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"}),
         Field("worldCamera", &Canvas::SetWorldCamera), Field("planeDistance", &Canvas::SetPlaneDistance),
         Field("sortingOrder", &Canvas::SetSortingOrder), Field("scaleFactor", &Canvas::SetScaleFactor),
         Field("sortingLayer", &Canvas::SetSortingLayerName));

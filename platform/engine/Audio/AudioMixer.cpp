@@ -18,7 +18,11 @@ namespace Engine
 {
 namespace
 {
-AudioMixer* current = nullptr;
+/// The mixer of a Runtime (a mixer made while no Runtime lives goes to the next one made).
+struct LiveMixer
+{
+    AudioMixer* mixer = nullptr;
+};
 
 /// Room for the sources that ask in one frame before the queue grows (a heavy battle asks for dozens).
 constexpr std::size_t QueueCapacity = 512;
@@ -45,7 +49,7 @@ AudioMixer::AudioMixer(std::unique_ptr<IAudioBackend> backend, Settings settings
     _queue.reserve(QueueCapacity);
     _starting.reserve(QueueCapacity);
     _deviceOpen = _backend->Open(_settings.voices + static_cast<int>(_music.size()));
-    current = this;
+    Runtime::Owned<LiveMixer>().mixer = this;
 }
 
 AudioMixer::~AudioMixer()
@@ -54,12 +58,12 @@ AudioMixer::~AudioMixer()
     for (AudioSource* source : _queue) source->ForgetMixer();
     for (int voice = 0; voice < static_cast<int>(_voices.size()); ++voice) Free(voice);
     for (int slot = 0; slot < static_cast<int>(_music.size()); ++slot) StopMusicVoice(slot);
-    if (current == this) current = nullptr;
+    if (LiveMixer& live = Runtime::Owned<LiveMixer>(); live.mixer == this) live.mixer = nullptr;
 }
 
 AudioMixer* AudioMixer::Current()
 {
-    return current;
+    return Runtime::Owned<LiveMixer>().mixer;
 }
 
 void AudioMixer::AttachTo(Runtime& runtime)

@@ -49,7 +49,7 @@ struct VoiceHandle
 /// Voices are counted in game time from the clips' lengths, so what is heard is the same with a device, with
 /// SDL's dummy driver or with the null backend, and the sound log (SetLog) is the same run after run.
 /// Registered with the Runtime, it starts the sounds its sources asked for during the frame in LateUpdate,
-/// once the views have placed their objects. One mixer at a time (Current); main thread only.
+/// once the views have placed their objects. One mixer per Runtime (Current); main thread only.
 class AudioMixer final : public ISubsystem
 {
 public:
@@ -70,7 +70,7 @@ public:
     AudioMixer(const AudioMixer&) = delete;
     AudioMixer& operator=(const AudioMixer&) = delete;
 
-    /// The live mixer or nullptr (then sources stay silent).
+    /// The live Runtime's mixer or nullptr (then sources stay silent).
     static AudioMixer* Current();
 
     /// Lets runtime drive the mixer each frame (at SubsystemOrder::Audio) until the mixer goes.

@@ -62,8 +62,7 @@ bool IsDown(const Touch& t)
 }
 /// Each touch's movement since the frame before; a touch that did not change state this frame is moved or
 /// stationary by that.
-void UpdatePhases(std::vector<Touch>& touches, const std::vector<Vector2>& previous,
-                  const std::vector<int>& settled)
+void UpdatePhases(std::vector<Touch>& touches, const std::vector<Vector2>& previous, const std::vector<int>& settled)
 {
     for (std::size_t i = 0; i < touches.size(); ++i)
     {

@@ -360,9 +360,18 @@ bool SdlRenderer::Screenshot(const std::filesystem::path& path)
             return false;
         }
     }
-    const bool saved = IMG_SavePNG(image, path.string().c_str()) == 0;
+    // The file is closed here, not by the encoder: closing flushes the last buffered bytes, and on a full
+    // disk that is where the write fails, which the encoder would not report.
+    SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "wb");
+    bool saved = file != nullptr && IMG_SavePNG_RW(image, file, 0) == 0;
+    if (file != nullptr && SDL_RWclose(file) != 0) saved = false;
     if (!saved)
-        Debug::LogError("SdlRenderer: cannot write the screenshot " + path.string() + ": " + IMG_GetError());
+    {
+        Debug::LogError("SdlRenderer: cannot write the screenshot " + path.string() + ": " + SDL_GetError());
+        // Half a picture is no picture.
+        std::error_code ec;
+        if (file != nullptr) std::filesystem::remove(path, ec);
+    }
     if (image != _target) SDL_FreeSurface(image);
     return saved;
 }

@@ -5,6 +5,7 @@
 #include "Feature.Core/Context/GameplayContext.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
 #include "Feature.Core/Ecs/Helpers/NewGameRequest.h"
+#include "Feature.Core/Ecs/SimulationStopped.h"
 #include "Feature.Core/Ecs/Systems/Destroy/DestroySystem.h"
 #include "Feature.Core/Ecs/Systems/Logic/AttackSystem.h"
 #include "Feature.Core/Ecs/Systems/Logic/BackpackLimitSystem.h"
@@ -59,6 +60,7 @@
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "ecs/WorldConfig.h"
+#include "engine/DataError.h"
 #include "engine/GamePause.h"
 #include "engine/Runtime.h"
 #include "tasks/PlayerLoopTiming.h"
@@ -286,10 +288,17 @@ Tasks::Task<void> EcsController::RunOnUpdate(Tasks::CancellationToken token)
         {
             continue;
         }
-        _logicSystems->Run();
-        _viewSystems->Run();
-        ViewSystemsRan().Invoke(*_levelWorld);
-        _destroySystems->Run();
+        try
+        {
+            _logicSystems->Run();
+            _viewSystems->Run();
+            ViewSystemsRan().Invoke(*_levelWorld);
+            _destroySystems->Run();
+        }
+        catch (...)
+        {
+            Stopped(std::current_exception());
+        }
     }
 }
 
@@ -306,7 +315,34 @@ Tasks::Task<void> EcsController::RunOnFixedUpdate(Tasks::CancellationToken token
         {
             continue;
         }
-        _physicsSystems->Run();
+        try
+        {
+            _physicsSystems->Run();
+        }
+        catch (...)
+        {
+            Stopped(std::current_exception());
+        }
+    }
+}
+
+void EcsController::Stopped(std::exception_ptr failure)
+{
+    try
+    {
+        std::rethrow_exception(failure);
+    }
+    catch (const Engine::DataError&)
+    {
+        throw;  // already names the file at fault
+    }
+    catch (const std::exception& e)
+    {
+        throw SimulationStopped(e.what());
+    }
+    catch (...)
+    {
+        throw SimulationStopped("an unknown failure");
     }
 }
 }  // namespace Feature::Core

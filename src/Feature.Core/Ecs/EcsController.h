@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 
 #include "Feature.Core/Ecs/SimulationResult.h"
@@ -76,6 +77,8 @@ private:
     void DestroySimulation();
     Tasks::Task<void> RunOnUpdate(Tasks::CancellationToken token);
     Tasks::Task<void> RunOnFixedUpdate(Tasks::CancellationToken token);
+    /// Ends the loop that met failure with a SimulationStopped carrying its message (a DataError as it is).
+    [[noreturn]] static void Stopped(std::exception_ptr failure);
 
     Tasks::CancellationTokenSource _cancellationTokenSource;
     const GameplayContext& _gameplayContext;
