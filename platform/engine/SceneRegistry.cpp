@@ -347,8 +347,10 @@ void SceneRegistry::RunHook(Hook hook)
 void SceneRegistry::RunStart()
 {
     if (_pendingStart.empty()) return;
+    // Compacted in place: components of inactive objects may wait for many frames, and a steady frame
+    // makes no new list for them. A Start may add components (at the end); they wait for the next frame.
     const std::size_t n = _pendingStart.size();
-    std::vector<Component*> waiting;
+    std::size_t waiting = 0;
     for (std::size_t i = 0; i < n; ++i)
     {
         Component* c = _pendingStart[i];
@@ -360,11 +362,13 @@ void SceneRegistry::RunStart()
         }
         else
         {
-            waiting.push_back(c);
+            _pendingStart[waiting++] = c;
         }
     }
-    for (std::size_t i = n; i < _pendingStart.size(); ++i) waiting.push_back(_pendingStart[i]);
-    _pendingStart = std::move(waiting);
+    const std::size_t added = _pendingStart.size() - n;
+    std::move(_pendingStart.begin() + static_cast<std::ptrdiff_t>(n), _pendingStart.end(),
+              _pendingStart.begin() + static_cast<std::ptrdiff_t>(waiting));
+    _pendingStart.resize(waiting + added);
 }
 
 void SceneRegistry::RunFixedUpdate()

@@ -13,6 +13,7 @@
 #include "Feature.Loading/LoadingScreen.h"
 #include "Feature.Main/ApplicationEntryPoint.h"
 #include "Feature.Main/RootGameController.h"
+#include "GameSessionFixture.h"
 #include "ProgramRun.h"
 #include "UserConsentModule/LegalTermsPopup.h"
 #include "app/Session.h"
@@ -26,46 +27,8 @@
 
 namespace
 {
+using AppTesting::GameSession;
 using AppTesting::TempDir;
-
-/// The real game in this process, headless, on the shipped assets.
-class GameSession : public testing::Test
-{
-protected:
-    void Start(const std::filesystem::path& dataDir)
-    {
-        options.headless = true;
-        options.seed = 5;
-        options.dataDir = dataDir;
-        session = std::make_unique<App::Session>(options);
-        ASSERT_FALSE(session->Start(false, false, err)) << err.str();
-    }
-
-    void Frame() { ASSERT_FALSE(session->Frame(1.0f / 60.0f, err)) << err.str(); }
-
-    static Quillfen::RuntimeStateMachine::API::States::StateBase* CurrentState()
-    {
-        const auto* entry =
-            Engine::Scene::FindObjectOfType<Feature::Implementations::Main::ApplicationEntryPoint>();
-        if (entry == nullptr || entry->Controller() == nullptr ||
-            entry->Controller()->StateMachine() == nullptr)
-            return nullptr;
-        return entry->Controller()->StateMachine()->CurrentState();
-    }
-
-    static Orvane::UserConsent::LegalTermsPopup* OpenLegalTerms()
-    {
-        for (auto* popup : Engine::Scene::FindObjectsOfType<Orvane::UserConsent::LegalTermsPopup>())
-            if (!popup->isClosed()) return popup;
-        return nullptr;
-    }
-
-    void TearDown() override { session.reset(); }
-
-    App::Options options;
-    std::unique_ptr<App::Session> session;
-    std::ostringstream err;
-};
 
 TEST_F(GameSession, StartsThroughBootstrapAndTheLoadingCoverIntoAGame)
 {
@@ -144,17 +107,9 @@ TEST_F(GameSession, TheLegalTermsAskOnAFirstLaunchOnlyAndATouchAcceptsThem)
     for (int frame = 0; frame < 60; ++frame) Frame();
 
     // A finger on the popup's accept button, lifted two frames later.
-    Engine::Button* accept = nullptr;
-    for (Engine::Button* button : popup->gameObject()->GetComponentsInChildren<Engine::Button>())
-        if (button->gameObject()->name() == "Accept") accept = button;
+    Engine::Button* accept = ButtonNamed(*popup->gameObject(), "Accept");
     ASSERT_NE(accept, nullptr);
-    auto* rect = accept->gameObject()->GetComponent<Engine::RectTransform>();
-    rect->UpdateLayout();
-    const Engine::Rect area = rect->screenRect();
-    const Engine::Vector2 center{area.x + area.width / 2, area.y + area.height / 2};
-    Engine::Input::Script({{{Engine::PointerEvent::Action::Press, center, 0}},
-                           {},
-                           {{Engine::PointerEvent::Action::Release, center, 0}}});
+    Tap(*accept);
     for (int frame = 0; frame < 120; ++frame) Frame();
     EXPECT_EQ(OpenLegalTerms(), nullptr);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("TOS_AND_PP_1_ACCEPTED", 0), 1);

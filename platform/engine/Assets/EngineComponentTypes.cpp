@@ -136,7 +136,9 @@ void EngineComponentTypes::Register()
                           EnumField("fontStyle", &Text::SetFontStyle, {"Normal", "Bold"}),
                           EnumField("alignment", &Text::SetAlignment,
                                     {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                     "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"}));
+                                     "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"}),
+                          Field("outlineWidth", &Text::SetOutlineWidth),
+                          Field("outlineColor", &Text::SetOutlineColor));
     RegisterGraphic<Image>("Image", Field("sprite", &Image::SetSprite),
                            Field("fillAmount", &Image::SetFillAmount));
     ComponentRegistry::Register<Button>("Button", Enabled(), Field("interactable", &Button::SetInteractable));

@@ -4,6 +4,7 @@
 
 #include "Feature.Core/Context/GameplayContext.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/NewGameRequest.h"
 #include "Feature.Core/Ecs/SimulationStopped.h"
 #include "Feature.Core/Ecs/Systems/Destroy/DestroySystem.h"
 #include "Feature.Core/Ecs/Systems/Logic/AttackSystem.h"
@@ -41,12 +42,15 @@
 #include "Feature.Core/Ecs/Systems/View/EffectViewSystem.h"
 #include "Feature.Core/Ecs/Systems/View/ItemDropViewSystem.h"
 #include "Feature.Core/Ecs/Systems/View/ItemHideSystem.h"
+#include "Feature.Core/Ecs/Systems/View/ItemOverLimitViewSystem.h"
 #include "Feature.Core/Ecs/Systems/View/ItemViewLifecycleSystem.h"
 #include "Feature.Core/Ecs/Systems/View/LevelLayoutInitSystem.h"
 #include "Feature.Core/Ecs/Systems/View/ProjectileViewSystem.h"
 #include "Feature.Core/Ecs/Systems/View/ScreenViewSystem.h"
 #include "Feature.Core/Ecs/Systems/View/StatViewSystem.h"
+#include "Feature.Core/Ecs/Systems/View/ThrowZoneViewSystem.h"
 #include "Feature.Core/Ecs/Systems/View/TransformApplySystem.h"
+#include "Feature.Core/Ecs/Systems/View/UnitLabelSpacingSystem.h"
 #include "Feature.Core/Ecs/Systems/View/UnitViewApplyHpSystem.h"
 #include "Feature.Core/Ecs/Systems/View/UnitViewApplyStateSystem.h"
 #include "Feature.Core/Ecs/Systems/View/UnitViewHitSystem.h"
@@ -129,6 +133,14 @@ void EcsController::StartSimulation()
 void EcsController::StopSimulation()
 {
     _cancellationTokenSource.Cancel();
+}
+
+void EcsController::RequestNewGame()
+{
+    if (_levelWorld != nullptr && !_disposed)
+    {
+        NewGameRequest::Request(*_levelWorld);
+    }
 }
 
 SimulationResult EcsController::GetSimulationResult() const
@@ -217,6 +229,9 @@ void EcsController::FillEcsGroups()
     view.Add(std::make_unique<BackgroundViewSystem>(context));
     view.Add(std::make_unique<StatViewSystem>(context));
     view.Add(std::make_unique<TransformApplySystem>());
+    view.Add(std::make_unique<UnitLabelSpacingSystem>());
+    view.Add(std::make_unique<ThrowZoneViewSystem>());
+    view.Add(std::make_unique<ItemOverLimitViewSystem>(context));
     view.Add(std::make_unique<EffectViewSystem>(context));
     view.Add(std::make_unique<ViewDestroySystem>());
 

@@ -46,6 +46,9 @@ public:
     void StartSimulation();
     /// Requests both loops to end; they stop at their next check, a pass in progress completes.
     void StopSimulation();
+    /// Starts a new game at the next logic pass, whether the hero lives or not (NewGameRequest). Nothing
+    /// before Initialize or after Dispose.
+    void RequestNewGame();
     /// Raised after every run of the view group, before the destroy group, with the level world: the frame's
     /// intents and events are still there. For drivers that watch or record a game (traces, replays, an
     /// automatic player); no handler by default, and then it costs nothing. One event per engine Runtime, so
