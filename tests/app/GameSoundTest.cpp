@@ -1,5 +1,6 @@
 // What the running game plays, as the sound log shows it: the same in every run, never a part of the game's
-// own course, and silent from the moment the player switches sound off, also after a restart.
+// own course, and silent from the moment the player switches sound off in the settings popup, also after a
+// restart.
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -9,10 +10,15 @@
 
 #include <gtest/gtest.h>
 
-#include "Feature.Core/UI/AudioSettings.h"
+#include "Feature.Core/UI/CoreGameScreen.h"
+#include "Feature.Core/UI/SettingsSwitch.h"
+#include "Feature.Main.Data/AudioPreferenceKeys.h"
 #include "ProgramRun.h"
 #include "app/Session.h"
 #include "engine/Audio/AudioMixer.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/UI/Button.h"
 
 namespace
 {
@@ -66,6 +72,23 @@ TEST(GameSound, TheSoundLogRepeatsRunByRunAndSoundNeverChangesTheGame)
     EXPECT_EQ(trace, ReadText(files / "silent.trace")) << "what is heard changed what happened";
 }
 
+/// Opens the settings popup as its button does, presses the switch of that setting and closes the popup.
+void PressSwitch(const std::string& preferenceKey)
+{
+    auto* screen = Engine::Scene::FindObjectOfType<Feature::Core::CoreGameScreen>();
+    ASSERT_NE(screen, nullptr);
+    Engine::GameObject* popup = screen->SettingsPopup();
+    ASSERT_NE(popup, nullptr);
+    popup->SetActive(true);
+    Engine::Button* pressed = nullptr;
+    for (auto* settingsSwitch : popup->GetComponentsInChildren<Feature::Core::SettingsSwitch>())
+        if (settingsSwitch->preferenceKey() == preferenceKey)
+            pressed = settingsSwitch->gameObject()->GetComponent<Engine::Button>();
+    ASSERT_NE(pressed, nullptr) << "no switch of " << preferenceKey << " in the settings popup";
+    EXPECT_TRUE(pressed->Click());
+    popup->SetActive(false);
+}
+
 TEST(GameSound, SwitchingSoundOffStopsNewSoundsAndHoldsAfterARestart)
 {
     TempDir data;
@@ -94,12 +117,19 @@ TEST(GameSound, SwitchingSoundOffStopsNewSoundsAndHoldsAfterARestart)
     Engine::AudioMixer* mixer = Engine::AudioMixer::Current();
     ASSERT_NE(mixer, nullptr);
     ASSERT_GT(mixer->startedCount(), 5u) << "the game made no sound to switch off";
-    Feature::Core::AudioSettings::SetSoundEnabled(false);
+    PressSwitch(Feature::Main::Data::SOUND_ENABLED_KEY);
+    EXPECT_FALSE(mixer->soundEnabled());
     const std::uint64_t startedWhenSwitched = mixer->startedCount();
     EXPECT_EQ(mixer->activeVoices(), 0);
     play(*session, 900);
     EXPECT_EQ(mixer->startedCount(), startedWhenSwitched);
     EXPECT_GT(mixer->refusedCount(), 0u);
+    // The music has a switch of its own.
+    PressSwitch(Feature::Main::Data::MUSIC_ENABLED_KEY);
+    EXPECT_FALSE(mixer->musicEnabled());
+    EXPECT_EQ(mixer->musicLevel(), 0.0f);
+    PressSwitch(Feature::Main::Data::MUSIC_ENABLED_KEY);
+    EXPECT_TRUE(mixer->musicEnabled());
     session.reset();
 
     session = start("after.sound");

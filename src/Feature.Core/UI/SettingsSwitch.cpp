@@ -1,5 +1,6 @@
 #include "Feature.Core/UI/SettingsSwitch.h"
 
+#include "Feature.Core/UI/AudioSettings.h"
 #include "engine/Assets/ComponentRegistry.h"
 #include "engine/PlayerPrefs.h"
 
@@ -28,6 +29,8 @@ void SettingsSwitch::Toggle()
     Engine::PlayerPrefs::SetInt(_preferenceKey, isOn() ? 0 : 1);
     // A player's choice is kept even if the game is killed before it quits.
     Engine::PlayerPrefs::Save();
+    // And heard at once when it is one of the sound settings.
+    AudioSettings::Apply();
     Show();
 }
 
