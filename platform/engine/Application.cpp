@@ -31,7 +31,8 @@ struct ApplicationState
     bool quitRequested = false;
     bool headless = true;
     std::vector<std::string> openedUrls;
-    std::vector<pid_t> openers;  // spawned xdg-open processes not yet reaped
+    std::vector<pid_t> openers;        // spawned xdg-open processes not yet reaped
+    Application::UrlOpener urlOpener;  // empty: xdg-open
 };
 
 ApplicationState g_app;
@@ -125,7 +126,8 @@ std::filesystem::path Application::AssetsPath()
             if (std::filesystem::exists(dir / "assets" / "catalog.json", error)) return dir / "assets";
             if (dir == dir.parent_path()) break;
         }
-        const std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "knapsack-knight" / "assets";
+        const std::filesystem::path installed =
+            exe.parent_path().parent_path() / "share" / "knapsack-knight" / "assets";
         if (std::filesystem::exists(installed / "catalog.json", error)) return installed;
     }
     return std::filesystem::path("assets");
@@ -163,6 +165,7 @@ bool Application::OpenURL(std::string_view url)
     }
     g_app.openedUrls.emplace_back(url);
     if (g_app.headless) return true;
+    if (g_app.urlOpener) return g_app.urlOpener(url);
 
     ReapOpeners();
     std::string address(url);
@@ -178,6 +181,11 @@ bool Application::OpenURL(std::string_view url)
     }
     g_app.openers.push_back(pid);
     return true;
+}
+
+void Application::SetUrlOpener(UrlOpener opener)
+{
+    g_app.urlOpener = std::move(opener);
 }
 
 const std::vector<std::string>& Application::openedURLs()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,10 @@ public:
     /// shell. The address must start with a scheme ("https:", "mailto:"); anything else is refused with a
     /// logged error (so it cannot be taken for an option). Returns false when refused or not started.
     static bool OpenURL(std::string_view url);
+    /// Replaces the desktop's opener for the addresses OpenURL accepts (a browser page opens them in a new
+    /// tab); an empty function restores xdg-open. The opener returns false when the address was not opened.
+    using UrlOpener = std::function<bool(std::string_view url)>;
+    static void SetUrlOpener(UrlOpener opener);
     /// Addresses accepted by OpenURL since the last ClearOpenedURLs, in order (recorded in every mode).
     static const std::vector<std::string>& openedURLs();
     static void ClearOpenedURLs();

@@ -456,6 +456,7 @@ bool PlayerPrefs::Save()
         return false;
     }
     g_store.dirty = false;
+    saved.Invoke();
     return true;
 }
 }  // namespace Engine
