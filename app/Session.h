@@ -9,6 +9,7 @@
 
 #include "CommandLine.h"
 #include "GameWatcher.h"
+#include "engine/Rendering/SdlRenderer.h"
 
 namespace Engine
 {
@@ -27,6 +28,8 @@ class Session
 {
 public:
     explicit Session(const Options& options);
+    /// window: how the window is made when Start asks for one (its size, pixel density, vsync).
+    Session(const Options& options, const Engine::SdlRenderer::Settings& window);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -49,6 +52,7 @@ public:
 
 private:
     Options _options;
+    Engine::SdlRenderer::Settings _window;
     std::unique_ptr<Engine::Runtime> _runtime;
     std::unique_ptr<Engine::FileLogSink> _logSink;
     std::unique_ptr<Engine::IRenderer> _renderer;

@@ -1,24 +1,20 @@
 #include "engine/Application.h"
 
 #include <pwd.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
-#include <cstring>
 
 #include <fmt/format.h>
 
 #include "engine/Debug.h"
+#include "engine/SystemUrlOpener.h"
 #include "engine/Time.h"
 
 #ifndef KK_PROJECT_VERSION
 #define KK_PROJECT_VERSION "0.0.0"
 #endif
-
-extern char** environ;
 
 namespace Engine
 {
@@ -31,8 +27,6 @@ struct ApplicationState
     bool quitRequested = false;
     bool headless = true;
     std::vector<std::string> openedUrls;
-    std::vector<pid_t> openers;        // spawned xdg-open processes not yet reaped
-    Application::UrlOpener urlOpener;  // empty: xdg-open
 };
 
 ApplicationState g_app;
@@ -51,18 +45,6 @@ bool HasScheme(std::string_view url)
     return false;
 }
 
-void ReapOpeners()
-{
-    auto& pids = g_app.openers;
-    for (std::size_t i = 0; i < pids.size();)
-    {
-        int status = 0;
-        if (waitpid(pids[i], &status, WNOHANG) != 0)
-            pids.erase(pids.begin() + static_cast<std::ptrdiff_t>(i));
-        else
-            ++i;
-    }
-}
 }  // namespace
 
 const std::string& Application::productName()
@@ -165,27 +147,8 @@ bool Application::OpenURL(std::string_view url)
     }
     g_app.openedUrls.emplace_back(url);
     if (g_app.headless) return true;
-    if (g_app.urlOpener) return g_app.urlOpener(url);
 
-    ReapOpeners();
-    std::string address(url);
-    char program[] = "xdg-open";
-    char* argv[] = {program, address.data(), nullptr};
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, program, nullptr, nullptr, argv, environ);
-    if (rc != 0)
-    {
-        Debug::LogError(
-            fmt::format("Application.OpenURL: cannot start xdg-open for \"{}\": {}", url, std::strerror(rc)));
-        return false;
-    }
-    g_app.openers.push_back(pid);
-    return true;
-}
-
-void Application::SetUrlOpener(UrlOpener opener)
-{
-    g_app.urlOpener = std::move(opener);
+    return SystemUrlOpener::Open(url);
 }
 
 const std::vector<std::string>& Application::openedURLs()

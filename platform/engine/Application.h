@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,14 +52,12 @@ public:
     static bool isHeadless();
     static void SetHeadless(bool headless);
 
-    /// Opens the address with the desktop's opener (xdg-open), passing it as one argument, never through a
-    /// shell. The address must start with a scheme ("https:", "mailto:"); anything else is refused with a
-    /// logged error (so it cannot be taken for an option). Returns false when refused or not started.
+    /// Opens the address with the system's opener (SystemUrlOpener: xdg-open on the desktop, passing it as
+    /// one argument, never through a shell; a new tab in a browser page). The address must start with a
+    /// scheme ("https:", "mailto:"); anything else is refused with a logged error (so it cannot be taken for
+    /// an option). Returns false when refused or not started.
     static bool OpenURL(std::string_view url);
-    /// Replaces the desktop's opener for the addresses OpenURL accepts (a browser page opens them in a new
-    /// tab); an empty function restores xdg-open. The opener returns false when the address was not opened.
-    using UrlOpener = std::function<bool(std::string_view url)>;
-    static void SetUrlOpener(UrlOpener opener);
+
     /// Addresses accepted by OpenURL since the last ClearOpenedURLs, in order (recorded in every mode).
     static const std::vector<std::string>& openedURLs();
     static void ClearOpenedURLs();

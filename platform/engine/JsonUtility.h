@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/DataError.h"
+#include "engine/ShortestScientific.h"
 
 namespace Engine
 {
@@ -81,7 +82,7 @@ inline std::string Join(const std::string& path, const char* name)
 inline double ShortestDouble(float value)
 {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = ToShortestScientific(buffer, buffer + sizeof buffer - 1, value);
     *result.ptr = '\0';
     return std::strtod(buffer, nullptr);
 }
