@@ -12,7 +12,7 @@
 #include "Feature.Core/Ecs/Components/Item.h"
 #include "Feature.Core/Ecs/Components/ItemOverLimit.h"
 #include "Feature.Core/Ecs/Components/Viewable.h"
-#include "LegalTermsAnswer.h"
+#include "LegalTermsButtons.h"
 #include "ecs/World.h"
 #include "engine/GameObject.h"
 #include "engine/Input/Input.h"
@@ -212,7 +212,7 @@ void AutoPlayer::BeforeFrame()
     // scene every frame is not free).
     if (_popupGlance-- > 0) return;
     _popupGlance = PopupGlanceFrames;
-    if (const auto answer = LegalTermsAnswer::Find())
+    if (const auto answer = LegalTermsButtons::Find())
     {
         Press(*answer);
         _finger = Finger::Tapping;

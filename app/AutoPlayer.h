@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "Feature.Core/Ecs/Helpers/MaxItemLevel.h"
 #include "engine/Vector2.h"
 
 namespace Ecs
@@ -26,7 +27,7 @@ class AutoPlayer
 {
 public:
     /// Item levels that can still be merged.
-    static constexpr int MaxLevel = 3;
+    static constexpr int MaxLevel = Feature::Core::MaxItemLevel;
     /// World units below the limit line at which the pile counts as near it.
     static constexpr float LimitMargin = 0.6f;
     /// An item that moved less than this (world units) since the last simulation frame lies still...

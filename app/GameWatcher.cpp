@@ -10,6 +10,7 @@
 #include "Feature.Core/Ecs/Components/Item.h"
 #include "Feature.Core/Ecs/Components/Unit.h"
 #include "Feature.Core/Ecs/EcsController.h"
+#include "Feature.Core/Ecs/Helpers/ItemKinds.h"
 #include "Trace.h"
 #include "ecs/World.h"
 #include "engine/GameObject.h"
@@ -21,28 +22,10 @@ namespace App
 {
 namespace
 {
-const char* ItemTypeName(Feature::Core::ItemType type)
+std::string_view ItemTypeName(Feature::Core::ItemType type)
 {
-    using Feature::Core::ItemType;
-    switch (type)
-    {
-        case ItemType::Bomb:
-            return "Bomb";
-        case ItemType::Shield:
-            return "Shield";
-        case ItemType::Sword:
-            return "Sword";
-        case ItemType::Axe:
-            return "Axe";
-        case ItemType::Crossbow:
-            return "Crossbow";
-        case ItemType::RuneAttack:
-            return "RuneAttack";
-        case ItemType::RuneDefense:
-            return "RuneDefense";
-        default:
-            return "Nothing";
-    }
+    if (type == Feature::Core::ItemType::Nothing) return "Nothing";
+    return Feature::Core::ItemKinds::Of(type).Name;
 }
 }  // namespace
 
@@ -78,12 +61,12 @@ void GameWatcher::OnViewSystemsRan(Ecs::World& world)
 {
     const std::int64_t sim = _simRuns++;
     Observe(world);
-    if (_trace != nullptr)
+    if (_trace != nullptr || _keepLastTraceLine)
     {
         const TraceFrame frame{Engine::Time::frameCount(), sim, Engine::Time::timeAsDouble(),
                                Engine::Time::deltaTime()};
         WriteTraceLine(_line, frame, world, ScreenState::Read());
-        *_trace << _line.text() << '\n';
+        if (_trace != nullptr) _trace->WriteLine(_line.text());
     }
     Engine::Camera* camera = nullptr;
     if (_input || _autoPlayer) camera = FindGameplayCamera();

@@ -14,8 +14,9 @@ namespace App
 ExitCode HeadlessDriver::Run(const Options& options, std::ostream& out, std::ostream& err)
 {
     const float dt = options.dt.value_or(DefaultDelta);
-    // A run without a length is the automatic player's show of the game, with a report.
-    const bool report = !options.frames;
+    // A run without a length is the automatic player's show of the game, with a report; an automatic
+    // player given a length reports too, so tuning runs can be measured.
+    const bool report = !options.frames || options.autoplay;
     // The small slack keeps 180 s at 1/60 s from becoming one frame more through rounding.
     const int frames = options.frames.value_or(static_cast<int>(std::ceil(DefaultSeconds / dt - 1e-4)));
 
@@ -48,6 +49,7 @@ ExitCode HeadlessDriver::Run(const Options& options, std::ostream& out, std::ost
     }
     if (options.screenshot && !options.screenshotFrame)
         if (auto failed = session.Screenshot(*options.screenshot, err)) return *failed;
+    if (auto failed = session.Finish(err)) return *failed;
     if (report)
     {
         const AutoPlayer* player = watcher.autoPlayer();

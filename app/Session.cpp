@@ -101,9 +101,8 @@ std::optional<ExitCode> Session::Start(bool window, bool autoplay, std::ostream&
         if (_options.attribution) Feature::Main::Analytics::SetAttributionFile(*_options.attribution);
         if (_options.trace)
         {
-            _trace.open(*_options.trace, std::ios::binary | std::ios::trunc);
-            if (!_trace) throw Engine::DataError(_options.trace->string(), "", "cannot be written");
-            _watcher->SetTrace(&_trace);
+            _trace = std::make_unique<TraceWriter>(*_options.trace);
+            _watcher->SetTrace(_trace.get());
         }
     }
     catch (const std::exception& e)
@@ -203,6 +202,21 @@ std::optional<ExitCode> Session::Frame(float deltaSeconds, std::ostream& err)
         {
             err << "knapsack-knight: " << e.what() << "\n";
         }
+        return ExitCode::BadFile;
+    }
+    return std::nullopt;
+}
+
+std::optional<ExitCode> Session::Finish(std::ostream& err)
+{
+    if (_trace == nullptr) return std::nullopt;
+    try
+    {
+        _trace->Close();
+    }
+    catch (const std::exception& e)
+    {
+        err << "knapsack-knight: " << e.what() << "\n";
         return ExitCode::BadFile;
     }
     return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include "CommandLine.h"
 #include "GameWatcher.h"
+#include "TraceWriter.h"
 #include "engine/Rendering/SdlRenderer.h"
 
 namespace Engine
@@ -43,6 +44,10 @@ public:
     /// Runs one frame. Returns an exit code when the run must end: a file could not be used.
     std::optional<ExitCode> Frame(float deltaSeconds, std::ostream& err);
 
+    /// Ends the run's outputs: the rest of the trace is written and the file closed. BadFile (reason
+    /// written to err) when that fails; the driver calls it before reporting the run as done.
+    std::optional<ExitCode> Finish(std::ostream& err);
+
     /// Writes a PNG of the scene as it stands; BadFile (reason written to err) when it cannot.
     std::optional<ExitCode> Screenshot(const std::filesystem::path& file, std::ostream& err);
 
@@ -58,7 +63,7 @@ private:
     std::unique_ptr<Engine::IRenderer> _renderer;
     std::unique_ptr<Engine::SdlEventPump> _events;
     std::unique_ptr<GameWatcher> _watcher;
-    std::ofstream _trace;
+    std::unique_ptr<TraceWriter> _trace;
     /// The first failure of a file that a task reported and nobody awaited.
     std::exception_ptr _dataFailure;
     bool _settingsOpen = false;

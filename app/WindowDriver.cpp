@@ -54,6 +54,7 @@ ExitCode WindowDriver::Run(const Options& options, std::ostream& out, std::ostre
                 << *options.screenshotFrame << "; the screenshot shows the last frame\n";
         if (auto failed = session.Screenshot(*options.screenshot, err)) return *failed;
     }
+    if (auto failed = session.Finish(err)) return *failed;
     return ExitCode::Done;
 }
 }  // namespace App

@@ -16,6 +16,9 @@ find_package(box2d REQUIRED CONFIG)
 add_library(SQLite::SQLite3 STATIC IMPORTED)
 set_target_properties(SQLite::SQLite3 PROPERTIES IMPORTED_LOCATION ${KK_WEB_DEPS}/lib/libsqlite3.a
                                                  INTERFACE_INCLUDE_DIRECTORIES ${KK_WEB_DEPS}/include)
+add_library(ZLIB::ZLIB STATIC IMPORTED)
+set_target_properties(ZLIB::ZLIB PROPERTIES IMPORTED_LOCATION ${KK_WEB_DEPS}/lib/libz.a
+                                            INTERFACE_INCLUDE_DIRECTORIES ${KK_WEB_DEPS}/include)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${KK_WEB_DEPS}/include)
 add_library(CLI11::CLI11 INTERFACE IMPORTED)

@@ -39,7 +39,7 @@ std::optional<ExitCode> BrowserDriver::Start(Options options, std::ostream& err)
     const bool traceForPage = options.trace.has_value();
     options.trace.reset();
     // Frames are handed out by the browser for as long as the page lives: the driver lives as long.
-    auto* driver = new BrowserDriver(options, traceForPage);
+    auto* driver = new BrowserDriver(options);
     if (auto failed = driver->_session->Start(true, options.autoplay, err))
     {
         delete driver;
@@ -48,7 +48,7 @@ std::optional<ExitCode> BrowserDriver::Start(Options options, std::ostream& err)
     // SDL remakes its window for the renderer, and drops every callback on the page with the old one.
     driver->_pageEvents = std::make_unique<Web::BrowserPageEvents>();
     driver->_screen = std::make_unique<Web::BrowserScreen>();
-    if (traceForPage) driver->_session->watcher().SetTrace(&driver->_trace);
+    driver->_session->watcher().KeepLastTraceLine(traceForPage);
     g_current = driver;
     driver->_last = std::chrono::steady_clock::now();
     kk_page_event("started", 0);
@@ -61,10 +61,8 @@ BrowserDriver* BrowserDriver::Current()
     return g_current;
 }
 
-BrowserDriver::BrowserDriver(const Options& options, bool traceForPage)
-    : _options(options),
-      _traceForPage(traceForPage),
-      _session(std::make_unique<Session>(options, PageWindow()))
+BrowserDriver::BrowserDriver(const Options& options)
+    : _options(options), _session(std::make_unique<Session>(options, PageWindow()))
 {
 }
 
@@ -92,16 +90,7 @@ void BrowserDriver::Frame()
         Stop(*failed);
         return;
     }
-    if (_traceForPage && _trace.tellp() > 0)
-    {
-        // Only the newest line is kept: the page asks for the last logic frame, not the history.
-        std::string text = _trace.str();
-        if (!text.empty() && text.back() == '\n') text.pop_back();
-        const std::size_t start = text.rfind('\n');
-        _lastTraceLine = start == std::string::npos ? text : text.substr(start + 1);
-        _trace.str({});
-        _trace.clear();
-    }
+    if (_frame == 1) kk_page_event("firstFrame", _frame);
     if (!_firstSimulationFrameSeen && simulationFrames() > 0)
     {
         _firstSimulationFrameSeen = true;
@@ -113,6 +102,7 @@ void BrowserDriver::Stop(ExitCode code)
 {
     emscripten_cancel_main_loop();
     g_current = nullptr;
+    if (auto failed = _session->Finish(std::cerr)) code = *failed;
     // Shutting the session down saves the settings; the storage copies them out when it goes.
     _screen.reset();
     _pageEvents.reset();

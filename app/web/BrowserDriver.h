@@ -3,8 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
-#include <sstream>
-#include <string>
+#include <string_view>
 
 #include "CommandLine.h"
 #include "Session.h"
@@ -32,27 +31,24 @@ public:
     /// The driver running now, or nullptr.
     static BrowserDriver* Current();
 
-    const std::string& lastTraceLine() const { return _lastTraceLine; }
+    std::string_view lastTraceLine() const { return _session->watcher().lastTraceLine(); }
     std::int64_t simulationFrames() const { return _session->watcher().simulationRuns(); }
     /// Engine frames run, and the wall-clock seconds spent inside them (not waiting for the browser).
     int frames() const { return _frame; }
     double workSeconds() const { return _workSeconds; }
 
 private:
-    BrowserDriver(const Options& options, bool traceForPage);
+    explicit BrowserDriver(const Options& options);
     void Frame();
     void Stop(ExitCode code);
     static void OnAnimationFrame(void* self);
 
     Options _options;
-    bool _traceForPage;
     Web::BrowserStorage _storage;
     std::unique_ptr<Session> _session;
     /// Made once the window exists: SDL drops every page callback when it remakes its window.
     std::unique_ptr<Web::BrowserPageEvents> _pageEvents;
     std::unique_ptr<Web::BrowserScreen> _screen;
-    std::ostringstream _trace;
-    std::string _lastTraceLine;
     std::chrono::steady_clock::time_point _last;
     bool _firstSimulationFrameSeen = false;
     int _frame = 0;

@@ -1,15 +1,16 @@
 #include <emscripten.h>
 
 #include <iostream>
+#include <string>
 
 #include <nlohmann/json.hpp>
+
 #include "BrowserDriver.h"
 #include "CommandLine.h"
 #include "GameWatcher.h"
-#include "LegalTermsAnswer.h"
-#include "engine/Rendering/Camera.h"
-
+#include "LegalTermsButtons.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Rendering/Camera.h"
 
 // What the page may ask the running game (its test and its tools read these).
 extern "C"
@@ -18,8 +19,10 @@ extern "C"
     /// first one.
     EMSCRIPTEN_KEEPALIVE const char* kk_last_trace()
     {
+        static std::string text;
         const App::BrowserDriver* driver = App::BrowserDriver::Current();
-        return driver != nullptr ? driver->lastTraceLine().c_str() : "";
+        text = driver != nullptr ? std::string(driver->lastTraceLine()) : std::string();
+        return text.c_str();
     }
 
     /// Simulation frames run so far; -1 when no game is running.
@@ -41,12 +44,15 @@ extern "C"
         return text.c_str();
     }
 
-    /// Screen pixels (y up) of the legal-terms popup's answer button, "null" when no popup is waiting.
-    EMSCRIPTEN_KEEPALIVE const char* kk_terms_answer()
+    /// Screen pixels (y up) of the legal-terms popup's answer button (which 0) or its terms-of-service link
+    /// (which 1), "null" when no popup is waiting.
+    EMSCRIPTEN_KEEPALIVE const char* kk_terms_button(int which)
     {
         static std::string text;
-        const auto answer = App::LegalTermsAnswer::Find();
-        text = answer ? nlohmann::json::array({answer->x, answer->y}).dump() : "null";
+        const auto point =
+            App::LegalTermsButtons::Find(which == 1 ? App::LegalTermsButtons::Button::TermsOfService
+                                                    : App::LegalTermsButtons::Button::Answer);
+        text = point ? nlohmann::json::array({point->x, point->y}).dump() : "null";
         return text.c_str();
     }
 

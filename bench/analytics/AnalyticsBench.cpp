@@ -1,6 +1,7 @@
 // Cost of the analytics event pipeline: an event sent at once (and the heap allocations it makes once the
 // reused buffers have grown), and the persisted pending queue (enqueue + store, release + store).
 
+#include "AllocationCounter.h"
 #include "AnalyticsModule/AnalyticsModule.h"
 #include "AnalyticsModule/InstallParameters/InstallParameters.h"
 #include "AnalyticsModule/Queue/TrackEventCacheDataQueue.h"
@@ -13,46 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
-
-namespace
-{
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-// Counts every heap allocation of the program. The replacements pair malloc with free; GCC cannot see that
-// through the inlined operators and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace
 {
@@ -140,18 +103,19 @@ void BM_TrackEventSentAtOnce(benchmark::State& state)
     const ObjectMap data = EventData();
     for (int i = 0; i < 100; ++i) world.tracker->Raise(name, data);  // let the reused buffers grow
 
-    const long long before = g_allocations.load();
+    Diagnostics::AllocationCounter::Start();
     for (auto _ : state) world.tracker->Raise(name, data);
-    state.counters["allocs_per_event"] = benchmark::Counter(
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_event"] =
+        benchmark::Counter(static_cast<double>(Diagnostics::AllocationCounter::Stop()) /
+                           static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations());
 
     // For comparison: the player-settings write of the session record that every tracked event makes.
     const std::string record = Engine::PlayerPrefs::GetString("AnalyticsModule_User_Data");
-    const long long beforeWrite = g_allocations.load();
+    Diagnostics::AllocationCounter::Start();
     Engine::PlayerPrefs::SetString("AnalyticsModule_User_Data", record);
     state.counters["allocs_per_settings_write"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - beforeWrite));
+        benchmark::Counter(static_cast<double>(Diagnostics::AllocationCounter::Stop()));
 }
 BENCHMARK(BM_TrackEventSentAtOnce);
 

@@ -8,6 +8,7 @@
 // groups_us is the part of a frame spent in the logic, view and destroy groups, physics_group_us in the
 // physics group; the rest is the engine's (the physics step, contact callbacks, animators, destruction).
 // Set KK_ALLOC_TRACE=1 to print where the quiet frames allocate (the first 20 allocations).
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -23,13 +24,18 @@
 #include "Feature.Core/Ecs/Components/Transform.h"
 #include "Feature.Core/Ecs/Components/Weapon.h"
 #include "GameScene.h"
+#include "RawBoxPile.h"
 #include "engine/Debug.h"
 
 namespace
 {
 using namespace Feature::Core;
-using GameBench::AllocationCounter;
+using Diagnostics::AllocationCounter;
 using GameBench::GameScene;
+using GameBench::RawBoxPile;
+
+/// The yardstick of the heavy battle: Box2D alone stepping this many awake boxes.
+constexpr int RawBoxes = 300;
 
 /// A layer nothing in the shipped pack uses.
 constexpr int ProjectileLayer = 8;
@@ -183,14 +189,22 @@ void HeavyBattleFrame(benchmark::State& state, bool projectilesIgnoreEachOther)
         topUp();
         scene.Frame();
     }
+    // The raw step is timed between the frames, so both meet the same load on a shared machine.
+    RawBoxPile raw(RawBoxes);
+    double rawSeconds = 0.0;
     FrameMeter meter{state};
     for (auto _ : state)
     {
         topUp();
         meter.Measure(scene);
+        const auto start = std::chrono::steady_clock::now();
+        raw.Step();
+        rawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     AllocationCounter::SetTrace(false);
     meter.Report(scene);
+    state.counters["raw_step_us"] = rawSeconds / meter.frames * 1e6;
+    state.counters["raw_awake"] = raw.Awake();
 }
 void BM_HeavyBattleFrame(benchmark::State& state)
 {
@@ -244,6 +258,90 @@ void BM_BackpackFrame(benchmark::State& state)
     state.counters["weapons"] = scene.Count<Weapon>() - scene.Count<Enemy>();
 }
 BENCHMARK(BM_BackpackFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000);
+/// Box2D alone, stepping the yardstick's awake boxes.
+void BM_RawBox2DStep(benchmark::State& state)
+{
+    RawBoxPile raw(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+    {
+        raw.Step();
+    }
+    state.counters["awake"] = raw.Awake();
+}
+BENCHMARK(BM_RawBox2DStep)->Arg(RawBoxes)->ArgName("boxes")->Unit(benchmark::kMicrosecond);
+
+/// How a frame grows with the crowd: enemies standing in the hero's reach, items settled in the backpack
+/// and, with projectiles, a sixth of the items weapons that fire at the enemies (without, the items are
+/// shields and runes and nobody is in reach of anybody, so nothing attacks).
+void BM_ScalingFrame(benchmark::State& state)
+{
+    const int enemies = static_cast<int>(state.range(0));
+    const int items = static_cast<int>(state.range(1));
+    const bool projectiles = state.range(2) != 0;
+    GameScene scene(
+        [projectiles](nlohmann::json& config)
+        {
+            ImmortalUnitsNoWaves(config);
+            config["hero"]["range"] = projectiles ? 9.0 : 0.0;
+            for (const char* kind : {"enemyBoss", "enemyNormal", "enemyRange", "enemyElite"})
+            {
+                config[kind]["velocity"] = 0.0;
+                if (!projectiles)
+                {
+                    config[kind]["range"] = 0.0;
+                }
+            }
+            for (const char* kind : {"bombScale", "shieldScale", "swordScale", "axeScale", "crossbowScale",
+                                     "runeAttackScale", "runeDefenseScale"})
+            {
+                config[kind] = {{"x", 0.4}, {"y", 0.4}};
+            }
+            config["spawnDelay"] = 0.05;
+            config["limitLinePosition"] = 1000.0;
+        });
+    scene.SpawnEnemies(enemies);
+    scene.Frame();
+    {
+        Ecs::World& world = scene.World();
+        auto& transforms = world.GetPool<Transform>();
+        auto& movables = world.GetPool<Movable>();
+        int index = 0;
+        for (const int enemy : world.Filter<Enemy>().End().GetEntities())
+        {
+            const float x =
+                -0.5f + 4.9f * static_cast<float>(index++) / static_cast<float>(std::max(1, enemies - 1));
+            transforms.Get(enemy).Position.x = x;
+            movables.Get(enemy).Position.x = x;
+        }
+    }
+    const ItemType weaponKinds[] = {ItemType::Sword, ItemType::Axe, ItemType::Bomb, ItemType::Crossbow};
+    const ItemType otherKinds[] = {ItemType::Shield, ItemType::RuneAttack, ItemType::RuneDefense};
+    for (int i = 0; i < items; ++i)
+    {
+        if (projectiles && i % 6 == 0)
+        {
+            scene.SpawnItems(weaponKinds[(i / 6) % 4], 1, 1);
+        }
+        else
+        {
+            scene.SpawnItems(otherKinds[i % 3], 1, 1);
+        }
+    }
+    scene.RunSeconds(0.05f * static_cast<float>(items) + 10.0f);
+    FrameMeter meter{state};
+    for (auto _ : state)
+    {
+        meter.Measure(scene);
+    }
+    AllocationCounter::SetTrace(false);
+    meter.Report(scene);
+}
+BENCHMARK(BM_ScalingFrame)
+    ->ArgsProduct({{10, 50, 200, 1000}, {10, 60, 200}, {0, 1}})
+    ->ArgNames({"enemies", "items", "projectiles"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
 }  // namespace
 
 int main(int argc, char** argv)

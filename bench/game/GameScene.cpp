@@ -21,6 +21,7 @@
 #include "Feature.Core/Ecs/EcsController.h"
 #include "Feature.Core/Ecs/EcsWorldConstants.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/ItemKinds.h"
 #include "Feature.Core/Level/CoreGameplayController.h"
 #include "PackPreview/PackTypes.h"
 #include "ecs/ISystem.h"
@@ -59,17 +60,7 @@ std::string ReadFile(const std::filesystem::path& path)
 
 const std::vector<WeaponConfig>& WeaponLevels(const GeneralConfig& config, WeaponType type)
 {
-    switch (type)
-    {
-        case WeaponType::Sword:
-            return config.SwordWeapon();
-        case WeaponType::Axe:
-            return config.AxeWeapon();
-        case WeaponType::Bomb:
-            return config.BombWeapon();
-        default:
-            return config.CrossbowWeapon();
-    }
+    return (config.*ItemKinds::OfWeapon(type).Levels)();
 }
 }  // namespace
 
@@ -195,7 +186,7 @@ GameScene::GameScene(const ConfigEdit& edit, std::uint32_t seed)
     auto levels = [&load](std::string_view pattern)
     {
         GameplayContext::TemplatesData::Levels result{};
-        for (int level = 1; level <= 3; ++level)
+        for (int level = 1; level <= Feature::Core::MaxItemLevel; ++level)
         {
             result[static_cast<std::size_t>(level - 1)] = load(CoreGameplayController::KeyOf(pattern, level));
         }

@@ -1,43 +1,14 @@
 // Service lookup against a hashed lookup by type, and one timer tick, each with the heap
-// allocations per iteration counted by a global operator new.
+// allocations per iteration counted by the allocation counter.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <typeindex>
 #include <unordered_map>
 
+#include "AllocationCounter.h"
 #include "Common/Timer/TimerHandler.h"
 #include "ServiceContext/ServiceLocatorContext.h"
-
-namespace
-{
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-// Counting only; the matching deletes below free what malloc gave.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-    {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace
 {
@@ -59,12 +30,12 @@ void ExpectNoAllocations(benchmark::State& state, Work&& work)
     {
         work();
     }
-    const long long before = g_allocations.load();
+    Diagnostics::AllocationCounter::Start();
     for (int i = 0; i < 10000; ++i)
     {
         work();
     }
-    const long long allocations = g_allocations.load() - before;
+    const auto allocations = Diagnostics::AllocationCounter::Stop();
     state.counters["allocs"] = static_cast<double>(allocations);
     if (allocations != 0)
     {

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/Debug.h"
+#include "engine/GamePause.h"
 #include "engine/SystemUrlOpener.h"
 #include "engine/Time.h"
 
@@ -26,26 +27,18 @@ struct ApplicationState
     std::filesystem::path assetsPath;
     bool quitRequested = false;
     bool headless = true;
+    bool paused = false;
+    bool focused = true;
     std::vector<std::string> openedUrls;
 };
 
 ApplicationState g_app;
-
-// "scheme:" as URLs start: a letter, then letters, digits, '+', '-' or '.'. This also keeps the address
-// from being read as an option by the opener.
-bool HasScheme(std::string_view url)
-{
-    if (url.empty() || !std::isalpha(static_cast<unsigned char>(url[0]))) return false;
-    for (std::size_t i = 1; i < url.size(); ++i)
-    {
-        const char c = url[i];
-        if (c == ':') return i + 1 < url.size();
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
-    }
-    return false;
-}
-
 }  // namespace
+
+void Application::PollOpeners()
+{
+    SystemUrlOpener::Poll();
+}
 
 const std::string& Application::productName()
 {
@@ -137,6 +130,20 @@ void Application::SetHeadless(bool headless)
     g_app.headless = headless;
 }
 
+// "scheme:" as URLs start: a letter, then letters, digits, '+', '-' or '.'. This also keeps the address
+// from being read as an option by the opener.
+bool Application::HasScheme(std::string_view url)
+{
+    if (url.empty() || !std::isalpha(static_cast<unsigned char>(url[0]))) return false;
+    for (std::size_t i = 1; i < url.size(); ++i)
+    {
+        const char c = url[i];
+        if (c == ':') return i + 1 < url.size();
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
+    }
+    return false;
+}
+
 bool Application::OpenURL(std::string_view url)
 {
     if (!HasScheme(url))
@@ -160,12 +167,49 @@ void Application::ClearOpenedURLs()
     g_app.openedUrls.clear();
 }
 
+void Application::SetPaused(bool paused)
+{
+    if (paused == g_app.paused) return;
+    g_app.paused = paused;
+    // The listeners hear of the pause before the game pause saves the settings, so what they record on
+    // pausing reaches the disk.
+    pauseChanged.Invoke(paused);
+    if (paused)
+        GamePause::Hold(GamePause::Reason::Minimised);
+    else
+        GamePause::Release(GamePause::Reason::Minimised);
+}
+
+bool Application::isPaused()
+{
+    return g_app.paused;
+}
+
+void Application::SetFocused(bool focused)
+{
+    if (focused == g_app.focused) return;
+    g_app.focused = focused;
+    focusChanged.Invoke(focused);
+    if (focused)
+        GamePause::Release(GamePause::Reason::Unfocused);
+    else
+        GamePause::Hold(GamePause::Reason::Unfocused);
+}
+
+bool Application::isFocused()
+{
+    return g_app.focused;
+}
+
 void Application::ResetState()
 {
     g_app.quitRequested = false;
+    g_app.paused = false;
+    g_app.focused = true;
     g_app.openedUrls.clear();
     focusChanged.Clear();
     pauseChanged.Clear();
     quitting.Clear();
+    urlNotOpened.Clear();
 }
 }  // namespace Engine

@@ -43,6 +43,15 @@ public:
     /// Raised once when the application shuts down, before the settings are saved.
     static inline Event<> quitting;
 
+    /// The window driver reports minimising (true) and restoring (false): raises pauseChanged on a change
+    /// and holds the game pause while minimised. Repeating the current state does nothing.
+    static void SetPaused(bool paused);
+    static bool isPaused();
+    /// The window driver reports the focus: raises focusChanged on a change and holds the game pause while
+    /// the window is unfocused. Repeating the current state does nothing.
+    static void SetFocused(bool focused);
+    static bool isFocused();
+
     /// Asks the frame loop to stop after the current frame; the Runtime's shutdown raises quitting and saves.
     static void Quit();
     static bool isQuitRequested();
@@ -53,17 +62,24 @@ public:
     static void SetHeadless(bool headless);
 
     /// Opens the address with the system's opener (SystemUrlOpener: xdg-open on the desktop, passing it as
-    /// one argument, never through a shell; a new tab in a browser page). The address must start with a
-    /// scheme ("https:", "mailto:"); anything else is refused with a logged error (so it cannot be taken for
-    /// an option). Returns false when refused or not started.
+    /// one argument, never through a shell; a new tab in a browser page). The address must start with a scheme ("https:", "mailto:"); anything else is refused with a
+    /// logged error (so it cannot be taken for an option). Returns false when refused or not started; an
+    /// opener that starts but cannot open the address (no browser) is reported later through urlNotOpened.
     static bool OpenURL(std::string_view url);
-
+    /// True when url starts with a scheme and something after it ("https://…", "file:///…", "mailto:…").
+    static bool HasScheme(std::string_view url);
+    /// Raised with the address when an opener started by OpenURL has ended with a failure, so the player
+    /// can be shown the address instead. Checked by PollOpeners.
+    static inline Event<const std::string&> urlNotOpened;
+    /// Collects the openers that have ended, without waiting for the others. The frame loop calls it once a
+    /// frame.
+    static void PollOpeners();
     /// Addresses accepted by OpenURL since the last ClearOpenedURLs, in order (recorded in every mode).
     static const std::vector<std::string>& openedURLs();
     static void ClearOpenedURLs();
 
-    /// Clears the quit request, the recorded addresses and every event handler (a new Runtime starts from
-    /// here). The data path and the headless flag stay as set.
+    /// Clears the quit request, the recorded addresses, the paused and unfocused states and every event
+    /// handler (a new Runtime starts from here). The data path and the headless flag stay as set.
     static void ResetState();
 };
 }  // namespace Engine

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/DataError.h"
+#include "engine/JsonReader.h"
 #include "engine/ShortestScientific.h"
 
 namespace Engine
@@ -73,11 +74,6 @@ struct IsVector<std::vector<T, A>> : std::true_type
 {
 };
 
-inline std::string Join(const std::string& path, const char* name)
-{
-    return path.empty() ? std::string(name) : path + "." + name;
-}
-
 /// A float as the double with the same shortest decimal form, so 0.1f is written 0.1, not 0.100000001.
 inline double ShortestDouble(float value)
 {
@@ -119,85 +115,42 @@ nlohmann::ordered_json Write(const M& value)
         static_assert(sizeof(M) == 0, "type not supported by JsonUtility: declare it with KK_JSON_RECORD");
 }
 
-template <class I>
-void ReadInteger(const nlohmann::ordered_json& j, I& out, const std::string& source, const std::string& path)
-{
-    using Limits = std::numeric_limits<I>;
-    const std::string expected = "expected an integer in [" + std::to_string(Limits::min()) + ", " +
-                                 std::to_string(Limits::max()) + "]";
-    if (j.is_number_unsigned())
-    {
-        const auto v = j.get<std::uint64_t>();
-        if (v > static_cast<std::uint64_t>(Limits::max())) throw DataError(source, path, expected);
-        out = static_cast<I>(v);
-    }
-    else if (j.is_number_integer())
-    {
-        const auto v = j.get<std::int64_t>();
-        if constexpr (std::is_signed_v<I>)
-        {
-            if (v < static_cast<std::int64_t>(Limits::min()) || v > static_cast<std::int64_t>(Limits::max()))
-                throw DataError(source, path, expected);
-        }
-        else if (v < 0 || static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(Limits::max()))
-            throw DataError(source, path, expected);
-        out = static_cast<I>(v);
-    }
-    else
-        throw DataError(source, path, expected);
-}
-
 template <class M>
-void Read(const nlohmann::ordered_json& j, M& out, const std::string& source, const std::string& path)
+void Read(const JsonReader& reader, M& out)
 {
     if constexpr (std::is_same_v<M, bool>)
-    {
-        if (!j.is_boolean()) throw DataError(source, path, "expected a boolean (true or false)");
-        out = j.get<bool>();
-    }
+        out = reader.Bool();
     else if constexpr (std::is_enum_v<M>)
-    {
-        std::underlying_type_t<M> raw{};
-        ReadInteger(j, raw, source, path);
-        out = static_cast<M>(raw);
-    }
+        out = static_cast<M>(reader.Integer<std::underlying_type_t<M>>());
     else if constexpr (std::is_integral_v<M>)
-        ReadInteger(j, out, source, path);
+        out = reader.Integer<M>();
     else if constexpr (std::is_floating_point_v<M>)
-    {
-        if (!j.is_number()) throw DataError(source, path, "expected a number");
-        out = static_cast<M>(j.get<double>());
-    }
+        out = static_cast<M>(reader.Number());
     else if constexpr (std::is_same_v<M, std::string>)
     {
         // An absent string is written as "" by other serialisers and sometimes as null: both read as empty.
-        if (j.is_null())
+        if (reader.value().is_null())
             out.clear();
-        else if (!j.is_string())
-            throw DataError(source, path, "expected a string");
         else
-            out = j.get<std::string>();
+            out = reader.String();
     }
     else if constexpr (IsVector<M>::value)
     {
-        if (!j.is_array()) throw DataError(source, path, "expected an array");
         M result;
-        result.resize(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i)
-            Read(j[i], result[i], source, path + "[" + std::to_string(i) + "]");
+        result.resize(reader.Size());
+        for (std::size_t i = 0; i < result.size(); ++i) Read(reader.Element(i), result[i]);
         out = std::move(result);
     }
     else if constexpr (Record<M>)
     {
-        if (!j.is_object()) throw DataError(source, path, "expected an object");
+        reader.ExpectObject();
         std::apply(
             [&](const auto&... field)
             {
                 (
                     [&]
                     {
-                        const auto it = j.find(field.name);
-                        if (it != j.end()) Read(*it, out.*(field.member), source, Join(path, field.name));
+                        if (const auto member = reader.Find(field.name)) Read(*member, out.*(field.member));
                     }(),
                     ...);
             },
@@ -243,7 +196,7 @@ public:
     {
         static_assert(JsonDetail::Record<T>, "declare the type with KK_JSON_RECORD");
         if (!value.is_object()) throw DataError(source, "", "expected a JSON object");
-        JsonDetail::Read(value, record, source, "");
+        JsonDetail::Read(JsonReader(value, source), record);
     }
 
     /// A default-constructed T overwritten from the text.

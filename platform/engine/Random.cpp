@@ -71,16 +71,34 @@ float Random::Range(float a, float b)
 
 int Random::Range(int a, int b)
 {
+    return static_cast<int>(Range64(a, b));
+}
+
+std::int64_t Random::Range64(std::int64_t a, std::int64_t b)
+{
     if (b <= a) return a;
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a);
-    // Rejection keeps every value equally likely: drop the top partial block of 2^32.
-    const std::uint64_t limit = (std::uint64_t{1} << 32) - ((std::uint64_t{1} << 32) % span);
+    // Unsigned arithmetic: the span of [INT64_MIN, INT64_MAX) does not fit a signed 64-bit integer.
+    const std::uint64_t span = static_cast<std::uint64_t>(b) - static_cast<std::uint64_t>(a);
     std::uint64_t r;
-    do
+    if (span <= (std::uint64_t{1} << 32))
     {
-        r = NextUInt();
-    } while (r >= limit);
-    return static_cast<int>(static_cast<std::int64_t>(a) + static_cast<std::int64_t>(r % span));
+        // Rejection keeps every value equally likely: drop the top partial block of 2^32.
+        const std::uint64_t limit = (std::uint64_t{1} << 32) - ((std::uint64_t{1} << 32) % span);
+        do
+        {
+            r = NextUInt();
+        } while (r >= limit);
+    }
+    else
+    {
+        // Two outputs make 64 bits; drop the bottom partial block of 2^64 (2^64 mod span of them).
+        const std::uint64_t reject = (0 - span) % span;
+        do
+        {
+            r = (static_cast<std::uint64_t>(NextUInt()) << 32) | NextUInt();
+        } while (r < reject);
+    }
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + r % span);
 }
 
 Random::State Random::state()

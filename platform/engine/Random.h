@@ -18,6 +18,9 @@ public:
     static float Range(float a, float b);
     /// Uniform integer in [a, b); returns a when b <= a.
     static int Range(int a, int b);
+    /// Uniform integer in [a, b) over 64 bits; returns a when b <= a. A range that fits 32 bits draws
+    /// exactly as Range(int, int) does, so a seed gives the same sequence through either.
+    static std::int64_t Range64(std::int64_t a, std::int64_t b);
 
     /// Whole generator state, to save and restore a sequence.
     using State = std::array<std::uint32_t, 4>;

@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
+#include "engine/GamePause.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneRegistry.h"
 #include "engine/Time.h"
@@ -66,6 +67,7 @@ void Runtime::ResetGlobals()
     Tasks::PlayerLoop::SetTime(0.0);
     Clock::Reset();
     Application::ResetState();
+    GamePause::Reset();
 }
 
 void Runtime::AddSubsystem(ISubsystem* subsystem, SubsystemOrder order)
@@ -129,9 +131,13 @@ void Runtime::Frame(float deltaSeconds)
     _accumulator += dt;
     _lastFixedSteps = 0;
     const double step = Time::fixedDeltaTime();
+    // Counted the way the loop below takes them, so that a step knows how many follow it in this frame.
+    int planned = 0;
+    for (double left = _accumulator; left + StepTolerance >= step; left -= step) ++planned;
     while (_accumulator + StepTolerance >= step)
     {
         _accumulator -= step;
+        _fixedStepsLeft = std::max(1, planned - _lastFixedSteps);
         ++_lastFixedSteps;
         Time::AdvanceFixedTime();
         Time::SetInFixedStep(true);
@@ -141,6 +147,7 @@ void Runtime::Frame(float deltaSeconds)
         each([fixedDt](ISubsystem& s) { s.FixedStep(fixedDt); });
         Time::SetInFixedStep(false);
     }
+    _fixedStepsLeft = 0;
     if (_accumulator < 0.0) _accumulator = 0.0;
 
     // 2. Update.
@@ -161,6 +168,7 @@ void Runtime::Frame(float deltaSeconds)
     // 5. End of frame.
     scene.ProcessDestroys();
     each([](ISubsystem& s) { s.EndFrame(); });
+    Guarded([] { Application::PollOpeners(); });
 }
 
 void Runtime::Shutdown()

@@ -42,6 +42,9 @@ public:
 
     /// Fixed steps run by the last Frame call.
     int lastFixedStepCount() const { return _lastFixedSteps; }
+    /// During a fixed step: the steps of this frame still to run, the running one included (the last step
+    /// of the frame sees 1). 0 outside the fixed steps.
+    int fixedStepsLeft() const { return _fixedStepsLeft; }
 
     /// True once Application::Quit() was called; the driver stops calling Frame and destroys the Runtime.
     bool quitRequested() const;
@@ -65,6 +68,7 @@ private:
     std::vector<Entry> _hookEntries;
     double _accumulator = 0.0;
     int _lastFixedSteps = 0;
+    int _fixedStepsLeft = 0;
     bool _renderEnabled = true;
     bool _shutDown = false;
     bool _inFrame = false;

@@ -14,6 +14,12 @@ void TweenState::Finish()
     active = false;
     completion.TrySetResult();
 }
+
+void TweenState::Cancel()
+{
+    active = false;
+    completion.TrySetCanceled();
+}
 }  // namespace Detail
 
 Tween::Tween(std::shared_ptr<Detail::TweenState> state) : _state(std::move(state)) {}
@@ -32,8 +38,10 @@ void Tween::Kill(bool complete)
             _state->Finish();
             throw;
         }
+        _state->Finish();
+        return;
     }
-    _state->Finish();
+    _state->Cancel();
 }
 
 bool Tween::IsActive() const

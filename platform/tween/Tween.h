@@ -21,12 +21,13 @@ public:
     Tween() = default;
     explicit Tween(std::shared_ptr<Detail::TweenState> state);
 
-    /// Stops the tween where it stands, or, with `complete`, after setting the end value. Its awaiters
-    /// complete normally. Does nothing on a tween that has ended.
+    /// Stops the tween where it stands: its awaiters are cancelled (OperationCanceledException), since what
+    /// waits for the end of an animation must not go on as if it had ended. With `complete` it sets the end
+    /// value first and its awaiters complete normally. Does nothing on a tween that has ended.
     void Kill(bool complete = false);
     bool IsActive() const;
-    /// Completes when the tween reaches its end or is killed. If the setter throws, the tween stops and the
-    /// task fails with that exception.
+    /// Completes when the tween reaches its end (or is killed with `complete`); is cancelled when it is
+    /// killed short of its end. If the setter throws, the tween stops and the task fails with that exception.
     Tasks::Task<void> ToTask() const;
 
 private:

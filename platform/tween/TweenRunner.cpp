@@ -60,7 +60,7 @@ void TweenRunner::Clear()
     // Move the list out first: completing an awaiter may start new tweens, which stay registered.
     std::vector<std::shared_ptr<Detail::TweenState>> tweens;
     tweens.swap(Tweens());
-    for (const auto& state : tweens) state->Finish();
+    for (const auto& state : tweens) state->Cancel();
 }
 
 std::size_t TweenRunner::ActiveCount()

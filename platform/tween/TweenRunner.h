@@ -17,7 +17,7 @@ public:
     /// Advances each tween that was live when the call began by `deltaTime` seconds; tweens started during
     /// the call (by a setter or an awaiter) first move on the next call.
     static void Update(float deltaTime);
-    /// Kills every tween without setting end values; their awaiters complete. For test isolation and
+    /// Kills every tween without setting end values; their awaiters are cancelled. For test isolation and
     /// shutdown.
     static void Clear();
     /// Tweens that have not ended.

@@ -32,7 +32,7 @@ void BrowserPageEvents::SetHidden(bool hidden)
 {
     if (hidden == _hidden) return;
     _hidden = hidden;
-    Engine::Application::pauseChanged.Invoke(hidden);
+    Engine::Application::SetPaused(hidden);
     // A hidden tab may be closed or killed without another word.
     if (hidden) BrowserStorage::Sync();
 }

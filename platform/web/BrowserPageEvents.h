@@ -2,7 +2,8 @@
 
 namespace Web
 {
-/// The page's life as the application's: a hidden tab is a minimised window (Application::pauseChanged).
+/// The page's life as the application's: a hidden tab is a minimised window (Application::SetPaused, which
+/// pauses the game).
 /// The browser stops the frames of a hidden tab, so the event is raised at once from the browser's
 /// callback, between frames, not from the next frame's event pump. Hiding also copies the settings into
 /// the browser's storage. (Focus needs nothing here: SDL reports the page's focus as the window's, and

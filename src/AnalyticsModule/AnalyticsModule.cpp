@@ -333,7 +333,8 @@ void AnalyticsModule::LateUpdate()
 
 void AnalyticsModule::Update()
 {
-    if (statics().isInitialized && m_analyticsTracker)
+    // The window driver keeps running frames while minimised; that time is not time in game.
+    if (statics().isInitialized && m_analyticsTracker && !Engine::Application::isPaused())
         m_analyticsTracker->UpdateTimeSpentInGame(Engine::Time::deltaTime());
 }
 

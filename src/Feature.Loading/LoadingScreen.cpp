@@ -17,7 +17,7 @@ void LoadingScreen::Awake()
 
 void LoadingScreen::OnDestroy()
 {
-    // Ends a running fade so its awaiters go on instead of waiting for a cover that is gone.
+    // Ends a running fade so its awaiters do not wait for a cover that is gone; they are cancelled.
     _fade.Kill();
 }
 
@@ -32,6 +32,8 @@ Tasks::Task<void> LoadingScreen::Hide(Tasks::CancellationToken token)
 {
     SetAlpha(1.0f);
     Engine::ObjectRef<Engine::Canvas> canvas = _canvas;
+    // A fade that is killed (a Show started meanwhile) cancels this wait, so the cover that Show has just
+    // switched on stays on.
     co_await Fade(1.0f, 0.0f, hideTime, token);
     // Read through the handle: the cover may have been destroyed during the fade.
     if (canvas)
@@ -56,9 +58,8 @@ Tasks::Task<void> LoadingScreen::Fade(float from, float to, float duration, Task
         from, to, duration);
     _fade = fade;
     Tasks::CancellationTokenRegistration registration = token.Register([fade]() mutable { fade.Kill(); });
+    // Killed (by the token, a new fade or the cover's end), the fade's task is cancelled, and so is this.
     co_await fade.ToTask();
-    // A killed fade completes normally; a cancelled one must not let the transition go on as if shown.
-    token.ThrowIfCancellationRequested();
 }
 
 void LoadingScreen::SetAlpha(float alpha) const

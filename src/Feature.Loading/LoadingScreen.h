@@ -33,8 +33,9 @@ public:
     /// Fades the opacity from 0 to 1 over showTime with the canvas on; always starts from 0. Cancelling
     /// the token stops the fade where it stands and fails the task with OperationCanceledException.
     Tasks::Task<void> Show(Tasks::CancellationToken token);
-    /// Fades the opacity from 1 to 0 over hideTime, then switches the canvas off. Cancelling the token stops
-    /// the fade where it stands (the canvas stays on) and fails the task with OperationCanceledException.
+    /// Fades the opacity from 1 to 0 over hideTime, then switches the canvas off. Cancelling the token, or a
+    /// Show that starts meanwhile, stops the fade where it stands (the canvas stays on) and fails the task
+    /// with OperationCanceledException.
     Tasks::Task<void> Hide(Tasks::CancellationToken token);
 
     Engine::CanvasGroup* CanvasGroup() const { return _canvasGroup.Get(); }

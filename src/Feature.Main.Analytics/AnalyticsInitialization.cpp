@@ -1,6 +1,7 @@
 #include "Feature.Main.Analytics/AnalyticsInitialization.h"
 
 #include "AnalyticsModule/AnalyticsModule.h"
+#include "AnalyticsModule/InstallParameters/InstallParameters.h"
 #include "UserConsentModule/UserConsentModule.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -10,6 +11,13 @@ namespace Feature::Main::Analytics
 {
 using Orvane::Analytics::AnalyticsModule;
 using Orvane::UserConsent::UserConsentModule;
+
+bool AnalyticsInitialization::IsModuleReady()
+{
+    const AnalyticsModule* module = AnalyticsModule::instance();
+    return AnalyticsModule::isInitialized() && module != nullptr && module->installParameters() != nullptr &&
+           module->installParameters()->canBeSent();
+}
 
 void AnalyticsInitialization::Start()
 {
@@ -27,6 +35,9 @@ Tasks::Task<void> AnalyticsInitialization::Initialize(Engine::ObjectRef<Engine::
     AnalyticsModule::SetAdvertisingIdentifierSource(
         [] { return UserConsentModule::advertisingIdentifier().GetAsync(); });
     co_await AnalyticsModule::Initialize();
+    // Initialize never fails: a failure is logged by the module, and so is a wait for the install
+    // parameters that was cut short (the run ended during it). Neither is a finished initialisation.
+    if (!IsModuleReady()) co_return;
 
     Engine::Debug::Log("[AnalyticsInitialization] Initialization finished.");
     if (Engine::GameObject* object = self.Get()) Engine::Object::Destroy(object);

@@ -14,15 +14,25 @@ void LegalLinkButton::SetButton(Engine::Button* button)
     if (isActiveAndEnabled()) Listen();
 }
 
-void LegalLinkButton::OpenLink() const
+void LegalLinkButton::OpenLink()
 {
     // OpenURL refuses (and logs) an empty address or one without a scheme.
-    Engine::Application::OpenURL(Url());
+    _opening = Url();
+    if (!Engine::Application::OpenURL(_opening)) ShowAddress(_opening);
+}
+
+void LegalLinkButton::ShowAddress(const std::string& url)
+{
+    if (Engine::Text* text = _addressText.Get(); text != nullptr)
+    {
+        text->SetText("No browser could be started. The text is at:\n" + url);
+    }
 }
 
 void LegalLinkButton::RemapReferences(const Engine::ObjectRemap& remap)
 {
     _button = remap.Map(_button.Get());
+    _addressText = remap.Map(_addressText.Get());
     _listened.Reset();
     _clickHandler = 0;
 }
@@ -54,6 +64,12 @@ void LegalLinkButton::Listen()
     if (target == nullptr) return;
     _clickHandler = target->onClick.Add([this] { OpenLink(); });
     _listened = target;
+    // A browser that fails to start is only known once its opener has ended, a few frames later.
+    _notOpenedHandler = Engine::Application::urlNotOpened.Add(
+        [this](const std::string& url)
+        {
+            if (url == _opening) ShowAddress(url);
+        });
 }
 
 void LegalLinkButton::Unlisten()
@@ -64,5 +80,7 @@ void LegalLinkButton::Unlisten()
     }
     _clickHandler = 0;
     _listened.Reset();
+    if (_notOpenedHandler != 0) Engine::Application::urlNotOpened.Remove(_notOpenedHandler);
+    _notOpenedHandler = 0;
 }
 }  // namespace Quillfen::Common::Scripts::UI::Popups

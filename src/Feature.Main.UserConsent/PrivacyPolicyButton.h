@@ -13,7 +13,8 @@ public:
     PrivacyPolicyButton() = default;
     PrivacyPolicyButton(const PrivacyPolicyButton& other) = default;
 
-    /// The privacy-policy address, from the consent module's settings ("m_privacyPolicyUrl").
+    /// The privacy-policy address, from the consent module's settings ("m_privacyPolicyUrl"); a shipped
+    /// document there becomes its file:// address (LegalDocumentAddress).
     static std::string PrivacyPolicyURL();
 
     std::string Url() const override { return PrivacyPolicyURL(); }

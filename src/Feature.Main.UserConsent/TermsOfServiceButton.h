@@ -13,7 +13,8 @@ public:
     TermsOfServiceButton() = default;
     TermsOfServiceButton(const TermsOfServiceButton& other) = default;
 
-    /// The terms-of-service address, from the consent module's settings ("m_termsOfServiceUrl").
+    /// The terms-of-service address, from the consent module's settings ("m_termsOfServiceUrl"); a
+    /// shipped document there becomes its file:// address (LegalDocumentAddress).
     static std::string TermsOfServiceURL();
 
     std::string Url() const override { return TermsOfServiceURL(); }

@@ -21,9 +21,11 @@ void RegisterStartup()
     // The popup templates name the module's components next to the links.
     Orvane::UserConsent::UserConsentComponentTypes::Register();
     ComponentRegistry::Register<PrivacyPolicyButton>(
-        "PrivacyPolicyButton", Field("_privacyPolicyButton", &LegalLinkButton::SetButton));
+        "PrivacyPolicyButton", Field("_privacyPolicyButton", &LegalLinkButton::SetButton),
+        Field("addressText", &LegalLinkButton::SetAddressText));
     ComponentRegistry::Register<TermsOfServiceButton>(
-        "TermsOfServiceButton", Field("_termsOfServiceButton", &LegalLinkButton::SetButton));
+        "TermsOfServiceButton", Field("_termsOfServiceButton", &LegalLinkButton::SetButton),
+        Field("addressText", &LegalLinkButton::SetAddressText));
 
     Feature::Implementations::Main::StartupComponents::Register(
         Feature::Implementations::Main::StartupComponents::UserConsentInitialization,

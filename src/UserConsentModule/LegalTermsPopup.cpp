@@ -4,7 +4,8 @@ namespace Orvane::UserConsent
 {
 void LegalTermsPopup::OnAcceptButtonPressed()
 {
-    if (m_isClosing) return;
+    // A press while closing plays the close again from its start; once closed, the answer is given.
+    if (isClosed()) return;
     m_isClosing = true;
     PlayClosingAnimation();
 }

@@ -19,7 +19,8 @@ public:
 
     bool isClosing() const { return m_isClosing; }
 
-    /// Bound to the accept button. Presses while the popup is closing are ignored.
+    /// Bound to the accept button. A press while the popup is closing plays the close again from its
+    /// start; presses after it closed are ignored.
     void OnAcceptButtonPressed();
     /// The end of the opening clip does nothing; the end of the closing one closes with ACCEPT.
     void OnAnimationEnded() override;

@@ -4,7 +4,9 @@ namespace Orvane::UserConsent
 {
 void PersonalizedAdsPopup::OnButtonPressed(EConsent consent)
 {
-    if (m_isClosing) return;
+    // The latest press is the player's answer: a press while closing takes it and plays the close again
+    // from its start. Once closed, the answer is given.
+    if (isClosed()) return;
     m_isClosing = true;
     m_consent = consent;
     PlayClosingAnimation();

@@ -4,8 +4,8 @@
 
 namespace Orvane::UserConsent
 {
-/// The personalised-ads popup: accept, deny and cancel buttons. The first press decides the answer;
-/// the popup closes with it once the closing animation has played.
+/// The personalised-ads popup: accept, deny and cancel buttons. The latest press before the popup has
+/// closed is the answer; the popup closes with it once the closing animation has played.
 class PersonalizedAdsPopup : public AUserConsentPopup
 {
 public:
@@ -37,8 +37,8 @@ protected:
     void OnDisable() override;
 
 private:
-    /// Presses while the popup is closing are ignored: a second tap must neither change the answer
-    /// nor restart the closing animation.
+    /// A press while the popup is closing takes the new answer and plays the close again from its start,
+    /// so the popup closes with the player's latest choice; presses after it closed are ignored.
     void OnButtonPressed(EConsent consent);
 
     ButtonBinding m_acceptButton;

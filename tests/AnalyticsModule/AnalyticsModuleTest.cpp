@@ -3,6 +3,7 @@
 #include "AnalyticsModule/InstallParameters/InstallParameters.h"
 #include "AnalyticsModule/Queue/TrackEventCacheDataQueue.h"
 #include "AnalyticsModule/Trackers/AScriptableTrackerOf.h"
+#include "AnalyticsModule/Trackers/AnalyticsModuleTracker.h"
 #include "AnalyticsModule/UserData/JsonFields.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
@@ -149,6 +150,25 @@ TEST_F(AnalyticsModuleTest, CorruptedStoredQueueIsReplacedAndTheRunGoesOn)
     EXPECT_EQ(StoredQueueLength(), 2u);
 }
 
+// Received parameters carrying conversion data that names a key twice, as an earlier run stored them: the
+// session starts and the events go out, every launch.
+TEST_F(AnalyticsModuleTest, StoredConversionDataWithARepeatedKeyStillStartsTheModule)
+{
+    Engine::PlayerPrefs::SetString(
+        InstallParameters::PLAYER_PREFS_KEY,
+        R"({"playerPrefsKey":"Analytics_InstallParameters","m_appsFlyerConversionData":)"
+        R"({"m_keys":["media_source","media_source"],"m_values":["first","second"],"exists":true},)"
+        R"("m_haveBeenReceived":true})");
+    Start();
+    EXPECT_TRUE(AnalyticsModule::isInitialized());
+    EXPECT_EQ(log().Count(Engine::LogLevel::Exception), 0u);
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Warning, "repeats the key 'media_source'"));
+    RunFrames(3);
+    EXPECT_EQ(SentEvents(),
+              (std::vector<std::string>{"AMPLITUDE:LAUNCH_FIRST_TIME", "AMPLITUDE:LAUNCH_SESSION_STARTED"}));
+    EXPECT_EQ(*AnalyticsModule::GetUserData("media_source"), Value(std::string("second")));
+}
+
 TEST_F(AnalyticsModuleTest, WithoutTheAttributionServiceEventsGoOutAtOnce)
 {
     settings->enableAdjustAndroid = false;
@@ -175,8 +195,13 @@ TEST_F(AnalyticsModuleTest, PauseAndResumeDriveTheSessionOnce)
     Start();
     RecordRaisedEvents();
     Engine::Application::pauseChanged.Invoke(true);
+    const std::size_t linesAfterThePause = log().Count(Engine::LogLevel::Info);
+    const std::string storedAfterThePause = Stored(AnalyticsModuleTracker::PlayerPrefsKey);
+    Engine::Clock::SetUtcNow(Engine::Clock::UtcNow() + std::chrono::seconds(5));
     Engine::Application::pauseChanged.Invoke(true);
-    EXPECT_EQ(log().Count(Engine::LogLevel::Info), log().Count(Engine::LogLevel::Info));
+    // The repeated pause changes nothing: no line, no new pause time.
+    EXPECT_EQ(log().Count(Engine::LogLevel::Info), linesAfterThePause);
+    EXPECT_EQ(Stored(AnalyticsModuleTracker::PlayerPrefsKey), storedAfterThePause);
     std::size_t pauses = 0;
     for (const auto& text : log().Texts(Engine::LogLevel::Info))
         pauses += text == std::string(AnalyticsDebug::Prefix) +

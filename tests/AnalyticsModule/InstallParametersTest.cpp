@@ -171,11 +171,16 @@ TEST_F(InstallParametersTest, StoredConversionDataReplacesTheSimulatedEntries)
     {
         const char* stored;
         std::vector<std::string> addedKeys;
+        Value mediaSource = Value();  ///< when the stored record names it
     };
     const Case cases[] = {
         // Earlier layouts' names; the null marker reads as absent.
         {R"({"cachedConversionDataKeys":["af_status","media_source"],"m_cachedConversionDataValues":["Organic","__ANALYTICS_MODULE_NULL_VALUE"]})",
          {"af_status", "media_source"}},
+        // A key stored twice keeps its first place and its last value.
+        {R"({"m_keys":["media_source","af_status","media_source"],"m_values":["first","Organic","second"]})",
+         {"media_source", "af_status"},
+         std::string("second")},
         // Three keys, two values: nothing, and no simulated entries either.
         {R"({"m_keys":["a","b","c"],"m_values":["1","2"]})", {}},
         // A stored record that says it does not exist.
@@ -198,10 +203,11 @@ TEST_F(InstallParametersTest, StoredConversionDataReplacesTheSimulatedEntries)
         EXPECT_EQ(keys, c.addedKeys);
         if (c.addedKeys.size() == 2)
         {
-            EXPECT_EQ(*map.Find("media_source"), Value());
+            EXPECT_EQ(*map.Find("media_source"), c.mediaSource);
         }
     }
     EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "Analytics_Conversion_Data"));
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Warning, "repeats the key 'media_source'"));
 }
 }  // namespace
 }  // namespace AnalyticsTests

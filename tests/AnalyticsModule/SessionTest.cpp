@@ -38,6 +38,15 @@ protected:
 
     void Advance(seconds by) { Engine::Clock::SetUtcNow(Engine::Clock::UtcNow() + by); }
 
+    /// Launches again (the run before was killed) and gives the "session_time" of the session it closes.
+    Value SessionTimeClosedByTheNextLaunch()
+    {
+        raised.clear();
+        Relaunch();
+        tracker().StartSession();
+        return *Last("LAUNCH_SESSION_COMPLETED").data.Find("session_time");
+    }
+
     const RaisedEvent& Last(const std::string& name)
     {
         for (auto it = raised.rbegin(); it != raised.rend(); ++it)
@@ -129,10 +138,42 @@ TEST_F(SessionTest, RunKilledWithoutAPauseEndsAtItsLastTrackedEvent)
     Advance(seconds{30});
     tracker().OnBeforeTrackEvent("SOMETHING");
     Advance(hours{1});
-    raised.clear();
-    Relaunch();
+    EXPECT_EQ(SessionTimeClosedByTheNextLaunch(), Value(30.0));
+}
+
+// A pause that is over belongs to no later end: a run killed after resuming, or a later session killed
+// without a pause of its own, ends at its last event and never before it started.
+TEST_F(SessionTest, APauseThatIsOverIsNotWhereALaterKilledRunEnds)
+{
     tracker().StartSession();
-    EXPECT_EQ(*Last("LAUNCH_SESSION_COMPLETED").data.Find("session_time"), Value(30.0));
+    Advance(seconds{10});
+    tracker().PauseSession();
+    Advance(seconds{60});
+    tracker().ResumeSession();  // short: the same session goes on
+    Advance(seconds{30});
+    tracker().OnBeforeTrackEvent("SOMETHING");
+    // Killed here.
+    Advance(hours{1});
+    EXPECT_EQ(SessionTimeClosedByTheNextLaunch(), Value(100.0));
+
+    // This session has no pause; killed a minute after its last event.
+    Advance(seconds{20});
+    tracker().OnBeforeTrackEvent("SOMETHING");
+    Advance(minutes{1});
+    EXPECT_EQ(SessionTimeClosedByTheNextLaunch(), Value(20.0));
+}
+
+TEST_F(SessionTest, AStoredPauseOlderThanItsSessionEndsItAtItsStart)
+{
+    tracker().StartSession();
+    AnalyticsUserData& record = tracker().record();
+    // As an earlier version left it: the flag of a pause in an older session still set.
+    record.pauseSessionDateTime =
+        DateTime::FromPacked(record.lastSessionDateTime).AddSeconds(-3620).ToPacked();
+    record.hasPausedTime = true;
+    record.Save();
+    Advance(hours{2});
+    EXPECT_EQ(SessionTimeClosedByTheNextLaunch(), Value(0.0));
 }
 
 TEST_F(SessionTest, DaysCountUtcCalendarDaysAndWholeDaysSinceInstall)

@@ -27,6 +27,19 @@ TEST_F(DeviceDataProviderTest, WithoutStoredRecordStartsAtZeroAndWritesNothing)
     EXPECT_EQ(PlayerPrefs::GetString("HighScore"), R"({"HighScore":0})");
 }
 
+TEST_F(DeviceDataProviderTest, OnlyAScoreAboveTheBestIsKeptAndStored)
+{
+    DeviceDataProvider provider;
+    provider.Initialize();
+    EXPECT_FALSE(provider.SubmitScore(0));
+    EXPECT_FALSE(PlayerPrefs::HasKey("HighScore"));
+    EXPECT_TRUE(provider.SubmitScore(12));
+    EXPECT_EQ(PlayerPrefs::GetString("HighScore"), R"({"HighScore":12})");
+    EXPECT_FALSE(provider.SubmitScore(12));
+    EXPECT_FALSE(provider.SubmitScore(3));
+    EXPECT_EQ(provider.Data().HighScore, 12);
+}
+
 struct StoredCase
 {
     const char* text;

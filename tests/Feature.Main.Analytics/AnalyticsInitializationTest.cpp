@@ -84,6 +84,24 @@ TEST_F(AnalyticsInitializationTest, FirstLaunchWaitsForTheAttributionWithoutWait
     EXPECT_NE(Engine::Scene::Find("UserConsentInitialization"), nullptr);
 }
 
+// The end of the run destroys the module while it waits for the attribution: the wait is cancelled, and
+// the start-up does not claim to have finished.
+TEST_F(AnalyticsInitializationTest, AnEndDuringTheAttributionWaitIsNotAFinishedInitialization)
+{
+    Engine::PlayerPrefs::SetInt("TOS_AND_PP_1_ACCEPTED", 1);
+    CreateStartups();
+    RunSeconds(2.0f);
+    ASSERT_TRUE(AnalyticsModule::isInitialized());
+    Engine::GameObject* module = Engine::Scene::Find("__AnalyticsModule__");
+    ASSERT_NE(module, nullptr);
+    Engine::Object::Destroy(module);
+    RunFrames(2);
+
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Warning, "Initialization Canceled!"));
+    EXPECT_FALSE(Logged(AnalyticsFinished));
+    EXPECT_NE(Engine::Scene::Find("AnalyticsInitialization"), nullptr);
+}
+
 TEST_F(AnalyticsInitializationTest, AttributionFromAFileEndsTheWaitWhenItArrives)
 {
     Engine::PlayerPrefs::SetInt("TOS_AND_PP_1_ACCEPTED", 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,6 +98,15 @@ protected:
                 lines.push_back(text);
         }
         return lines;
+    }
+
+    /// The file:// address of a legal text shipped beside the assets ("docs/legal/terms.html").
+    static std::string ShippedAddress(const std::string& relative)
+    {
+        return "file://" +
+               (std::filesystem::absolute(Engine::Application::AssetsPath()).parent_path() / relative)
+                   .lexically_normal()
+                   .string();
     }
 
     static Engine::GameObject* ShownCanvas() { return Engine::Scene::Find("User Consent Canvas"); }

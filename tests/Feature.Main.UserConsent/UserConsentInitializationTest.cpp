@@ -73,9 +73,9 @@ TEST_F(UserConsentInitializationTest, LegalLinksOnThePopupOpenTheirAddressesAndL
     Tap(*ShownButton("PrivacyPolicy"));
     Tap(*ShownButton("TermsOfService"));
     EXPECT_EQ(Engine::Application::openedURLs(),
-              (std::vector<std::string>{"https://knapsack-knight.example/terms-of-service",
-                                        "https://knapsack-knight.example/privacy-policy",
-                                        "https://knapsack-knight.example/terms-of-service"}));
+              (std::vector<std::string>{ShippedAddress("docs/legal/terms.html"),
+                                        ShippedAddress("docs/legal/privacy.html"),
+                                        ShippedAddress("docs/legal/terms.html")}));
     RunSeconds(1.0f);
     EXPECT_NE(ShownCanvas(), nullptr);
     EXPECT_FALSE(Logged(ConsentFinished));

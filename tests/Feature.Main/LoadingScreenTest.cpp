@@ -64,17 +64,32 @@ TEST_F(LoadingScreenTest, CoverStartsHiddenFadesInAndOutAroundAnEntry)
     EXPECT_FALSE(CanvasOn());
 }
 
-TEST_F(LoadingScreenTest, FadeInRestartsFromZeroAndCancellingStopsWhereItStands)
+// A fade in that starts during a fade out restarts from 0 and leaves the cover shown: the fade out was cut
+// short, so what waited for it (switching the canvas off, the rest of a transition) does not happen.
+TEST_F(LoadingScreenTest, FadeInDuringAFadeOutRestartsFromZeroAndKeepsTheCoverShown)
 {
     Initialize();
     auto hide = hook.Screen()->Hide({});
     RunSeconds(0.1f);
     ASSERT_GT(Alpha(), 0.5f);
 
+    auto show = hook.Screen()->Show({});
+    EXPECT_EQ(Alpha(), 0.0f);
+    ASSERT_TRUE(hide.IsCompleted()) << "the earlier fade was ended";
+    EXPECT_TRUE(hide.IsCanceled());
+    EXPECT_TRUE(CanvasOn());
+    RunSeconds(0.35f);
+    ASSERT_TRUE(show.IsCompleted());
+    show.GetResult();
+    EXPECT_EQ(Alpha(), 1.0f);
+    EXPECT_TRUE(CanvasOn());
+}
+
+TEST_F(LoadingScreenTest, CancellingAFadeStopsItWhereItStands)
+{
+    Initialize();
     Tasks::CancellationTokenSource cancel;
     auto show = hook.Screen()->Show(cancel.Token());
-    EXPECT_EQ(Alpha(), 0.0f);
-    EXPECT_TRUE(hide.IsCompleted()) << "the earlier fade was ended";
     RunSeconds(0.1f);
     const float reached = Alpha();
     EXPECT_GT(reached, 0.0f);
@@ -84,6 +99,7 @@ TEST_F(LoadingScreenTest, FadeInRestartsFromZeroAndCancellingStopsWhereItStands)
     EXPECT_TRUE(show.IsCanceled());
     RunSeconds(0.3f);
     EXPECT_EQ(Alpha(), reached);
+    EXPECT_TRUE(CanvasOn());
 }
 
 TEST_F(LoadingScreenTest, DisposeAfterTheCoverWasDestroyedElsewhere)

@@ -19,7 +19,7 @@
 namespace
 {
 using namespace Feature::Core;
-using GameBench::AllocationCounter;
+using Diagnostics::AllocationCounter;
 using GameBench::GameScene;
 
 /// No waves: the scene holds what the case puts in it and nothing else arrives.

@@ -97,13 +97,18 @@ TEST_F(PopupTest, EveryShowingMakesAFreshPopupThatClosesOnce)
         ASSERT_NE(popup, nullptr);
         EXPECT_FALSE(popup->isClosing());
 
+        popup->OnAcceptButtonPressed();
+        // A second press while closing is the player's answer now and plays the close again.
         popup->OnDenyButtonPressed();
-        popup->OnAcceptButtonPressed();  // a second tap while closing changes nothing
-        EXPECT_EQ(ClipOf(popup)->plays.size(), 1u);
+        EXPECT_EQ(ClipOf(popup)->plays, (std::vector<std::pair<float, float>>{{1.0f, -1.0f}, {1.0f, -1.0f}}));
+        EXPECT_FALSE(task.IsCompleted());
         popup->OnAnimationEnded();
+        ASSERT_TRUE(task.IsCompleted());
+        // Closed: nothing changes the answer any more.
+        popup->OnAcceptButtonPressed();
         popup->OnAnimationEnded();
         popup->Close(EConsent::ACCEPT);
-        ASSERT_TRUE(task.IsCompleted());
+        EXPECT_EQ(ClipOf(popup)->plays.size(), 2u);
         EXPECT_EQ(popup->consent(), EConsent::DENY);
         EXPECT_FALSE(ads.consent());
         EndFrame();
@@ -196,8 +201,7 @@ TEST_F(PopupTest, ButtonsListenOnlyWhileThePopupIsEnabled)
     EXPECT_EQ(accept->onClick.Count(), 1u);
 
     accept->Click();
-    accept->Click();
-    EXPECT_EQ(ClipOf(popup)->plays.size(), 1u);
+    EXPECT_EQ(ClipOf(popup)->plays.size(), 1u) << "one handler, however often the popup was enabled";
     popup->OnAnimationEnded();
     EXPECT_TRUE(task.IsCompleted());
     EndFrame();

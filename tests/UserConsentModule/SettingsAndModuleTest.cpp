@@ -27,8 +27,9 @@ TEST_F(SettingsTest, ShippedAssetNamesItsTemplatesTrackerAndLegalAddresses)
         settings->nsUserTrackingUsageDescription(),
         "This allows the developer and its partners to provide you with a more personalized ad and user "
         "experience");
-    EXPECT_EQ(settings->privacyPolicyUrl().rfind("https://", 0), 0u);
-    EXPECT_EQ(settings->termsOfServiceUrl().rfind("https://", 0), 0u);
+    // Texts that ship with the game, named from the game's root (the links turn them into addresses).
+    EXPECT_EQ(settings->privacyPolicyUrl(), "docs/legal/privacy.html");
+    EXPECT_EQ(settings->termsOfServiceUrl(), "docs/legal/terms.html");
     // The analytics module lists the same tracker by name: both must hold one instance.
     EXPECT_EQ(&settings->tracker(), Orvane::Analytics::TrackerRegistry::Get("UserConsentTracker").get());
 }

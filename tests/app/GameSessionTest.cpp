@@ -66,6 +66,8 @@ protected:
 TEST_F(GameSession, StartsThroughBootstrapAndTheLoadingCoverIntoAGame)
 {
     TempDir data;
+    // A player who answered the terms before: their popup would hold the game.
+    options.prefInts = {{"TOS_AND_PP_1_ACCEPTED", 1}};
     Start(data.path());
     int simulationRuns = 0;
     const auto handler =

@@ -23,10 +23,11 @@ const trace = (page) => page.evaluate(() => {
   return line ? JSON.parse(line) : null;
 });
 
-// Waits for the game's next simulation frames, so a touch is seen in a frame of its own.
+// Waits for the game's next engine frames (they run even while a popup holds the simulation), so a touch
+// is seen in a frame of its own.
 async function frames(page, count) {
-  const start = await page.evaluate(() => window.kk.simulationFrames());
-  await page.waitForFunction((until) => window.kk.simulationFrames() >= until, { timeout: 10000 }, start + count);
+  const start = await page.evaluate(() => window.kk.frameStats().frames);
+  await page.waitForFunction((until) => window.kk.frameStats().frames >= until, { timeout: 20000 }, start + count);
 }
 
 function items(frame) {
@@ -47,10 +48,14 @@ async function openGame(page, url) {
   page.on('console', onConsole);
   page.on('pageerror', onError);
   await page.goto(url, { waitUntil: 'load' });
-  await page.waitForFunction(() => window.kk && window.kk.firstSimulationFrameAt !== null,
-    { timeout: FIRST_FRAME_LIMIT_MS + 5000 });
-  const firstFrameMs = await page.evaluate(() => window.kk.firstSimulationFrameAt);
-  return { errors, firstFrameMs, stop: () => { page.off('console', onConsole); page.off('pageerror', onError); } };
+  await page.waitForFunction(() => window.kk && window.kk.firstFrameAt !== null, { timeout: FIRST_FRAME_LIMIT_MS });
+  return { errors, stop: () => { page.off('console', onConsole); page.off('pageerror', onError); } };
+}
+
+// The simulation runs once nothing holds the game (the legal terms are answered): its first logic frame.
+async function firstSimulationFrame(page) {
+  await page.waitForFunction(() => window.kk.firstSimulationFrameAt !== null, { timeout: FIRST_FRAME_LIMIT_MS });
+  return page.evaluate(() => window.kk.firstSimulationFrameAt);
 }
 
 const SETTINGS = ['TOS_AND_PP_1_ACCEPTED', 'HighScore', 'Analytics_Events_To_Track', 'AnalyticsModule_User_Data'];
@@ -65,17 +70,34 @@ async function main() {
     await page.setViewport(PHONE);
     const gameUrl = `${url}?seed=5&trace=1`;
 
-    // 1. The first simulation frame soon after the page starts loading, and no error on the console.
+    // 1. The game draws soon after the page starts loading, and no error comes on the console (checked
+    // at the end of the visit).
     const first = await openGame(page, gameUrl);
-    check(first.firstFrameMs < FIRST_FRAME_LIMIT_MS, 'first simulation frame within 20 s of the page load',
-      `${Math.round(first.firstFrameMs)} ms`);
 
-    // 2. A fresh profile shows the legal terms; a finger accepts them.
+    // 2. A fresh profile shows the legal terms. Their link opens the shipped terms in a new tab; a finger
+    // accepts them.
     await page.waitForFunction(() => JSON.parse(window.kk.termsAnswer()) !== null, { timeout: 10000 });
+    const link = toPage(await page.evaluate(() => JSON.parse(window.kk.termsLink())));
+    const opened = new Promise((resolve) => browser.once('targetcreated', resolve));
+    await page.touchscreen.touchStart(link.x, link.y);
+    await frames(page, 2);
+    await page.touchscreen.touchEnd();
+    const tab = await Promise.race([opened, new Promise((resolve) => setTimeout(resolve, 10000))]);
+    const terms = tab ? await tab.page() : null;
+    if (terms) await terms.waitForFunction(() => document.readyState === 'complete', { timeout: 10000 });
+    const termsTitle = terms ? await terms.title() : '';
+    check(tab && tab.url().endsWith('/docs/legal/terms.html') && termsTitle.length > 0,
+      'the terms link opens the shipped terms in a new tab', tab ? `${tab.url()} "${termsTitle}"` : 'no tab');
+    if (terms) await terms.close();
+    await page.bringToFront();
     const answer = toPage(await page.evaluate(() => JSON.parse(window.kk.termsAnswer())));
     await page.touchscreen.touchStart(answer.x, answer.y);
     await frames(page, 2);
     await page.touchscreen.touchEnd();
+    // The game waits behind the popup: its first logic frame follows the answer.
+    const firstSimulationMs = await firstSimulationFrame(page);
+    check(firstSimulationMs < FIRST_FRAME_LIMIT_MS, 'first simulation frame within 20 s of the page load',
+      `${Math.round(firstSimulationMs)} ms, the terms accepted on the way`);
     await page.waitForFunction(() => {
       const line = window.kk.lastTrace();
       return line && !JSON.parse(line).screen.popup;
@@ -99,8 +121,17 @@ async function main() {
       check(near, `screenshot shows the ${sample.what}`, `rgb ${got.join(',')} (art: ${sample.colour.join(',')})`);
     }
 
-    // 4. A finger drags one of the two start items of a kind onto its twin: they merge.
-    const before = items(await trace(page));
+    // 4. A finger drags one of the two start items of a kind onto its twin: they merge. First the start
+    // items come to rest in the backpack.
+    let before = items(await trace(page));
+    for (let wait = 0; wait < 40; ++wait) {
+      await frames(page, 10);
+      const now = items(await trace(page));
+      const still = now.length === before.length && now.every((item, i) =>
+        Math.hypot(item.at[0] - before[i].at[0], item.at[1] - before[i].at[1]) < 0.01);
+      before = now;
+      if (still) break;
+    }
     const pair = before.find((a) => before.some((b) => b.id !== a.id && b.type === a.type && b.level === a.level));
     check(pair !== undefined, 'two start items of one kind and level', JSON.stringify(before));
     if (pair) {
@@ -114,7 +145,7 @@ async function main() {
         await frames(page, 1);
       }
       await page.touchscreen.touchEnd();
-      await frames(page, 10);
+      await frames(page, 20);
       const after = items(await trace(page));
       check(count(after, pair.type, pair.level) === count(before, pair.type, pair.level) - 2 &&
             count(after, pair.type, pair.level + 1) === count(before, pair.type, pair.level + 1) + 1,
@@ -148,6 +179,9 @@ async function main() {
     check(first.errors.length === 0, 'no error on the console', first.errors.join(' | '));
 
     const second = await openGame(page, gameUrl);
+    const secondSimulationMs = await firstSimulationFrame(page);
+    check(secondSimulationMs < FIRST_FRAME_LIMIT_MS, 'after a reload the game runs at once',
+      `first simulation frame ${Math.round(secondSimulationMs)} ms after the load`);
     await frames(page, 60);
     const reloaded = await page.evaluate((keys) => Object.fromEntries(keys.map((k) => [k, window.kk.setting(k)])), SETTINGS);
     const popup = (await trace(page)).screen.popup;
@@ -191,7 +225,7 @@ async function main() {
       };
     }));
     const third = await openGame(page, gameUrl);
-    await frames(page, 30);
+    await page.waitForFunction(() => JSON.parse(window.kk.termsAnswer()) !== null, { timeout: 10000 });
     third.stop();
     const files = await page.evaluate(() => Module.FS.readdir('/data/knapsack-knight'));
     check(files.some((f) => f.startsWith('settings.db.damaged-')) && files.includes('settings.db'),

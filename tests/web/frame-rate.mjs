@@ -16,6 +16,7 @@ try {
   const page = await browser.newPage();
   await page.setViewport({ ...PHONE, deviceScaleFactor: pixelRatio });
   await page.goto(`${url}?seed=5&autoplay=1`, { waitUntil: 'load' });
+  // The automatic player answers the legal terms; the game runs from then on.
   await page.waitForFunction(() => window.kk && window.kk.firstSimulationFrameAt !== null, { timeout: 60000 });
   const sample = () => page.evaluate(() => ({ at: performance.now(), ...window.kk.frameStats() }));
   const start = await sample();

@@ -108,6 +108,7 @@ config = {
     "runeAttackScale": v(ITEM_SCALE, ITEM_SCALE),
     "runeDefenseScale": v(ITEM_SCALE, ITEM_SCALE),
     "projectileLimitPosition": 2.4,
+    "maxDefense": 0.8,
     "swordWeapon": [weapon(8, 7.0, 1.2, 0.55), weapon(17, 7.5, 1.1, 0.6), weapon(36, 8.0, 1.0, 0.65)],
     "axeWeapon": [weapon(10, 5.0, 2.0, 0.5), weapon(22, 5.3, 1.9, 0.55), weapon(46, 5.6, 1.8, 0.6)],
     "bombWeapon": [weapon(16, 3.5, 2.6, 0.45, 0.75), weapon(34, 3.8, 2.5, 0.5, 0.85),

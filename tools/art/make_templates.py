@@ -485,7 +485,8 @@ def core_game_screen():
     help_text = ("Drag an item onto an identical one to merge it into the next level.\n\n"
                  "Drag it out of the backpack to throw it away.\n\n"
                  "Keep the pile below the red line: items above it flash and vanish.")
-    settings = node("SettingsPopup", active=False, components=[stretch()], children=[
+    # The settings popup pauses the game while it is open; its shade takes every touch beneath the panel.
+    settings = node("SettingsPopup", active=False, components=[stretch(), {"type": "ModalPause"}], children=[
         node("Shade", components=[stretch(), image(colour="#0B0F1ACC", raycast=True)]),
         popup_panel("Settings", [
             node("Help", components=[rect((0, 0), (1, 1), (-140, -330), (0, -20)),
@@ -503,9 +504,13 @@ def core_game_screen():
                                       text("Waves completed", 48, "#6E4420")]),
             node("CompletedWaveText", components=[rect((0, 0.5), (1, 0.5), (0, 170), (0, -170)),
                                                   text("0", 150, "#C9252E")]),
+            node("BestText", components=[rect((0, 0.5), (1, 0.5), (0, 56), (0, -300)),
+                                         text("Best 0", 44, "#6E4420")]),
+            node("NewBestText", active=False, components=[rect((0, 0.5), (1, 0.5), (0, 60), (0, -365)),
+                                                          text("New best!", 50, "#D08A00")]),
             node("Hint", components=[rect((0, 0), (1, 0), (0, 70), (0, 70)),
                                      text("Tap anywhere to play again", 42, "#3A2414", bold=False)]),
-        ], size=(840, 860)),
+        ], size=(840, 1000)),
     ])
     # The wave counter and the settings button keep clear of notches and rounded corners.
     safe = node("SafeArea", components=[stretch(), {"type": "SafeAreaContainer", "hasTopSafeArea": True,
@@ -604,6 +609,8 @@ BACKPACK_VIEW = {"attackStatText": {"path": "AttackStat/Label", "component": "Te
 CORE_GAME_SCREEN = {"waveText": {"path": "SafeArea/WaveBanner/WaveText", "component": "Text"},
                     "endGameGroup": {"path": "EndGame", "component": "CanvasGroup"},
                     "completedWaveText": {"path": "EndGame/Panel/CompletedWaveText", "component": "Text"},
+                    "bestText": {"path": "EndGame/Panel/BestText", "component": "Text"},
+                    "newBestText": {"path": "EndGame/Panel/NewBestText"},
                     "settingsButton": {"path": "SafeArea/SettingsButton", "component": "Button"},
                     "closeSettingsPopupButton": {"path": "SettingsPopup/Panel/CloseButton", "component": "Button"},
                     "settingsPopup": {"path": "SettingsPopup"}}

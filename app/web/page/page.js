@@ -102,6 +102,7 @@
 
   const kk = {
     loadStartedAt: performance.now(),
+    firstFrameAt: null,
     firstSimulationFrameAt: null,
     ended: null,
     lastTrace: () => Module.UTF8ToString(Module._kk_last_trace()),
@@ -110,8 +111,10 @@
     // [present, int, float, string] of a player setting as the game holds it.
     setting: (key) => JSON.parse(Module.UTF8ToString(Module.ccall('kk_player_setting', 'number', ['string'], [key]))),
     storageIdle: () => storage.idle(),
-    // Screen pixels (y up) of the legal-terms popup's answer button, or null; of a world point, or null.
-    termsAnswer: () => Module.UTF8ToString(Module._kk_terms_answer()),
+    // Screen pixels (y up) of the legal-terms popup's answer button or its terms link, or null; of a world
+    // point, or null.
+    termsAnswer: () => Module.UTF8ToString(Module._kk_terms_button(0)),
+    termsLink: () => Module.UTF8ToString(Module._kk_terms_button(1)),
     worldToScreen: (x, y) => Module.UTF8ToString(Module._kk_world_to_screen(x, y)),
   };
   window.kk = kk;
@@ -130,6 +133,8 @@
     kkOnGameEvent(name, value) {
       if (name === 'started') {
         loading.classList.add('done');
+      } else if (name === 'firstFrame') {
+        kk.firstFrameAt = performance.now();
       } else if (name === 'firstSimulationFrame') {
         kk.firstSimulationFrameAt = performance.now();
       } else if (name === 'ended') {

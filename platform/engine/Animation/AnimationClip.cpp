@@ -8,6 +8,7 @@
 
 #include "engine/DataError.h"
 #include "engine/GameObject.h"
+#include "engine/JsonReader.h"
 #include "engine/Rendering/Sprite.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Transform.h"
@@ -21,43 +22,7 @@ namespace
 {
 using Json = nlohmann::json;
 
-std::string Member(const std::string& path, const std::string& name)
-{
-    return path.empty() ? name : path + "." + name;
-}
-std::string Element(const std::string& path, std::size_t index)
-{
-    return path + "[" + std::to_string(index) + "]";
-}
-
-const Json& Require(const Json& object, const char* name, const std::string& source, const std::string& path)
-{
-    if (!object.is_object()) throw DataError(source, path, "expected an object");
-    const auto it = object.find(name);
-    if (it == object.end()) throw DataError(source, Member(path, name), "expected a value (missing)");
-    return *it;
-}
-
-float Number(const Json& value, const std::string& source, const std::string& path)
-{
-    if (!value.is_number()) throw DataError(source, path, "expected a number");
-    return value.get<float>();
-}
-
-std::string String(const Json& value, const std::string& source, const std::string& path)
-{
-    if (!value.is_string()) throw DataError(source, path, "expected a string");
-    return value.get<std::string>();
-}
-
-const Json& Array(const Json& object, const char* name, const std::string& source, const std::string& path)
-{
-    static const Json empty = Json::array();
-    if (!object.contains(name)) return empty;
-    const Json& value = object.at(name);
-    if (!value.is_array()) throw DataError(source, Member(path, name), "expected an array");
-    return value;
-}
+using Reader = PlainJsonReader;
 
 AnimatedProperty ParseProperty(const std::string& name, const std::string& source, const std::string& path)
 {
@@ -84,9 +49,10 @@ AnimatedProperty ParseProperty(const std::string& name, const std::string& sourc
             name + "\")");
 }
 
-std::string OptionalPath(const Json& object, const std::string& source, const std::string& path)
+std::string OptionalPath(const Reader& object)
 {
-    return object.contains("path") ? String(object.at("path"), source, Member(path, "path")) : std::string();
+    const auto path = object.Find("path");
+    return path ? path->String() : std::string();
 }
 
 GameObject* Target(GameObject& root, const std::string& path)
@@ -191,84 +157,73 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& json, const s
                                                        const std::string& jsonPath,
                                                        const SpriteResolver& resolver)
 {
-    if (!json.is_object()) throw DataError(source, jsonPath, "expected an animation clip object");
+    const Reader read(json, source, jsonPath);
+    if (!read.IsObject()) read.Fail("expected an animation clip object");
     auto clip = std::make_shared<AnimationClip>();
-    if (json.contains("name")) clip->_name = String(json.at("name"), source, Member(jsonPath, "name"));
-    if (json.contains("loop"))
-    {
-        if (!json.at("loop").is_boolean())
-            throw DataError(source, Member(jsonPath, "loop"), "expected true or false");
-        clip->_loop = json.at("loop").get<bool>();
-    }
+    if (const auto name = read.Find("name")) clip->_name = name->String();
+    if (const auto loop = read.Find("loop")) clip->_loop = loop->Bool();
 
-    const Json& curves = Array(json, "curves", source, jsonPath);
-    for (std::size_t i = 0; i < curves.size(); ++i)
+    for (std::size_t i = 0, n = read.OptionalSize("curves"); i < n; ++i)
     {
-        const std::string at = Element(Member(jsonPath, "curves"), i);
+        const Reader at = read.Member("curves").Element(i);
         Curve curve;
-        curve.path = OptionalPath(curves[i], source, at);
-        curve.property =
-            ParseProperty(String(Require(curves[i], "property", source, at), source, Member(at, "property")),
-                          source, Member(at, "property"));
-        const Json& keys = Require(curves[i], "keys", source, at);
-        if (!keys.is_array() || keys.empty())
-            throw DataError(source, Member(at, "keys"), "expected a non-empty array of [time, value] pairs");
-        for (std::size_t k = 0; k < keys.size(); ++k)
+        curve.path = OptionalPath(at);
+        const Reader property = at.Member("property");
+        curve.property = ParseProperty(property.String(), source, property.path());
+        const Reader keys = at.Member("keys");
+        if (!keys.value().is_array() || keys.value().empty())
+            keys.Fail("expected a non-empty array of [time, value] pairs");
+        for (std::size_t k = 0; k < keys.Size(); ++k)
         {
-            const std::string keyAt = Element(Member(at, "keys"), k);
-            if (!keys[k].is_array() || keys[k].size() != 2)
-                throw DataError(source, keyAt, "expected [time, value]");
-            const Keyframe key{Number(keys[k][0], source, keyAt + "[0]"),
-                               Number(keys[k][1], source, keyAt + "[1]")};
+            const Reader pair = keys.Element(k);
+            if (!pair.value().is_array() || pair.Size() != 2) pair.Fail("expected [time, value]");
+            const Keyframe key{pair.Element(0).Float(), pair.Element(1).Float()};
             if (!curve.keys.empty() && key.time < curve.keys.back().time)
-                throw DataError(source, keyAt, "expected keys in time order");
+                pair.Fail("expected keys in time order");
             curve.keys.push_back(key);
         }
         clip->AddCurve(std::move(curve));
     }
 
-    const Json& tracks = Array(json, "sprites", source, jsonPath);
-    for (std::size_t i = 0; i < tracks.size(); ++i)
+    for (std::size_t i = 0, n = read.OptionalSize("sprites"); i < n; ++i)
     {
-        const std::string at = Element(Member(jsonPath, "sprites"), i);
+        const Reader at = read.Member("sprites").Element(i);
         SpriteTrack track;
-        track.path = OptionalPath(tracks[i], source, at);
-        const Json& frames = Require(tracks[i], "frames", source, at);
-        if (!frames.is_array() || frames.empty())
-            throw DataError(source, Member(at, "frames"), "expected a non-empty array of frames");
-        for (std::size_t f = 0; f < frames.size(); ++f)
+        track.path = OptionalPath(at);
+        const Reader frames = at.Member("frames");
+        if (!frames.value().is_array() || frames.value().empty())
+            frames.Fail("expected a non-empty array of frames");
+        for (std::size_t f = 0; f < frames.Size(); ++f)
         {
-            const std::string frameAt = Element(Member(at, "frames"), f);
+            const Reader frameAt = frames.Element(f);
             SpriteFrame frame;
-            frame.time = Number(Require(frames[f], "time", source, frameAt), source, Member(frameAt, "time"));
-            const std::string reference =
-                String(Require(frames[f], "sprite", source, frameAt), source, Member(frameAt, "sprite"));
-            if (!resolver) throw DataError(source, Member(frameAt, "sprite"), "expected no sprites here");
+            frame.time = frameAt.Member("time").Float();
+            const Reader sprite = frameAt.Member("sprite");
+            const std::string reference = sprite.String();
+            if (!resolver) sprite.Fail("expected no sprites here");
             frame.sprite = resolver(reference);
-            if (!frame.sprite)
-                throw DataError(source, Member(frameAt, "sprite"),
-                                "expected a known sprite (got \"" + reference + "\")");
+            if (!frame.sprite) sprite.Fail("expected a known sprite (got \"" + reference + "\")");
             if (!track.frames.empty() && frame.time < track.frames.back().time)
-                throw DataError(source, frameAt, "expected frames in time order");
+                frameAt.Fail("expected frames in time order");
             track.frames.push_back(std::move(frame));
         }
         clip->AddSpriteTrack(std::move(track));
     }
 
-    const Json& events = Array(json, "events", source, jsonPath);
-    for (std::size_t i = 0; i < events.size(); ++i)
+    for (std::size_t i = 0, n = read.OptionalSize("events"); i < n; ++i)
     {
-        const std::string at = Element(Member(jsonPath, "events"), i);
-        const float time = Number(Require(events[i], "time", source, at), source, Member(at, "time"));
-        std::string name = String(Require(events[i], "name", source, at), source, Member(at, "name"));
-        if (name.empty()) throw DataError(source, Member(at, "name"), "expected a non-empty event name");
+        const Reader at = read.Member("events").Element(i);
+        const float time = at.Member("time").Float();
+        const Reader nameAt = at.Member("name");
+        std::string name = nameAt.String();
+        if (name.empty()) nameAt.Fail("expected a non-empty event name");
         clip->AddEvent(time, std::move(name));
     }
 
-    if (json.contains("length"))
+    if (const auto lengthAt = read.Find("length"))
     {
-        const float length = Number(json.at("length"), source, Member(jsonPath, "length"));
-        if (length < 0.0f) throw DataError(source, Member(jsonPath, "length"), "expected a length >= 0");
+        const float length = lengthAt->Float();
+        if (length < 0.0f) lengthAt->Fail("expected a length >= 0");
         clip->_length = std::max(clip->_length, length);
     }
     return clip;

@@ -6,6 +6,7 @@
 #include "engine/Animation/Animation.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Debug.h"
+#include "engine/GamePause.h"
 #include "engine/ISubsystem.h"
 #include "engine/Runtime.h"
 
@@ -84,7 +85,8 @@ void AnimationSystem::Remove(Animation* animation)
 
 void AnimationSystem::Step(float deltaSeconds)
 {
-    StepAll(g_animators, deltaSeconds);
+    // Animators move the game's characters and stand still in a game pause; clips (popups) play on.
+    if (!GamePause::IsPaused()) StepAll(g_animators, deltaSeconds);
     StepAll(g_animations, deltaSeconds);
 }
 }  // namespace Engine

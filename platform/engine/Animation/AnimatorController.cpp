@@ -7,6 +7,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Assets/AssetFiles.h"
 #include "engine/DataError.h"
+#include "engine/JsonReader.h"
 
 namespace Engine
 {
@@ -14,54 +15,7 @@ namespace
 {
 using Json = nlohmann::json;
 
-std::string Element(const std::string& path, std::size_t index)
-{
-    return path + "[" + std::to_string(index) + "]";
-}
-
-class Reader
-{
-public:
-    explicit Reader(const std::string& source) : _source(source) {}
-
-    const Json& Require(const Json& object, const char* name, const std::string& path) const
-    {
-        if (!object.is_object()) throw DataError(_source, path, "expected an object");
-        const auto it = object.find(name);
-        if (it == object.end()) throw DataError(_source, Join(path, name), "expected a value (missing)");
-        return *it;
-    }
-    std::string String(const Json& value, const std::string& path) const
-    {
-        if (!value.is_string() || value.get<std::string>().empty())
-            throw DataError(_source, path, "expected a non-empty string");
-        return value.get<std::string>();
-    }
-    bool Bool(const Json& value, const std::string& path) const
-    {
-        if (!value.is_boolean()) throw DataError(_source, path, "expected true or false");
-        return value.get<bool>();
-    }
-    float Number(const Json& value, const std::string& path) const
-    {
-        if (!value.is_number()) throw DataError(_source, path, "expected a number");
-        return value.get<float>();
-    }
-    const Json& Array(const Json& object, const char* name, const std::string& path) const
-    {
-        static const Json empty = Json::array();
-        if (!object.contains(name)) return empty;
-        if (!object.at(name).is_array()) throw DataError(_source, Join(path, name), "expected an array");
-        return object.at(name);
-    }
-    static std::string Join(const std::string& path, const std::string& name)
-    {
-        return path.empty() ? name : path + "." + name;
-    }
-
-private:
-    const std::string& _source;
-};
+using Reader = PlainJsonReader;
 }  // namespace
 
 std::shared_ptr<AnimatorController> AnimatorController::Load(const std::filesystem::path& path,
@@ -82,103 +36,93 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
                                                                  const SpriteResolver& resolver,
                                                                  const std::filesystem::path& baseDirectory)
 {
-    const Reader read(source);
-    if (!json.is_object()) throw DataError(source, "", "expected an animator controller object");
+    const Reader read(json, source);
+    if (!read.IsObject()) read.Fail("expected an animator controller object");
     auto controller = std::make_shared<AnimatorController>();
     controller->_name = source;
 
-    const Json& parameters = read.Array(json, "parameters", "");
-    for (std::size_t i = 0; i < parameters.size(); ++i)
+    for (std::size_t i = 0, n = read.OptionalSize("parameters"); i < n; ++i)
     {
-        const std::string at = Element("parameters", i);
+        const Reader at = read.Member("parameters").Element(i);
         Parameter p;
-        p.name = read.String(read.Require(parameters[i], "name", at), at + ".name");
+        const Reader name = at.Member("name");
+        p.name = name.NonEmptyString();
         p.hash = Animator::StringToHash(p.name);
-        if (parameters[i].contains("default"))
-            p.defaultValue = read.Bool(parameters[i].at("default"), at + ".default");
+        if (const auto value = at.Find("default")) p.defaultValue = value->Bool();
         if (controller->FindParameter(p.hash) >= 0)
-            throw DataError(source, at + ".name",
-                            "expected a parameter name used once (\"" + p.name + "\" repeats)");
+            name.Fail("expected a parameter name used once (\"" + p.name + "\" repeats)");
         controller->_parameters.push_back(std::move(p));
     }
 
-    const Json& states = read.Array(json, "states", "");
-    if (states.empty()) throw DataError(source, "states", "expected at least one state");
-    for (std::size_t i = 0; i < states.size(); ++i)
+    const std::size_t stateCount = read.OptionalSize("states");
+    if (stateCount == 0) throw DataError(source, "states", "expected at least one state");
+    for (std::size_t i = 0; i < stateCount; ++i)
     {
-        const std::string at = Element("states", i);
+        const Reader at = read.Member("states").Element(i);
         State s;
-        s.name = read.String(read.Require(states[i], "name", at), at + ".name");
+        const Reader name = at.Member("name");
+        s.name = name.NonEmptyString();
         s.hash = Animator::StringToHash(s.name);
         if (controller->FindState(s.hash) >= 0)
-            throw DataError(source, at + ".name",
-                            "expected a state name used once (\"" + s.name + "\" repeats)");
-        if (states[i].contains("speed")) s.speed = read.Number(states[i].at("speed"), at + ".speed");
-        if (states[i].contains("clip"))
+            name.Fail("expected a state name used once (\"" + s.name + "\" repeats)");
+        if (const auto speed = at.Find("speed")) s.speed = speed->Float();
+        if (const auto clip = at.Find("clip"))
         {
-            const Json& clip = states[i].at("clip");
-            if (clip.is_string())
+            if (clip->value().is_string())
             {
                 // A clip named by the data stays inside the controller's folder.
                 const std::filesystem::path file =
-                    AssetFiles::Resolve(baseDirectory, clip.get<std::string>(), source, at + ".clip");
+                    AssetFiles::Resolve(baseDirectory, clip->String(), source, clip->path());
                 s.clip = AnimationClip::Load(file, resolver);
             }
             else
             {
-                auto made = AnimationClip::FromJson(clip, source, at + ".clip", resolver);
+                auto made = AnimationClip::FromJson(clip->value(), source, clip->path(), resolver);
                 if (made->name().empty()) made->SetName(s.name);
                 s.clip = std::move(made);
             }
         }
-        const Json& behaviours = read.Array(states[i], "behaviours", at);
-        for (std::size_t b = 0; b < behaviours.size(); ++b)
-            s.behaviours.push_back(read.String(behaviours[b], Element(at + ".behaviours", b)));
+        for (std::size_t b = 0, n = at.OptionalSize("behaviours"); b < n; ++b)
+            s.behaviours.push_back(at.Member("behaviours").Element(b).NonEmptyString());
         controller->_states.push_back(std::move(s));
     }
 
-    auto stateIndex = [&](const Json& value, const std::string& path, bool allowAny)
+    auto stateIndex = [&](const Reader& value, bool allowAny)
     {
-        const std::string name = read.String(value, path);
+        const std::string name = value.NonEmptyString();
         if (allowAny && name == "Any") return AnyState;
         const int index = controller->FindState(Animator::StringToHash(name));
-        if (index < 0) throw DataError(source, path, "expected the name of a state (got \"" + name + "\")");
+        if (index < 0) value.Fail("expected the name of a state (got \"" + name + "\")");
         return index;
     };
 
-    controller->_defaultState = stateIndex(read.Require(json, "defaultState", ""), "defaultState", false);
+    controller->_defaultState = stateIndex(read.Member("defaultState"), false);
 
-    const Json& transitions = read.Array(json, "transitions", "");
-    for (std::size_t i = 0; i < transitions.size(); ++i)
+    for (std::size_t i = 0, n = read.OptionalSize("transitions"); i < n; ++i)
     {
-        const std::string at = Element("transitions", i);
+        const Reader at = read.Member("transitions").Element(i);
         Transition t;
-        t.from = stateIndex(read.Require(transitions[i], "from", at), at + ".from", true);
-        t.to = stateIndex(read.Require(transitions[i], "to", at), at + ".to", false);
-        const Json& conditions = read.Array(transitions[i], "conditions", at);
-        for (std::size_t c = 0; c < conditions.size(); ++c)
+        t.from = stateIndex(at.Member("from"), true);
+        t.to = stateIndex(at.Member("to"), false);
+        for (std::size_t c = 0, conditions = at.OptionalSize("conditions"); c < conditions; ++c)
         {
-            const std::string cat = Element(at + ".conditions", c);
-            const std::string parameter =
-                read.String(read.Require(conditions[c], "parameter", cat), cat + ".parameter");
+            const Reader cat = at.Member("conditions").Element(c);
+            const Reader parameterAt = cat.Member("parameter");
+            const std::string parameter = parameterAt.NonEmptyString();
             const int index = controller->FindParameter(Animator::StringToHash(parameter));
-            if (index < 0)
-                throw DataError(source, cat + ".parameter",
-                                "expected a declared parameter (got \"" + parameter + "\")");
+            if (index < 0) parameterAt.Fail("expected a declared parameter (got \"" + parameter + "\")");
             Condition condition{index, true};
-            if (conditions[c].contains("value"))
-                condition.value = read.Bool(conditions[c].at("value"), cat + ".value");
+            if (const auto value = cat.Find("value")) condition.value = value->Bool();
             t.conditions.push_back(condition);
         }
-        if (transitions[i].contains("exitTime"))
+        if (const auto exitAt = at.Find("exitTime"))
         {
-            const float exit = read.Number(transitions[i].at("exitTime"), at + ".exitTime");
-            if (exit < 0.0f) throw DataError(source, at + ".exitTime", "expected a normalised time >= 0");
+            const float exit = exitAt->Float();
+            if (exit < 0.0f) exitAt->Fail("expected a normalised time >= 0");
             t.exitTime = exit;
         }
         // Without either the transition would fire every frame.
-        if (t.conditions.empty() && !t.exitTime)
-            throw DataError(source, at, "expected conditions or an exitTime");
+        if (t.conditions.empty() && !t.exitTime) at.Fail("expected conditions or an exitTime");
         controller->_transitions.push_back(std::move(t));
     }
     return controller;

@@ -17,6 +17,7 @@
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/ModalPause.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 
@@ -106,7 +107,8 @@ void EngineComponentTypes::Register()
 
     ComponentRegistry::Register<Canvas>(
         "Canvas", Enabled(),
-        EnumField("renderMode", &Canvas::SetRenderMode, {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"}),
+        EnumField("renderMode", &Canvas::SetRenderMode,
+                  {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"}),
         Field("worldCamera", &Canvas::SetWorldCamera), Field("planeDistance", &Canvas::SetPlaneDistance),
         Field("sortingOrder", &Canvas::SetSortingOrder), Field("scaleFactor", &Canvas::SetScaleFactor),
         Field("sortingLayer", &Canvas::SetSortingLayerName));
@@ -129,6 +131,7 @@ void EngineComponentTypes::Register()
         Field("interactable", &CanvasGroup::SetInteractable),
         Field("ignoreParentGroups", &CanvasGroup::SetIgnoreParentGroups));
     ComponentRegistry::Register<EventSystem>("EventSystem", Enabled());
+    ComponentRegistry::Register<ModalPause>("ModalPause", Enabled());
 
     ComponentRegistry::Register<Animator>("Animator", Enabled(),
                                           Field("controller", &Animator::SetController),

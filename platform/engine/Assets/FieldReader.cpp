@@ -23,90 +23,77 @@ int HexDigit(char c)
 }
 }  // namespace
 
-const std::string& FieldReader::source() const
+FieldReader::FieldReader(TemplateReader& reader, const nlohmann::ordered_json& value, std::string path)
+    : _reader(reader), _json(value, reader.source(), std::move(path))
 {
-    return _reader.source();
-}
-
-void FieldReader::Fail(const std::string& expected) const
-{
-    throw DataError(source(), _path, expected);
 }
 
 FieldReader FieldReader::Member(const std::string& name) const
 {
-    if (!_value.is_object()) Fail("expected an object");
-    const auto it = _value.find(name);
-    const std::string path = _path.empty() ? name : _path + "." + name;
-    if (it == _value.end()) throw DataError(source(), path, "expected a value (the member is missing)");
-    return FieldReader(_reader, *it, path);
+    return FieldReader(_reader, _json.Member(name));
 }
 
 void FieldReader::RequireOnlyMembers(std::initializer_list<const char*> names) const
 {
-    if (!_value.is_object()) Fail("expected an object");
-    for (const auto& [member, value] : _value.items())
+    _json.ExpectObject();
+    for (const auto& [member, memberValue] : value().items())
     {
-        (void)value;
+        (void)memberValue;
         bool known = false;
         for (const char* name : names) known = known || member == name;
         if (known) continue;
         std::string list;
         for (const char* name : names) list += std::string(list.empty() ? "" : ", ") + "\"" + name + "\"";
-        throw DataError(source(), _path + "." + member, "expected only " + list);
+        throw DataError(source(), JsonReader::MemberPath(path(), member), "expected only " + list);
     }
 }
 
 bool FieldReader::ReadBool() const
 {
-    if (!_value.is_boolean()) Fail("expected a boolean (true or false)");
-    return _value.get<bool>();
+    return _json.Bool();
 }
 
 double FieldReader::ReadNumber() const
 {
-    if (!_value.is_number() || !std::isfinite(_value.get<double>())) Fail("expected a number");
-    return _value.get<double>();
+    return _json.Number();
 }
 
 std::string FieldReader::ReadString() const
 {
-    if (!_value.is_string()) Fail("expected a string");
-    return _value.get<std::string>();
+    return _json.String();
 }
 
 std::size_t FieldReader::ArraySize() const
 {
-    if (!_value.is_array()) Fail("expected an array");
-    return _value.size();
+    return _json.Size();
 }
 
 FieldReader FieldReader::Element(std::size_t index) const
 {
-    return FieldReader(_reader, _value[index], _path + "[" + std::to_string(index) + "]");
+    return FieldReader(_reader, _json.Element(index));
 }
 
 Vector2 FieldReader::ReadVector2() const
 {
-    if (!_value.is_array() || _value.size() != 2) Fail("expected [x, y]");
+    if (!value().is_array() || value().size() != 2) Fail("expected [x, y]");
     return {Element(0).Read<float>(), Element(1).Read<float>()};
 }
 
 Vector3 FieldReader::ReadVector3() const
 {
-    if (!_value.is_array() || (_value.size() != 2 && _value.size() != 3))
+    if (!value().is_array() || (value().size() != 2 && value().size() != 3))
         Fail("expected [x, y] or [x, y, z]");
     return {Element(0).Read<float>(), Element(1).Read<float>(),
-            _value.size() == 3 ? Element(2).Read<float>() : 0.0f};
+            value().size() == 3 ? Element(2).Read<float>() : 0.0f};
 }
 
 Color FieldReader::ReadColor() const
 {
     const char* expected =
         "expected a colour: [r, g, b] or [r, g, b, a] in 0..1, or \"#RRGGBB\" or \"#RRGGBBAA\"";
-    if (_value.is_string())
+    if (value().is_string())
     {
-        const std::string text = _value.get<std::string>();
+        const std::string text = value().get<std::string>();
         if ((text.size() != 7 && text.size() != 9) || text[0] != '#') Fail(expected);
         std::uint8_t bytes[4] = {0, 0, 0, 255};
         for (std::size_t i = 0; i + 1 < text.size(); i += 2)
@@ -118,9 +105,9 @@ Color FieldReader::ReadColor() const
         }
         return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
     }
-    if (!_value.is_array() || (_value.size() != 3 && _value.size() != 4)) Fail(expected);
+    if (!value().is_array() || (value().size() != 3 && value().size() != 4)) Fail(expected);
     float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    for (std::size_t i = 0; i < _value.size(); ++i)
+    for (std::size_t i = 0; i < value().size(); ++i)
     {
         channels[i] = Element(i).Read<float>();
         if (channels[i] < 0.0f || channels[i] > 1.0f) Element(i).Fail("expected a colour channel in 0..1");
@@ -130,7 +117,7 @@ Color FieldReader::ReadColor() const
 
 Rect FieldReader::ReadRect() const
 {
-    if (!_value.is_array() || _value.size() != 4) Fail("expected [x, y, width, height]");
+    if (!value().is_array() || value().size() != 4) Fail("expected [x, y, width, height]");
     return {Element(0).Read<float>(), Element(1).Read<float>(), Element(2).Read<float>(),
             Element(3).Read<float>()};
 }
@@ -141,25 +128,25 @@ int FieldReader::ReadEnumIndex(const std::vector<std::string>& names) const
     for (const std::string& name : names) list += " \"" + name + "\"";
     const std::string expected =
         "expected one of" + list + " (or its number, 0 to " + std::to_string(names.size() - 1) + ")";
-    if (_value.is_string())
+    if (value().is_string())
     {
         for (std::size_t i = 0; i < names.size(); ++i)
-            if (names[i] == _value.get<std::string>()) return static_cast<int>(i);
+            if (names[i] == value().get<std::string>()) return static_cast<int>(i);
         Fail(expected);
     }
-    if (!_value.is_number_integer() || _value.get<std::int64_t>() < 0 ||
-        _value.get<std::int64_t>() >= static_cast<std::int64_t>(names.size()))
+    if (!value().is_number_integer() || value().get<std::int64_t>() < 0 ||
+        value().get<std::int64_t>() >= static_cast<std::int64_t>(names.size()))
         Fail(expected);
-    return static_cast<int>(_value.get<std::int64_t>());
+    return static_cast<int>(value().get<std::int64_t>());
 }
 
 template <class T>
 AssetHandle<T> FieldReader::LoadDependency() const
 {
     const AssetKind kind = AssetLoader::TypeOf<T>().kind;
-    if (!_value.is_string())
+    if (!value().is_string())
         Fail("expected the key of a " + std::string(AssetKindName(kind)) + " (a string) or null");
-    const std::string key = _value.get<std::string>();
+    const std::string key = value().get<std::string>();
     const AssetCatalogEntry* entry = AssetLoader::Catalog().Find(key);
     if (entry == nullptr) Fail("expected a key of the asset catalog (\"" + key + "\" is not in it)");
     if (entry->kind != kind)
@@ -174,46 +161,46 @@ AssetHandle<T> FieldReader::LoadDependency() const
 
 std::shared_ptr<Sprite> FieldReader::ReadSprite() const
 {
-    return _value.is_null() ? nullptr : LoadDependency<Sprite>().Shared();
+    return value().is_null() ? nullptr : LoadDependency<Sprite>().Shared();
 }
 
 GameObject* FieldReader::ReadTemplate() const
 {
-    return _value.is_null() ? nullptr : LoadDependency<GameObject>().Get();
+    return value().is_null() ? nullptr : LoadDependency<GameObject>().Get();
 }
 
 std::shared_ptr<const AnimatorController> FieldReader::ReadAnimatorController() const
 {
-    return _value.is_null() ? nullptr : LoadDependency<AnimatorController>().Shared();
+    return value().is_null() ? nullptr : LoadDependency<AnimatorController>().Shared();
 }
 
 std::shared_ptr<const AnimationClip> FieldReader::ReadAnimationClip() const
 {
-    return _value.is_null() ? nullptr : LoadDependency<AnimationClip>().Shared();
+    return value().is_null() ? nullptr : LoadDependency<AnimationClip>().Shared();
 }
 
 void FieldReader::DeferReference(std::function<void(Object*)> assign, bool (*isTarget)(Object*)) const
 {
     const char* expected =
         "expected a reference {\"path\": \"Child/Name\", \"component\": \"TypeName\"} or null";
-    if (!_value.is_object()) Fail(expected);
+    if (!value().is_object()) Fail(expected);
     TemplateReader::Deferred deferred;
-    deferred.path = _path;
+    deferred.path = path();
     deferred.assign = std::move(assign);
     deferred.isTarget = isTarget;
-    for (const auto& [member, value] : _value.items())
+    for (const auto& [member, memberValue] : value().items())
     {
-        const std::string at = _path + "." + member;
+        const std::string at = JsonReader::MemberPath(path(), member);
         if (member == "path")
         {
-            if (!value.is_string())
+            if (!memberValue.is_string())
                 throw DataError(source(), at, "expected a string (\"\" for the template's root)");
-            deferred.objectPath = value.get<std::string>();
+            deferred.objectPath = memberValue.get<std::string>();
         }
         else if (member == "component")
         {
-            if (!value.is_string()) throw DataError(source(), at, "expected a component type name");
-            deferred.componentType = value.get<std::string>();
+            if (!memberValue.is_string()) throw DataError(source(), at, "expected a component type name");
+            deferred.componentType = memberValue.get<std::string>();
             if (deferred.componentType != "Transform" &&
                 ComponentRegistry::Find(deferred.componentType) == nullptr)
                 throw DataError(
@@ -223,7 +210,8 @@ void FieldReader::DeferReference(std::function<void(Object*)> assign, bool (*isT
         else
             throw DataError(source(), at, "expected only \"path\" and \"component\"");
     }
-    if (!_value.contains("path")) throw DataError(source(), _path + ".path", expected);
+    if (!value().contains("path"))
+        throw DataError(source(), JsonReader::MemberPath(path(), "path"), expected);
     _reader._deferred.push_back(std::move(deferred));
 }
 }  // namespace Engine

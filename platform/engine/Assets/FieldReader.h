@@ -10,6 +10,7 @@
 
 #include "engine/Assets/AssetHandle.h"
 #include "engine/GameObject.h"
+#include "engine/JsonReader.h"
 #include "engine/JsonUtility.h"
 #include "engine/ObjectRef.h"
 #include "engine/Rendering/Color.h"
@@ -76,24 +77,23 @@ struct ReferenceTarget<ObjectRef<T>>
 class FieldReader
 {
 public:
-    FieldReader(TemplateReader& reader, const nlohmann::ordered_json& value, std::string path)
-        : _reader(reader), _value(value), _path(std::move(path))
-    {
-    }
+    FieldReader(TemplateReader& reader, const nlohmann::ordered_json& value, std::string path);
+    FieldReader(TemplateReader& reader, const JsonReader& json) : _reader(reader), _json(json) {}
 
-    const nlohmann::ordered_json& value() const { return _value; }
+    const nlohmann::ordered_json& value() const { return _json.value(); }
     /// Path of this value inside the template file.
-    const std::string& path() const { return _path; }
+    const std::string& path() const { return _json.path(); }
     /// The template file.
-    const std::string& source() const;
+    const std::string& source() const { return _json.source(); }
+    const JsonReader& json() const { return _json; }
 
     /// Throws DataError(source, path, expected).
-    [[noreturn]] void Fail(const std::string& expected) const;
+    [[noreturn]] void Fail(const std::string& expected) const { _json.Fail(expected); }
 
     /// The member of an object value, with the path extended ("...particles.duration"); fails when this
     /// value is not an object or has no such member.
     FieldReader Member(const std::string& name) const;
-    bool HasMember(const std::string& name) const { return _value.is_object() && _value.contains(name); }
+    bool HasMember(const std::string& name) const { return _json.Has(name); }
     /// Elements of an array value; fails when it is not an array.
     std::size_t ArraySize() const;
     /// The element at index of an array value, with the path extended ("...points[2]").
@@ -133,14 +133,14 @@ public:
     void ReadReference(std::function<void(V)> assign) const
     {
         using Target = typename FieldDetail::ReferenceTarget<V>::Type;
-        if (_value.is_null())
+        if (value().is_null())
         {
             assign(V{});
             return;
         }
         if constexpr (std::is_same_v<Target, GameObject>)
         {
-            if (_value.is_string())
+            if (value().is_string())
             {
                 assign(V(ReadTemplate()));
                 return;
@@ -169,8 +169,7 @@ private:
     Color ReadColor() const;
     Rect ReadRect() const;
     TemplateReader& _reader;
-    const nlohmann::ordered_json& _value;
-    std::string _path;
+    JsonReader _json;
 };
 
 template <class V>
@@ -181,9 +180,7 @@ V FieldReader::Read() const
     else if constexpr (std::is_enum_v<V> || std::is_integral_v<V>)
     {
         using I = std::conditional_t<std::is_enum_v<V>, std::underlying_type<V>, std::type_identity<V>>;
-        typename I::type raw{};
-        JsonDetail::ReadInteger(_value, raw, source(), _path);
-        return static_cast<V>(raw);
+        return static_cast<V>(_json.Integer<typename I::type>());
     }
     else if constexpr (std::is_floating_point_v<V>)
         return static_cast<V>(ReadNumber());
@@ -202,7 +199,7 @@ V FieldReader::Read() const
         return ReadSprite();
     else if constexpr (std::is_same_v<V, GameObject*>)
     {
-        if (!_value.is_string() && !_value.is_null()) Fail("expected a template key (a string) or null");
+        if (!value().is_string() && !value().is_null()) Fail("expected a template key (a string) or null");
         return ReadTemplate();
     }
     else if constexpr (std::is_same_v<V, std::shared_ptr<const AnimatorController>>)
@@ -221,7 +218,7 @@ V FieldReader::Read() const
     else if constexpr (JsonDetail::Record<V>)
     {
         V record{};
-        JsonDetail::Read(_value, record, source(), _path);
+        JsonDetail::Read(_json, record);
         return record;
     }
     else

@@ -8,6 +8,7 @@
 #include "engine/Assets/FieldReader.h"
 #include "engine/DataError.h"
 #include "engine/GameObject.h"
+#include "engine/JsonReader.h"
 #include "engine/Transform.h"
 
 namespace Engine
@@ -18,12 +19,12 @@ using Json = nlohmann::ordered_json;
 
 std::string Join(const std::string& path, const std::string& member)
 {
-    return path.empty() ? member : path + "." + member;
+    return JsonReader::MemberPath(path, member);
 }
 
 std::string Index(const std::string& path, const std::string& member, std::size_t i)
 {
-    return Join(path, member) + "[" + std::to_string(i) + "]";
+    return JsonReader::ElementPath(JsonReader::MemberPath(path, member), i);
 }
 
 std::string FieldList(const ComponentRegistry::Entry& entry)
@@ -76,11 +77,8 @@ GameObject* TemplateReader::ReadObject(const Json& node, Transform* parent, cons
     // An unnamed root takes its file's name, as a template is known by its file.
     std::string name = parent == nullptr ? std::filesystem::path(_source).stem().string() : "GameObject";
     if (name.empty()) name = "GameObject";
-    if (const auto it = node.find("name"); it != node.end())
-    {
-        if (!it->is_string()) throw DataError(_source, Join(path, "name"), "expected a string");
-        name = it->get<std::string>();
-    }
+    const JsonReader reader(node, _source, path);
+    if (const auto member = reader.Find("name")) name = member->String();
     GameObject* go = GameObject::CreateTemplate(std::move(name), parent);
     // Until the root is returned, a failure must free what was made: destroying the root frees every child
     // made so far, with the sprites and templates their components hold.
@@ -93,24 +91,14 @@ GameObject* TemplateReader::ReadObject(const Json& node, Transform* parent, cons
         }
     } guard{parent == nullptr ? go : nullptr};
 
-    if (const auto it = node.find("tag"); it != node.end())
-    {
-        if (!it->is_string() || it->get<std::string>().empty())
-            throw DataError(_source, Join(path, "tag"), "expected a non-empty string");
-        go->SetTag(it->get<std::string>());
-    }
+    if (const auto member = reader.Find("tag")) go->SetTag(member->NonEmptyString());
     if (const auto it = node.find("layer"); it != node.end())
     {
         if (!it->is_number_integer() || it->get<std::int64_t>() < 0 || it->get<std::int64_t>() > 31)
             throw DataError(_source, Join(path, "layer"), "expected an integer layer in [0, 31]");
         go->SetLayer(static_cast<int>(it->get<std::int64_t>()));
     }
-    if (const auto it = node.find("active"); it != node.end())
-    {
-        if (!it->is_boolean())
-            throw DataError(_source, Join(path, "active"), "expected a boolean (true or false)");
-        go->SetActive(it->get<bool>());
-    }
+    if (const auto member = reader.Find("active")) go->SetActive(member->Bool());
     if (const auto it = node.find("transform"); it != node.end())
         ReadTransform(*it, *go->transform(), Join(path, "transform"));
 

@@ -4,6 +4,7 @@
 #include <deque>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/ISubsystem.h"
@@ -18,6 +19,8 @@ struct InputState
     std::vector<Touch> touches;
     std::deque<PointerEvent> pending;
     std::deque<std::vector<PointerEvent>> script;
+    bool escapeQueued = false;
+    bool escapePressed = false;
 };
 
 InputState g_input;
@@ -59,7 +62,8 @@ bool IsDown(const Touch& t)
 }
 /// Each touch's movement since the frame before; a touch that did not change state this frame is moved or
 /// stationary by that.
-void UpdatePhases(std::vector<Touch>& touches, const std::vector<Vector2>& previous, const std::vector<int>& settled)
+void UpdatePhases(std::vector<Touch>& touches, const std::vector<Vector2>& previous,
+                  const std::vector<int>& settled)
 {
     for (std::size_t i = 0; i < touches.size(); ++i)
     {
@@ -116,6 +120,18 @@ void Input::Cancel(int fingerId)
     Push({PointerEvent::Action::Cancel, Vector2(), fingerId});
 }
 
+void Input::PushEscape()
+{
+    Attach();
+    g_input.escapeQueued = true;
+}
+
+bool Input::escapePressed()
+{
+    Attach();
+    return g_input.escapePressed;
+}
+
 void Input::Script(std::vector<std::vector<PointerEvent>> frames)
 {
     Attach();
@@ -134,6 +150,7 @@ void Input::Reset()
 
 void Input::BeginFrame()
 {
+    g_input.escapePressed = std::exchange(g_input.escapeQueued, false);
     auto& touches = g_input.touches;
     touches.erase(std::remove_if(touches.begin(), touches.end(), [](const Touch& t) { return !IsDown(t); }),
                   touches.end());

@@ -32,13 +32,18 @@ public:
     static void Release(Vector2 position, int fingerId = 0);
     static void Cancel(int fingerId = 0);
 
+    /// Queues a press of the Escape key (the back button of a phone) for the next frame.
+    static void PushEscape();
+    /// True during the one frame after Escape was pressed.
+    static bool escapePressed();
+
     /// Plays back a recording: frames[0] is queued at the start of the next frame, frames[1] at the one
     /// after, and so on (an empty entry is a frame with no events). Replaces a script still running.
     static void Script(std::vector<std::vector<PointerEvent>> frames);
     /// Frames of the script not yet queued.
     static int scriptFramesLeft();
 
-    /// Forgets touches, queued events and the script.
+    /// Forgets touches, queued events, Escape and the script.
     static void Reset();
 
     /// Turns the queued events into this frame's touches. The frame loop does this at the start of every

@@ -18,8 +18,14 @@ constexpr auto PumpOrder = static_cast<SubsystemOrder>(static_cast<int>(Subsyste
 
 Vector2 ToScreen(int x, int y)
 {
+    // A drag that leaves the window keeps reporting the mouse (SDL captures it while a button is down);
+    // a finger cannot leave the screen, so the touch stays on its edge.
+    const int width = Screen::width();
+    const int height = Screen::height();
+    x = std::clamp(x, 0, width);
+    y = std::clamp(y, 0, height);
     // SDL counts rows from the top; touches count them from the bottom.
-    return {static_cast<float>(x), static_cast<float>(Screen::height() - y)};
+    return {static_cast<float>(x), static_cast<float>(height - y)};
 }
 
 Vector2 FingerToScreen(const SDL_TouchFingerEvent& finger)
@@ -69,6 +75,9 @@ void SdlEventPump::Poll()
                     Input::Press(ToScreen(event.button.x, event.button.y));
                 }
                 break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) Input::PushEscape();
+                break;
             case SDL_MOUSEMOTION:
                 if (event.motion.which == SDL_TOUCH_MOUSEID) break;
                 if (_buttonDown) Input::Move(ToScreen(event.motion.x, event.motion.y));
@@ -88,7 +97,7 @@ void SdlEventPump::Poll()
                         Application::Quit();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        Application::focusChanged.Invoke(true);
+                        Application::SetFocused(true);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         // A drag cannot survive the window losing the mouse: end it as the system would.
@@ -98,13 +107,13 @@ void SdlEventPump::Poll()
                             Input::Cancel();
                         }
                         CancelFingers();
-                        Application::focusChanged.Invoke(false);
+                        Application::SetFocused(false);
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
-                        Application::pauseChanged.Invoke(true);
+                        Application::SetPaused(true);
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
-                        Application::pauseChanged.Invoke(false);
+                        Application::SetPaused(false);
                         break;
                     default:
                         break;

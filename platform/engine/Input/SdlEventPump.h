@@ -13,10 +13,12 @@ class Runtime;
 
 /// Reads the window's events at the start of every frame (before the touches are made): the left mouse
 /// button stands in for finger 0 (press, motion while pressed, release), the fingers of a touch screen are
-/// touches numbered as a phone numbers them (the first down is 0), closing the window asks the
-/// application to quit, focus and minimising raise Application::focusChanged / pauseChanged. Mouse
+/// touches numbered as a phone numbers them (the first down is 0), Escape is Input::PushEscape, closing the
+/// window asks the application to quit, focus and minimising go to Application::SetFocused / SetPaused
+/// (which pause the game). Mouse
 /// positions arrive in Screen pixels (the renderer's logical size does the scaling of a smaller window) and
-/// are turned to y up. Needs SDL's video subsystem, which the window renderer starts.
+/// are turned to y up and kept on the screen (a drag past the window's edge stays on it). Needs SDL's video
+/// subsystem, which the window renderer starts.
 class SdlEventPump final : public ISubsystem
 {
 public:

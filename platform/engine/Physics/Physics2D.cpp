@@ -12,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/GamePause.h"
 #include "engine/Physics/Collider2D.h"
 #include "engine/Physics/IContactListener2D.h"
 #include "engine/Physics/Rigidbody2D.h"
@@ -266,13 +267,15 @@ void Physics2D::SyncTransforms()
 
 void Physics2D::FixedStep(float fixedDeltaSeconds)
 {
+    // Bodies keep their places and speeds through a pause and go on from there.
+    if (GamePause::IsPaused()) return;
     Step(fixedDeltaSeconds);
 }
 
 void Physics2D::Step(float deltaSeconds)
 {
     if (_stepping) return;
-    Sync();
+    Sync(true);
     _stepping = true;
     _world->Step(deltaSeconds > 0.0f ? deltaSeconds : 0.0f, VelocityIterations, PositionIterations);
     _stepping = false;
@@ -325,6 +328,7 @@ void Physics2D::Register(Rigidbody2D& body)
     def.gravityScale = body._gravityScale;
     def.fixedRotation = body._freezeRotation;
     def.enabled = body._simulated;
+    def.bullet = body._continuous;
 
     body._body = _world->CreateBody(&def);
     body._world = this;
@@ -361,6 +365,11 @@ void Physics2D::Unregister(Rigidbody2D& body)
         QueueCollider(*collider);
     }
     body._colliders.clear();
+    if (body._gliding)
+    {
+        _gliding.erase(std::find(_gliding.begin(), _gliding.end(), &body));
+        body._gliding = false;
+    }
     _world->DestroyBody(body._body);
     body._body = nullptr;
     body._world = nullptr;
@@ -429,16 +438,22 @@ void Physics2D::MarkMassDirty(Rigidbody2D& body)
 
 // ---- transforms into bodies ---------------------------------------------------------------------------
 
-void Physics2D::Sync()
+void Physics2D::Sync(bool beforeStep)
 {
     if (_stepping) return;
     Transform::DeliverChanges();
+    if (beforeStep && !_gliding.empty()) Glide();
     if (!_queuedBodies.empty() || !_queuedColliders.empty())
     {
         for (Rigidbody2D* body : _queuedBodies)
-            if (body != nullptr)
+        {
+            if (body == nullptr) continue;
+            if (body->_continuous)
+                StartGlide(*body, beforeStep);
+            else
                 SyncBody(*body->_body, *body->_transform, body->_transform->worldVersion(),
                          body->_syncedVersion);
+        }
         // Refreshing a collider may queue more bodies (a changed mass) but never another collider.
         for (Collider2D* collider : _queuedColliders)
         {
@@ -456,6 +471,10 @@ void Physics2D::Sync()
         }
         _queuedBodies.clear();
     }
+    if (beforeStep && !_gliding.empty())
+        _gliding.erase(
+            std::remove_if(_gliding.begin(), _gliding.end(), [](Rigidbody2D* r) { return !r->_gliding; }),
+            _gliding.end());
 
     // A layer is the object's, which does not tell anyone when it changes: look at every collider's.
     for (ColliderSlot& slot : _colliders)
@@ -480,6 +499,66 @@ void Physics2D::SyncBody(b2Body& body, const Transform& transform, std::uint64_t
     if (body.GetPosition() == target && body.GetAngle() == angle) return;
     body.SetTransform(target, angle);
     WakeAround(body);
+}
+
+void Physics2D::StartGlide(Rigidbody2D& body, bool beforeStep)
+{
+    const std::uint64_t version = body._transform->worldVersion();
+    if (version == body._syncedVersion)
+    {
+        // Queued for another reason (its mass): a move under way still takes its share.
+        if (beforeStep && body._gliding) GlideShare(body);
+        return;
+    }
+    body._syncedVersion = version;
+    const Vector3 position = body._transform->position();
+    const float angle = body._transform->rotation() * DegreesToRadians;
+    if (!Finite(position.x) || !Finite(position.y) || !Finite(angle)) return;
+    b2Body& b2 = *body._body;
+    body._glideFrom = {b2.GetPosition().x, b2.GetPosition().y};
+    body._glideTarget = {position.x, position.y};
+    body._glideRadians = angle;
+    body._glideStarted = false;
+    if (!body._gliding)
+    {
+        body._gliding = true;
+        _gliding.push_back(&body);
+    }
+    // Placed at once, as any body: a frame of one step (or a query) sees exactly what a plain body would. A
+    // step of a frame with more to come takes its share back from where the move began.
+    if (beforeStep)
+    {
+        GlideShare(body);
+    }
+    else if (b2.GetPosition() != b2Vec2(position.x, position.y) || b2.GetAngle() != angle)
+    {
+        b2.SetTransform({position.x, position.y}, angle);
+        WakeAround(b2);
+    }
+}
+
+void Physics2D::GlideShare(Rigidbody2D& rigidbody)
+{
+    // Outside a frame's fixed steps (a step called directly) the whole move is made at once.
+    const int left = _runtime != nullptr ? std::max(1, _runtime->fixedStepsLeft()) : 1;
+    b2Body& body = *rigidbody._body;
+    const b2Vec2 target(rigidbody._glideTarget.x, rigidbody._glideTarget.y);
+    const b2Vec2 from =
+        rigidbody._glideStarted ? body.GetPosition() : b2Vec2(rigidbody._glideFrom.x, rigidbody._glideFrom.y);
+    rigidbody._glideStarted = true;
+    const b2Vec2 next = left > 1 ? from + (1.0f / static_cast<float>(left)) * (target - from) : target;
+    if (left <= 1) rigidbody._gliding = false;
+    if (body.GetPosition() == next && body.GetAngle() == rigidbody._glideRadians) return;
+    body.SetTransform(next, rigidbody._glideRadians);
+    WakeAround(body);
+}
+
+void Physics2D::Glide()
+{
+    // Moves begun in an earlier step of the frame (or noted by a query) take this step's share; those
+    // begun now took theirs in StartGlide.
+    for (Rigidbody2D* rigidbody : _gliding)
+        if (rigidbody->_gliding && rigidbody->_queuedAt == NotQueued) GlideShare(*rigidbody);
 }
 
 void Physics2D::WakeAround(b2Body& body)

@@ -155,9 +155,13 @@ private:
     void QueueCollider(Collider2D& collider);
     void MarkMassDirty(Rigidbody2D& body);
 
-    void Sync();
+    /// beforeStep: continuous bodies take this step's share of their move (queries only note the move).
+    void Sync(bool beforeStep = false);
     void SyncBody(b2Body& body, const Transform& transform, std::uint64_t version,
                   std::uint64_t& syncedVersion);
+    void StartGlide(Rigidbody2D& body, bool beforeStep);
+    void GlideShare(Rigidbody2D& body);
+    void Glide();
     void RefreshCollider(Collider2D& collider);
     static std::uint64_t ChainVersion(const Collider2D& collider);
     void AttachCollider(Collider2D& collider, Rigidbody2D* owner);
@@ -201,6 +205,7 @@ private:
     std::vector<ColliderSlot> _colliders;
     std::vector<Rigidbody2D*> _queuedBodies;    // null where one left the world while queued
     std::vector<Collider2D*> _queuedColliders;  // likewise
+    std::vector<Rigidbody2D*> _gliding;         // continuous bodies moving to their transform's pose
     std::vector<ContactEvent> _events;
     // Touching collider pairs, dense (a pair that ends is replaced by the last), found by key through
     // _pairIndex.

@@ -91,6 +91,12 @@ void Rigidbody2D::SetFreezeRotation(bool freeze)
     _world->ApplyMass(*this);  // fixing rotation resets Box2D's mass
 }
 
+void Rigidbody2D::SetContinuous(bool continuous)
+{
+    _continuous = continuous;
+    if (_body != nullptr) _body->SetBullet(continuous);
+}
+
 void Rigidbody2D::SetMass(float kilograms)
 {
     if (!std::isfinite(kilograms) || kilograms <= 0.0f)

@@ -93,6 +93,14 @@ public:
     void WakeUp();
     void Sleep();
 
+    /// Continuous: a move of the transform made between physics steps is spread evenly over the steps left
+    /// in the frame instead of landing whole in the first, so that a fast body the game moves through its
+    /// transform meets everything on its way even when a frame holds several steps (a large frame time, a
+    /// slow frame). Box2D sweeps it as a bullet against solid bodies. Queries made between the steps find it
+    /// where its last step left it. Off unless set.
+    bool continuous() const { return _continuous; }
+    void SetContinuous(bool continuous);
+
     /// Body position (world x, y) and rotation (degrees) as the simulation has them.
     Vector2 position() const;
     float rotation() const;
@@ -131,6 +139,12 @@ private:
     // Place in the world's list of bodies to sync at the next sync.
     std::size_t _queuedAt = static_cast<std::size_t>(-1);
     bool _massDirty = true;
+    bool _continuous = false;
+    bool _gliding = false;       // on its way to _glideTarget over this frame's steps
+    bool _glideStarted = false;  // false: the first share is still to be taken, from _glideFrom
+    Vector2 _glideFrom;
+    Vector2 _glideTarget;
+    float _glideRadians = 0.0f;
     std::vector<Collider2D*> _colliders;
 };
 }  // namespace Engine

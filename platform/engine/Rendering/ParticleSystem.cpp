@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/GamePause.h"
 #include "engine/Random.h"
 #include "engine/Rendering/DrawList.h"
 #include "engine/Time.h"
@@ -30,6 +31,8 @@ void ParticleSystem::OnEnable()
 
 void ParticleSystem::Update()
 {
+    // Effects play on the battlefield: a game pause freezes them where they are.
+    if (GamePause::IsPaused()) return;
     Simulate(Time::deltaTime());
 }
 

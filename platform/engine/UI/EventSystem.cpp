@@ -1,9 +1,13 @@
 #include "engine/UI/EventSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "engine/GameObject.h"
 #include "engine/Input/Input.h"
+#include "engine/Runtime.h"
+#include "engine/Time.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
@@ -23,6 +27,55 @@ std::vector<EventSystem*>& Registry()
 float Cross(Vector2 a, Vector2 b, Vector2 p)
 {
     return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
+
+/// The fingers whose touches began over the UI, brought up to date once per frame of the live Runtime.
+struct UiTouches
+{
+    const Runtime* runtime = nullptr;
+    std::int64_t frame = -1;
+    std::array<int, 16> fingers{};
+    std::size_t count = 0;
+
+    bool Has(int finger) const
+    {
+        return std::find(fingers.begin(), fingers.begin() + count, finger) != fingers.begin() + count;
+    }
+    void Remove(int finger)
+    {
+        const auto end = fingers.begin() + count;
+        count = static_cast<std::size_t>(std::remove(fingers.begin(), end, finger) - fingers.begin());
+    }
+    void Add(int finger)
+    {
+        if (count < fingers.size()) fingers[count++] = finger;
+    }
+};
+
+UiTouches& UpdatedUiTouches()
+{
+    static UiTouches claims;
+    const Runtime* runtime = Runtime::Current();
+    if (claims.runtime == runtime && claims.frame == Time::frameCount()) return claims;
+    if (claims.runtime != runtime) claims.count = 0;
+    claims.runtime = runtime;
+    claims.frame = Time::frameCount();
+    const std::vector<Touch>& touches = Input::touches();
+    // A finger that is no longer down forgets its claim; a new press is claimed by what lies under it.
+    for (std::size_t i = claims.count; i-- > 0;)
+    {
+        const int finger = claims.fingers[i];
+        const bool down = std::any_of(touches.begin(), touches.end(),
+                                      [finger](const Touch& t) { return t.fingerId == finger; });
+        if (!down) claims.Remove(finger);
+    }
+    for (const Touch& touch : touches)
+    {
+        if (touch.phase != TouchPhase::Began) continue;
+        claims.Remove(touch.fingerId);
+        if (!EventSystem::RaycastAll(touch.position).empty()) claims.Add(touch.fingerId);
+    }
+    return claims;
 }
 
 /// Inside the convex quad (either winding), edges included.
@@ -90,6 +143,11 @@ Button* EventSystem::ButtonAt(Vector2 screenPoint)
     if (hits.empty()) return nullptr;
     Button* button = hits.front()->GetComponentInParent<Button>();
     return button != nullptr && button->IsInteractable() ? button : nullptr;
+}
+
+bool EventSystem::IsTouchOverUI(int fingerId)
+{
+    return UpdatedUiTouches().Has(fingerId);
 }
 
 void EventSystem::Update()

@@ -33,6 +33,12 @@ public:
     /// if it is interactable; nullptr otherwise.
     static Button* ButtonAt(Vector2 screenPoint);
 
+    /// True while the touch of fingerId is one that began over a graphic that takes touches (a button, a
+    /// popup's backdrop): such a touch belongs to the UI for its whole life, wherever it moves, and the game
+    /// under the UI must not act on it. Answers the same in every phase of the frame, whether or not this
+    /// frame's Update has run yet.
+    static bool IsTouchOverUI(int fingerId);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -21,5 +21,7 @@ struct TweenState
 
     /// Ends the tween and completes its awaiters; does nothing if it has ended already.
     void Finish();
+    /// Ends the tween short of its end: its awaiters are cancelled. Does nothing if it has ended already.
+    void Cancel();
 };
 }  // namespace Tweening::Detail

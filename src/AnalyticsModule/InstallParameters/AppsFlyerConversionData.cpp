@@ -38,12 +38,14 @@ AppsFlyerConversionData AppsFlyerConversionData::Load()
 void AppsFlyerConversionData::Populate(ObjectMap& map) const
 {
     if (m_keys.size() != m_values.size()) return;
+    // Set, not Add: these are stored, not ours, and a key that is already in the map must not stop the
+    // event (a repeat of a key of the record itself is folded when it is read).
     for (std::size_t i = 0; i < m_keys.size(); ++i)
     {
         if (m_values[i] == TrackEventCacheData::STRING_NULL_VALUE)
-            map.Add(m_keys[i], Value());
+            map.Set(m_keys[i], Value());
         else
-            map.Add(m_keys[i], m_values[i]);
+            map.Set(m_keys[i], m_values[i]);
     }
 }
 
@@ -63,5 +65,25 @@ void AppsFlyerConversionData::ReadJson(const nlohmann::ordered_json& json)
     JsonFields::ReadStringList(
         json, {"cachedConversionDataValues", "m_cachedConversionDataValues", "m_values"}, m_values);
     JsonFields::ReadBool(json, {"exists"}, exists);
+    FoldRepeatedKeys();
+}
+
+void AppsFlyerConversionData::FoldRepeatedKeys()
+{
+    if (m_keys.size() != m_values.size()) return;
+    for (std::size_t later = 1; later < m_keys.size(); ++later)
+    {
+        for (std::size_t earlier = 0; earlier < later; ++earlier)
+        {
+            if (m_keys[earlier] != m_keys[later]) continue;
+            AnalyticsDebug::LogWarning("Stored conversion data repeats the key '" + m_keys[later] +
+                                       "'; the later value is kept");
+            m_values[earlier] = std::move(m_values[later]);
+            m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(later));
+            m_values.erase(m_values.begin() + static_cast<std::ptrdiff_t>(later));
+            --later;
+            break;
+        }
+    }
 }
 }  // namespace Orvane::Analytics

@@ -23,13 +23,16 @@ public:
     /// Reads the player setting. Stored text that is not readable conversion data is logged and treated as
     /// none, so the simulated entries are used instead.
     static AppsFlyerConversionData Load();
-    /// Adds each key with its value (the module's null marker reads as absent); nothing when the two lists
-    /// do not pair up.
+    /// Adds each key with its value (the module's null marker reads as absent), replacing a value the map
+    /// already holds under that key; nothing when the two lists do not pair up.
     void Populate(ObjectMap& map) const;
 
     nlohmann::ordered_json ToJson() const;
-    /// Accepts the member names of the layouts that stored it. Throws JsonFields::ShapeError on a member
-    /// of the wrong type.
+    /// Accepts the member names of the layouts that stored it. A key stored more than once keeps its first
+    /// place and its last value (logged). Throws JsonFields::ShapeError on a member of the wrong type.
     void ReadJson(const nlohmann::ordered_json& json);
+
+private:
+    void FoldRepeatedKeys();
 };
 }  // namespace Orvane::Analytics

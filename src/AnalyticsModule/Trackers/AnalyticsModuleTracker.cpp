@@ -55,7 +55,14 @@ void AnalyticsModuleTracker::PauseSession()
 void AnalyticsModuleTracker::ResumeSession()
 {
     EndPreviousSessionIfAppropriate(false);
-    if (!userData().hasOpenSession) StartSession();
+    if (!userData().hasOpenSession)
+    {
+        StartSession();
+        return;
+    }
+    // The pause is over and has been accounted for: a run killed later without pausing again ends at its
+    // last event, not at this old pause.
+    logic().ClearPause();
 }
 
 void AnalyticsModuleTracker::UpdateTimeSpentInGame(float deltaTime)

@@ -10,6 +10,8 @@ AnalyticsModuleTrackerLogic::AnalyticsModuleTrackerLogic(AnalyticsUserData& user
 void AnalyticsModuleTrackerLogic::StartSession(const ITimeProvider& timeProvider)
 {
     m_userData.hasOpenSession = true;
+    // A pause of an earlier session is no moment of this one.
+    m_userData.hasPausedTime = false;
     const DateTime now = timeProvider.time();
     m_timeSpentInGameOnSessionStart = m_userData.timeSpentInGame;
     m_userData.sessionCount += 1;
@@ -47,7 +49,11 @@ void AnalyticsModuleTrackerLogic::UpdateTimeSpentInGame(float deltaTime)
 
 double AnalyticsModuleTrackerLogic::CalculateSessionTime(const ITimeProvider& timeProvider) const
 {
-    return timeProvider.time().SecondsSince(DateTime::FromPacked(m_userData.lastSessionDateTime));
+    // A session never ends before it started: a record stored with a pause older than its session (or a
+    // clock set back) gives 0, not a negative time.
+    const double seconds =
+        timeProvider.time().SecondsSince(DateTime::FromPacked(m_userData.lastSessionDateTime));
+    return seconds > 0.0 ? seconds : 0.0;
 }
 
 double AnalyticsModuleTrackerLogic::CalculatePauseTime(const ITimeProvider& timeProvider) const
@@ -64,6 +70,12 @@ void AnalyticsModuleTrackerLogic::PauseSession(const ITimeProvider& timeProvider
 {
     m_userData.pauseSessionDateTime = timeProvider.time().ToPacked();
     m_userData.hasPausedTime = true;
+    Save();
+}
+
+void AnalyticsModuleTrackerLogic::ClearPause()
+{
+    m_userData.hasPausedTime = false;
     Save();
 }
 

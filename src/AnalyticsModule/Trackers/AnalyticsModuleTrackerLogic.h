@@ -14,17 +14,20 @@ class AnalyticsModuleTrackerLogic
 public:
     explicit AnalyticsModuleTrackerLogic(AnalyticsUserData& userData);
 
-    /// Opens the session at the provider's time and updates the session and day counters.
+    /// Opens the session at the provider's time and updates the session and day counters; the session
+    /// starts with no pause.
     void StartSession(const ITimeProvider& timeProvider);
     /// Adds one frame (seconds) to the time spent in game.
     void UpdateTimeSpentInGame(float deltaTime);
-    /// Seconds from the session's start to the provider's time.
+    /// Seconds from the session's start to the provider's time; never below 0.
     double CalculateSessionTime(const ITimeProvider& timeProvider) const;
     /// Seconds from the last pause (or the last tracked event, before any pause) to the provider's time.
     double CalculatePauseTime(const ITimeProvider& timeProvider) const;
     /// The packed moment of the last pause, or of the last tracked event before any pause.
     std::int64_t GetLastPausedTime() const;
     void PauseSession(const ITimeProvider& timeProvider);
+    /// Forgets the last pause once the session has resumed from it, and saves the record.
+    void ClearPause();
     void EndSession();
     void Save();
 

@@ -55,7 +55,7 @@ public:
     bool hasOpenSession = false;
     /// When the latest event was tracked.
     std::int64_t lastSeen = 0;
-    /// Set at the first pause ever.
+    /// Set by a pause of the open session; cleared when that session resumes and when a session starts.
     bool hasPausedTime = false;
 
     void InitializeUserData() override;

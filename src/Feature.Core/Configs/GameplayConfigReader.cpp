@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "Feature.Core/Configs/GameplayConfigScriptable.h"
+#include "Feature.Core/Ecs/Helpers/MaxItemLevel.h"
 #include "engine/DataError.h"
+#include "engine/JsonReader.h"
 
 namespace Feature::Core
 {
@@ -19,31 +21,22 @@ namespace
 {
 using Json = nlohmann::json;
 
-/// Items go up to this level, so every by-level list needs this many entries.
-constexpr std::size_t MaxItemLevel = 3;
-
-std::string Got(const Json& value)
-{
-    return fmt::format(", got {}", value.type_name());
-}
-
 /// Reading context of one asset: where errors are reported.
 struct Source
 {
     const std::string& name;
+
+    Engine::PlainJsonReader At(const Json& value, const std::string& path) const
+    {
+        return {value, name, path};
+    }
 
     [[noreturn]] void Fail(const std::string& path, const std::string& expected) const
     {
         throw Engine::DataError(name, path, expected);
     }
 
-    void ExpectObject(const Json& value, const std::string& path) const
-    {
-        if (!value.is_object())
-        {
-            Fail(path, "expected an object" + Got(value));
-        }
-    }
+    void ExpectObject(const Json& value, const std::string& path) const { At(value, path).ExpectObject(); }
 
     /// Calls read(member, memberPath) when the object has the member; a member left out keeps its default.
     template <class F>
@@ -52,38 +45,15 @@ struct Source
         const auto it = object.find(name);
         if (it != object.end())
         {
-            read(*it, path + "." + name);
+            read(*it, Engine::PlainJsonReader::MemberPath(path, name));
         }
     }
 
-    float Float(const Json& value, const std::string& path) const
-    {
-        if (!value.is_number())
-        {
-            Fail(path, "expected a number" + Got(value));
-        }
-        const double number = value.get<double>();
-        if (std::fabs(number) > FLT_MAX)
-        {
-            Fail(path, fmt::format("expected a number within single precision, got {}", number));
-        }
-        return static_cast<float>(number);
-    }
+    float Float(const Json& value, const std::string& path) const { return At(value, path).Float(); }
 
     int32_t Int(const Json& value, const std::string& path) const
     {
-        if (!value.is_number_integer())
-        {
-            Fail(path, "expected an integer" + Got(value));
-        }
-        constexpr auto min = std::numeric_limits<int32_t>::min();
-        constexpr auto max = std::numeric_limits<int32_t>::max();
-        if (value.is_number_unsigned() ? value.get<uint64_t>() > static_cast<uint64_t>(max)
-                                       : (value.get<int64_t>() < min || value.get<int64_t>() > max))
-        {
-            Fail(path, fmt::format("expected a 32-bit integer, got {}", value.dump()));
-        }
-        return value.get<int32_t>();
+        return At(value, path).Integer<int32_t>();
     }
 
     /// Enumerations are stored as their numbers; only numbers of defined values are accepted.
@@ -111,16 +81,13 @@ struct Source
     template <class T, class F>
     void List(const Json& value, const std::string& path, std::vector<T>& list, F&& read) const
     {
-        if (!value.is_array())
-        {
-            Fail(path, "expected an array" + Got(value));
-        }
+        const std::size_t size = At(value, path).Size();
         list.clear();
-        list.reserve(value.size());
-        for (std::size_t i = 0; i < value.size(); ++i)
+        list.reserve(size);
+        for (std::size_t i = 0; i < size; ++i)
         {
             T item{};
-            read(value[i], fmt::format("{}[{}]", path, i), item);
+            read(value[i], Engine::PlainJsonReader::ElementPath(path, i), item);
             list.push_back(std::move(item));
         }
     }
@@ -204,6 +171,7 @@ void GameplayConfigReader::Read(const Json& value, const std::string& path, Gene
     KK_FIELD(value, path, runeAttackScale, c._runeAttackScale = source.Vector(v, p, c._runeAttackScale));
     KK_FIELD(value, path, runeDefenseScale, c._runeDefenseScale = source.Vector(v, p, c._runeDefenseScale));
     KK_FIELD(value, path, projectileLimitPosition, c._projectileLimitPosition = source.Float(v, p));
+    KK_FIELD(value, path, maxDefense, c._maxDefense = source.Float(v, p));
     source.Member(value, path, "swordWeapon", records(c._swordWeapon));
     source.Member(value, path, "axeWeapon", records(c._axeWeapon));
     source.Member(value, path, "bombWeapon", records(c._bombWeapon));

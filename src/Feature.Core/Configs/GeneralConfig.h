@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "Feature.Core/Configs/DropConfig.h"
@@ -67,6 +68,11 @@ public:
     Vector2 RuneDefenseScale() const { return _runeDefenseScale; }
     /// Projectiles whose height falls below this are destroyed.
     float ProjectileLimitPosition() const { return _projectileLimitPosition; }
+    /// Highest defence a unit's own modifiers can give (a fraction: 0.8 is 80 %). A defence of 1 blocks
+    /// every hit, so a cap below 1 keeps every game losable; the default is high enough to never cap.
+    float MaxDefense() const { return _maxDefense; }
+    /// The defence hits and the stat label use: the modifiers' total, capped at MaxDefense().
+    float EffectiveDefense(float defenseTotal) const { return std::min(defenseTotal, _maxDefense); }
     const std::vector<WeaponConfig>& SwordWeapon() const { return _swordWeapon; }
     const std::vector<WeaponConfig>& AxeWeapon() const { return _axeWeapon; }
     const std::vector<WeaponConfig>& BombWeapon() const { return _bombWeapon; }
@@ -110,6 +116,7 @@ private:
     Vector2 _runeAttackScale{1.0f, 1.0f};
     Vector2 _runeDefenseScale{1.0f, 1.0f};
     float _projectileLimitPosition = 0.0f;
+    float _maxDefense = 1.0e9f;
     std::vector<WeaponConfig> _swordWeapon;
     std::vector<WeaponConfig> _axeWeapon;
     std::vector<WeaponConfig> _bombWeapon;

@@ -6,6 +6,7 @@
 #include "Feature.Core/Configs/GeneralConfig.h"
 #include "Feature.Core/Configs/LevelData.h"
 #include "Feature.Core/Configs/PhysicsConfig.h"
+#include "Feature.Core/Ecs/Helpers/MaxItemLevel.h"
 
 namespace Engine
 {
@@ -74,7 +75,7 @@ public:
     {
     public:
         /// One template per item level: index level - 1.
-        using Levels = std::array<Engine::GameObject*, 3>;
+        using Levels = std::array<Engine::GameObject*, MaxItemLevel>;
         using Sprites = std::array<Engine::Sprite*, 2>;
 
         TemplatesData() = default;

@@ -55,6 +55,7 @@
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "ecs/WorldConfig.h"
+#include "engine/GamePause.h"
 #include "tasks/PlayerLoopTiming.h"
 #include "tasks/YieldAwaitable.h"
 
@@ -178,7 +179,7 @@ void EcsController::FillEcsGroups()
     logic.Add(std::make_unique<UnitStateSwitchSystem>());
     logic.Add(std::make_unique<ProjectileCollisionSystem>());
     logic.Add(std::make_unique<ExplosionSystem>());
-    logic.Add(std::make_unique<HitSystem>());
+    logic.Add(std::make_unique<HitSystem>(context));
     logic.Add(std::make_unique<DeathSystem>());
     logic.Add(std::make_unique<ItemDropSystem>(context));
     logic.Add(std::make_unique<WeaponSystem>(context));
@@ -202,7 +203,7 @@ void EcsController::FillEcsGroups()
     view.Add(std::make_unique<ViewOutOfScreenSystem>(context));
     view.Add(std::make_unique<UnitViewLifecycleSystem>(context));
     view.Add(std::make_unique<BackgroundViewSystem>(context));
-    view.Add(std::make_unique<StatViewSystem>());
+    view.Add(std::make_unique<StatViewSystem>(context));
     view.Add(std::make_unique<TransformApplySystem>());
     view.Add(std::make_unique<EffectViewSystem>(context));
     view.Add(std::make_unique<ViewDestroySystem>());
@@ -255,6 +256,11 @@ Tasks::Task<void> EcsController::RunOnUpdate(Tasks::CancellationToken token)
         {
             co_return;
         }
+        // Game time stands still in a pause: no pass runs, so no timer, drop or attack advances.
+        if (Engine::GamePause::IsPaused())
+        {
+            continue;
+        }
         _logicSystems->Run();
         _viewSystems->Run();
         viewSystemsRan.Invoke(*_levelWorld);
@@ -270,6 +276,10 @@ Tasks::Task<void> EcsController::RunOnFixedUpdate(Tasks::CancellationToken token
         if (token.IsCancellationRequested())
         {
             co_return;
+        }
+        if (Engine::GamePause::IsPaused())
+        {
+            continue;
         }
         _physicsSystems->Run();
     }

@@ -40,8 +40,8 @@ public:
     /// then view, physics and destroy. Nothing ticks yet.
     void Initialize();
     /// Starts both loops as forgotten tasks and returns at once; the first passes run at the next update
-    /// and the next fixed step. A failure in a system ends only the loop that ran it and goes to the task
-    /// library's handler of unobserved failures.
+    /// and the next fixed step. While Engine::GamePause holds, both loops skip their passes. A failure in a
+    /// system ends only the loop that ran it and goes to the task library's handler of unobserved failures.
     void StartSimulation();
     /// Requests both loops to end; they stop at their next check, a pass in progress completes.
     void StopSimulation();

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "Common/AssetProvider/AssetProviderFactory.h"
+#include "Common/Device/API/DeviceDataProvider.h"
 #include "Common/Disposable/DisposablesExtensions.h"
 #include "Common/Timer/Data/TimerInfo.h"
 #include "Common/Timer/TimerDisposable.h"
@@ -16,6 +18,7 @@
 #include "ServiceContext/AbstractContext.h"
 #include "engine/DataError.h"
 #include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Sprite.h"
 #include "tasks/WhenAll.h"
@@ -39,7 +42,8 @@ CoreGameplayController::CoreGameplayController(
     const Quillfen::ServiceContext::AbstractContext& abstractContext, CoreGameScreen* gameScreen)
     : _abstractContext(abstractContext),
       _gameScreen(gameScreen),
-      _timerHandler(abstractContext.GetShared<Common::Timer::TimerHandler>())
+      _timerHandler(abstractContext.GetShared<Common::Timer::TimerHandler>()),
+      _deviceDataProvider(abstractContext.GetShared<Common::Device::API::DeviceDataProvider>())
 {
 }
 
@@ -91,7 +95,7 @@ Tasks::Task<GameplayContext::TemplatesData::Levels> CoreGameplayController::Load
     std::string_view pattern, Tasks::CancellationToken token)
 {
     std::vector<Tasks::Task<Engine::GameObject*>> loads;
-    for (int level = 1; level <= 3; ++level)
+    for (int level = 1; level <= MaxItemLevel; ++level)
     {
         loads.push_back(LoadTemplate(KeyOf(pattern, level), token));
     }
@@ -152,23 +156,37 @@ Tasks::Task<void> CoreGameplayController::LoadConfig(Tasks::CancellationToken to
 
 void CoreGameplayController::ShowEndGamePopup()
 {
+    // The screen's counter holds the 0-based number of the wave the hero fell in: the waves completed.
+    int best = 0;
+    bool isNewBest = false;
+    if (_gameScreen != nullptr && _deviceDataProvider != nullptr)
+    {
+        isNewBest = _deviceDataProvider->SubmitScore(std::max(0, _gameScreen->WaveCount()));
+        best = _deviceDataProvider->Data().HighScore;
+        // A new best goes to disk now: a game closed or killed behind the popup keeps it.
+        if (isNewBest && Engine::PlayerPrefs::isOpen())
+        {
+            Engine::PlayerPrefs::Save();
+        }
+    }
     std::weak_ptr<bool> alive = _alive;
     const Common::Timer::Data::TimerInfo info(false, 0.0f, ShowEndGamePopupTimerDelay, nullptr,
-                                              [this, alive]
+                                              [this, alive, best, isNewBest]
                                               {
                                                   if (!alive.expired())
                                                   {
-                                                      OnShowEndGamePopupTimerEnd();
+                                                      OnShowEndGamePopupTimerEnd(best, isNewBest);
                                                   }
                                               });
     const Common::Timer::Data::TimerId id = _timerHandler->AddTimer(info);
     _disposables.Push(std::make_shared<Common::Timer::TimerDisposable>(*_timerHandler, id));
 }
 
-void CoreGameplayController::OnShowEndGamePopupTimerEnd()
+void CoreGameplayController::OnShowEndGamePopupTimerEnd(int best, bool isNewBest)
 {
     if (_gameScreen != nullptr)
     {
+        _gameScreen->SetBestScore(best, isNewBest);
         _gameScreen->ShowEndGamePopup();
     }
 }

@@ -21,6 +21,10 @@ namespace Common::Timer
 {
 class TimerHandler;
 }
+namespace Common::Device::API
+{
+class DeviceDataProvider;
+}
 
 namespace Feature::Core
 {
@@ -61,7 +65,9 @@ public:
     Tasks::Task<void> Initialize(Tasks::CancellationToken token);
     /// Starts the simulation.
     void Run();
-    /// Shows the end-of-game popup after ShowEndGamePopupTimerDelay, unless the session is disposed first.
+    /// Called in the frame the game ends: a number of completed waves above the stored best becomes the
+    /// new best and is saved at once (when the context has a device data provider). The end-of-game popup
+    /// shows it after ShowEndGamePopupTimerDelay, unless the session is disposed first.
     void ShowEndGamePopup();
     /// Releases the session newest first: popup timers, the camera, the simulation, the provider.
     void Dispose();
@@ -81,7 +87,7 @@ private:
     Tasks::Task<GameplayContext::TemplatesData::Levels> LoadLevels(std::string_view pattern,
                                                                    Tasks::CancellationToken token);
     Tasks::Task<Engine::GameObject*> LoadTemplate(std::string key, Tasks::CancellationToken token);
-    void OnShowEndGamePopupTimerEnd();
+    void OnShowEndGamePopupTimerEnd(int best, bool isNewBest);
 
     const Quillfen::ServiceContext::AbstractContext& _abstractContext;
     // Declared before the stack, so the simulation the stack holds never outlives the context it reads.
@@ -89,6 +95,7 @@ private:
     Quillfen::RuntimeStateMachine::API::States::DisposableStack _disposables;
     CoreGameScreen* _gameScreen;
     std::shared_ptr<Common::Timer::TimerHandler> _timerHandler;
+    std::shared_ptr<Common::Device::API::DeviceDataProvider> _deviceDataProvider;
     std::shared_ptr<Common::AssetProvider::IAssetProvider> _assetProvider;
     std::shared_ptr<EcsController> _ecsController;
     Engine::ObjectRef<Engine::Camera> _gameplayCamera;

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "engine/Assets/ComponentRegistry.h"
+#include "engine/GamePause.h"
+#include "engine/Input/Input.h"
 
 namespace Feature::Core
 {
@@ -22,6 +24,8 @@ CoreGameScreen::CoreGameScreen(const CoreGameScreen& other)
       _settingsButton(other._settingsButton),
       _closeSettingsPopupButton(other._closeSettingsPopupButton),
       _settingsPopup(other._settingsPopup),
+      _bestText(other._bestText),
+      _newBestText(other._newBestText),
       _waveCount(other._waveCount)
 {
     _textBuilder.reserve(TextBuilderCapacity);
@@ -38,6 +42,24 @@ void CoreGameScreen::Awake()
     if (Engine::Button* button = _closeSettingsPopupButton.Get(); button != nullptr)
     {
         _closeSettingsClickHandler = button->onClick.Add([this] { OnCloseSettingsPopupButtonClicked(); });
+    }
+}
+
+void CoreGameScreen::Update()
+{
+    if (!Engine::Input::escapePressed())
+    {
+        return;
+    }
+    // Escape is the way back: it closes the popup; over the game it opens it, but never on top of another
+    // popup that holds the game (the consent questions come first).
+    if (IsSettingsPopupOpen())
+    {
+        SetSettingsPopupOpen(false);
+    }
+    else if (Engine::GamePause::HeldCount(Engine::GamePause::Reason::ModalPopup) == 0)
+    {
+        SetSettingsPopupOpen(true);
     }
 }
 
@@ -89,20 +111,39 @@ void CoreGameScreen::HideEndGamePopup()
     }
 }
 
-void CoreGameScreen::OnSettingsButtonClicked()
+void CoreGameScreen::SetBestScore(int best, bool isNewBest)
+{
+    _textBuilder.clear();
+    fmt::format_to(std::back_inserter(_textBuilder), fmt::runtime(BestScoreFormat), best);
+    ShowBuilt(_bestText.Get());
+    if (Engine::GameObject* label = _newBestText.Get(); label != nullptr)
+    {
+        label->SetActive(isNewBest);
+    }
+}
+
+void CoreGameScreen::SetSettingsPopupOpen(bool open)
 {
     if (Engine::GameObject* popup = _settingsPopup.Get(); popup != nullptr)
     {
-        popup->SetActive(true);
+        popup->SetActive(open);
     }
+}
+
+bool CoreGameScreen::IsSettingsPopupOpen() const
+{
+    const Engine::GameObject* popup = _settingsPopup.Get();
+    return popup != nullptr && popup->activeSelf();
+}
+
+void CoreGameScreen::OnSettingsButtonClicked()
+{
+    SetSettingsPopupOpen(true);
 }
 
 void CoreGameScreen::OnCloseSettingsPopupButtonClicked()
 {
-    if (Engine::GameObject* popup = _settingsPopup.Get(); popup != nullptr)
-    {
-        popup->SetActive(false);
-    }
+    SetSettingsPopupOpen(false);
 }
 
 void CoreGameScreen::ShowBuilt(Engine::Text* text)
@@ -122,6 +163,8 @@ void CoreGameScreen::RemapReferences(const Engine::ObjectRemap& remap)
     _settingsButton = remap.Map(_settingsButton.Get());
     _closeSettingsPopupButton = remap.Map(_closeSettingsPopupButton.Get());
     _settingsPopup = remap.Map(_settingsPopup.Get());
+    _bestText = remap.Map(_bestText.Get());
+    _newBestText = remap.Map(_newBestText.Get());
 }
 
 void CoreGameScreen::RegisterComponentType()
@@ -133,6 +176,8 @@ void CoreGameScreen::RegisterComponentType()
         Field("completedWaveText", &CoreGameScreen::SetCompletedWaveText),
         Field("settingsButton", &CoreGameScreen::SetSettingsButton),
         Field("closeSettingsPopupButton", &CoreGameScreen::SetCloseSettingsPopupButton),
-        Field("settingsPopup", &CoreGameScreen::SetSettingsPopup));
+        Field("settingsPopup", &CoreGameScreen::SetSettingsPopup),
+        Field("bestText", &CoreGameScreen::SetBestText),
+        Field("newBestText", &CoreGameScreen::SetNewBestText));
 }
 }  // namespace Feature::Core

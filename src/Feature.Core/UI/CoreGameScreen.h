@@ -14,12 +14,16 @@
 namespace Feature::Core
 {
 /// The UI over the battlefield: the wave counter, the settings button with its popup and the end-of-game
-/// popup with the number of completed waves. The widgets are set in the screen's template.
+/// popup with the number of completed waves and the best score. The widgets are set in the screen's
+/// template. Escape opens and closes the settings popup; the popup pauses the game while it is open (its
+/// template carries the pause), and the end-of-game popup pauses nothing.
 class CoreGameScreen final : public Engine::Component
 {
 public:
     /// {0} is the wave number as the player counts, from 1.
     static constexpr const char* WaveCounterFormat = "Wave {0}";
+    /// {0} is the best number of completed waves.
+    static constexpr const char* BestScoreFormat = "Best {0}";
     /// Characters the text builder holds without growing.
     static constexpr std::size_t TextBuilderCapacity = 20;
 
@@ -34,6 +38,13 @@ public:
     /// fell in is the number of waves completed.
     void ShowEndGamePopup();
     void HideEndGamePopup();
+    /// What the end-of-game popup shows beside the completed waves: the best score, and "New best!" when
+    /// the game just ended beat the one stored before it.
+    void SetBestScore(int best, bool isNewBest);
+
+    /// Opens or closes the settings popup (its buttons and Escape do this).
+    void SetSettingsPopupOpen(bool open);
+    bool IsSettingsPopupOpen() const;
 
     int WaveCount() const { return _waveCount; }
 
@@ -41,6 +52,8 @@ public:
     Engine::CanvasGroup* EndGameGroup() const { return _endGameGroup.Get(); }
     Engine::Text* CompletedWaveText() const { return _completedWaveText.Get(); }
     Engine::GameObject* SettingsPopup() const { return _settingsPopup.Get(); }
+    Engine::Text* BestText() const { return _bestText.Get(); }
+    Engine::GameObject* NewBestText() const { return _newBestText.Get(); }
 
     void SetWaveText(Engine::Text* text) { _waveText = text; }
     void SetEndGameGroup(Engine::CanvasGroup* group) { _endGameGroup = group; }
@@ -48,16 +61,20 @@ public:
     void SetSettingsButton(Engine::Button* button) { _settingsButton = button; }
     void SetCloseSettingsPopupButton(Engine::Button* button) { _closeSettingsPopupButton = button; }
     void SetSettingsPopup(Engine::GameObject* popup) { _settingsPopup = popup; }
+    void SetBestText(Engine::Text* text) { _bestText = text; }
+    void SetNewBestText(Engine::GameObject* label) { _newBestText = label; }
 
     void RemapReferences(const Engine::ObjectRemap& remap) override;
 
     /// Makes "CoreGameScreen" available to templates, with references inside the template: "waveText",
     /// "completedWaveText" (Text), "endGameGroup" (CanvasGroup), "settingsButton",
-    /// "closeSettingsPopupButton" (Button) and "settingsPopup" (the popup's object).
+    /// "closeSettingsPopupButton" (Button), "settingsPopup" (the popup's object), "bestText" (Text) and
+    /// "newBestText" (the object shown for a new best).
     static void RegisterComponentType();
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -72,6 +89,8 @@ private:
     Engine::ObjectRef<Engine::Button> _settingsButton;
     Engine::ObjectRef<Engine::Button> _closeSettingsPopupButton;
     Engine::ObjectRef<Engine::GameObject> _settingsPopup;
+    Engine::ObjectRef<Engine::Text> _bestText;
+    Engine::ObjectRef<Engine::GameObject> _newBestText;
     std::string _textBuilder;
     int _waveCount = 0;
     Engine::Event<>::HandlerId _settingsClickHandler = 0;

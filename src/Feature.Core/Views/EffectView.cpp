@@ -5,7 +5,9 @@
 #include "engine/Assets/ComponentRegistry.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/GamePause.h"
 #include "engine/Rendering/ParticleSystem.h"
+#include "engine/Time.h"
 
 namespace Feature::Core
 {
@@ -30,7 +32,24 @@ void EffectView::Play()
         Engine::Object::Destroy(object);
         return;
     }
-    particles->Play();
-    Engine::Object::Destroy(object, particles->main().duration);
+    // The layers below the root may play on their own when they wake, which happens before anyone could
+    // place the effect: restarting them here drops those bursts, so every layer starts at the same place.
+    for (Engine::ParticleSystem* layer : object->GetComponentsInChildren<Engine::ParticleSystem>())
+    {
+        layer->Play();
+    }
+    _remaining = particles->main().duration;
+    _counting = true;
+}
+
+void EffectView::Update()
+{
+    if (!_counting || Engine::GamePause::IsPaused()) return;
+    _remaining -= Engine::Time::deltaTime();
+    if (_remaining <= 0.0f)
+    {
+        _counting = false;
+        Engine::Object::Destroy(gameObject());
+    }
 }
 }  // namespace Feature::Core

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadErrorCase{"FractionForInteger", [](json& a) { a["config"]["hero"]["hp"] = 1.5; }, "",
                       "config.hero.hp", "expected an integer, got number"},
         LoadErrorCase{"IntegerBeyond32Bits", [](json& a) { a["config"]["hero"]["hp"] = 4294967296LL; }, "",
-                      "config.hero.hp", "expected a 32-bit integer, got 4294967296"},
+                      "config.hero.hp", "expected an integer in [-2147483648, 2147483647], got 4294967296"},
         LoadErrorCase{"NullForNumber", [](json& a) { a["config"]["spawnDelay"] = nullptr; }, "",
                       "config.spawnDelay", "expected a number, got null"},
         LoadErrorCase{"VectorAsArray",

@@ -26,6 +26,7 @@ protected:
     void SetUp() override
     {
         ViewSystemFixture::SetUp();
+        EditConfig(Config());
         stats = &AddSystem<StatViewSystem>();
         Init();
         Engine::GameObject* object = Engine::GameObject::Create("backpack");
@@ -41,6 +42,8 @@ protected:
         hero = World().NewEntity();
         Add<Hero>(hero);
     }
+
+    virtual void EditConfig(nlohmann::json&) {}
 
     void AddWeapon(int owner, int damage)
     {
@@ -113,6 +116,20 @@ TEST_F(StatViewSystemTest, WithoutAHeroTheLabelsKeepTheLastGamesNumbers)
     RunFrames(1);
     EXPECT_EQ(stats->GetHeroIndex(), -1);
     EXPECT_EQ(attack->text(), "9");
+}
+
+class CappedDefenseStatTest : public StatViewSystemTest
+{
+protected:
+    void EditConfig(nlohmann::json& config) override { config["maxDefense"] = 0.8; }
+};
+
+// The plate shows the defence hits use, not the modifiers' sum.
+TEST_F(CappedDefenseStatTest, TheDefenceLabelStopsAtTheCap)
+{
+    AddModifier(ModifierType::Defense, hero, 114);
+    RunFrames(1);
+    EXPECT_EQ(defense->text(), "80");
 }
 
 TEST(StatValues, HalvesGoToTheEvenNeighbour)

@@ -83,6 +83,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, HitSystemCaseTest,
                                            HitCase{10, 0, 10, 0},       // the exact remainder
                                            HitCase{2000000000, -100, 5, 0}));  // huge results do not overflow
 
+struct CapCase
+{
+    int defense;  ///< hundredths, on the target itself
+    int expectedHp;
+};
+
+void PrintTo(const CapCase& c, std::ostream* os)
+{
+    *os << "defence " << c.defense;
+}
+
+// A defence of 100 % or more would make a unit immortal; the configured cap keeps a part of every hit.
+class HitSystemCapTest : public Testing::SystemFixture, public ::testing::WithParamInterface<CapCase>
+{
+protected:
+    void SetUp() override
+    {
+        SystemFixture::SetUp();
+        Config()["maxDefense"] = 0.8;
+        AddSystem<HitSystem>();
+        Init();
+    }
+};
+
+TEST_P(HitSystemCapTest, DefenceAboveTheCapCountsAsTheCap)
+{
+    const int unit = NewEntity();
+    Add(unit, Unit{UnitType::Hero, 100, 100, 0.5f, 1.0f, UnitState::Move});
+    Add(NewEntity(), Modifier{ModifierType::Defense, UnitType::Hero, unit, -1, GetParam().defense});
+    Add(NewEntity(), HitIntent{unit, 10});
+
+    RunFrame();
+
+    EXPECT_EQ(Get<Unit>(unit).Hp, GetParam().expectedHp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HitSystemCapTest,
+                         ::testing::Values(CapCase{150, 98},    // capped: 10 × (1 - 0.8) = 2
+                                           CapCase{100, 98},    // immune without the cap
+                                           CapCase{50, 95},     // below the cap: unchanged
+                                           CapCase{-50, 85}));  // a negative defence is not raised
+
 TEST_F(HitSystemTest, OnlyTheTargetsOwnDefenceModifiersCount)
 {
     const int unit = MakeUnit(100);

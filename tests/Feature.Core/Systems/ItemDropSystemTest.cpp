@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -126,6 +127,32 @@ TEST_F(ItemDropSystemTest, TheRollPicksTheEntryWhoseRangeFromTheTopHoldsIt)
         }
         EXPECT_EQ(rollsSeen.size(), c.byRoll.size()) << "every roll came up";
     }
+}
+
+// Weights past 2^31 in sum: each entry still wins in proportion to its weight.
+TEST_F(ItemDropSystemTest, WeightsThatAddUpPastTheIntRangeKeepTheirChances)
+{
+    constexpr int heaviest = std::numeric_limits<int>::max();
+    Config()["enemyElite"] = {
+        {"dropItems",
+         DropTable({{ItemType::Axe, heaviest}, {ItemType::Sword, heaviest}, {ItemType::Bomb, 1}})}};
+    AddSystem<ItemDropSystem>();
+    Init();
+
+    std::map<ItemType, int> drops;
+    constexpr int rolls = 400;
+    for (int i = 0; i < rolls; ++i)
+    {
+        const int before = Count<ItemDrop>();
+        MakeIntent(ItemDropIntent{EnemyType::Elite, Vector2()});
+        RunFrame();
+        ASSERT_EQ(Count<ItemDrop>(), before + 1);
+        ++drops[Get<ItemDrop>(Last<ItemDrop>()).Type];
+    }
+    // Half and half (a binomial spread of 10 either side); the bomb's one in 2^32 never comes up.
+    EXPECT_NEAR(drops[ItemType::Axe], rolls / 2, 40);
+    EXPECT_NEAR(drops[ItemType::Sword], rolls / 2, 40);
+    EXPECT_EQ(drops[ItemType::Bomb], 0);
 }
 
 TEST_F(ItemDropSystemTest, EachEnemyKindRollsItsOwnTable)

@@ -217,8 +217,16 @@ TEST_F(ProjectileSystemTest, AimLeadsAWalkingTargetAndNeverDividesByZero)
         float targetVelocity;
         float expectedX;  ///< with start (0, 0) and the target at (3, 4), 5 away
     };
-    for (const Case c : {Case{1.0f, 0.0f, 5.0f}, Case{3.0f, -2.0f, 3.0f}, Case{2.0f, 2.0f, 5.0f},
-                         Case{2.0f, 4.0f, 5.0f}, Case{0.0f, 0.0f, 5.0f}})
+    // A gap that closes very slowly still leads by the formula (far ahead, but finite).
+    constexpr float slow = 0.999995f;
+    const float slowLead = 5.0f / (1.0f - slow);
+    for (const Case c : {Case{1.0f, 0.0f, 5.0f}, Case{3.0f, -2.0f, 3.0f}, Case{1.0f, slow, slowLead},
+                         Case{-2.0f, -4.0f, -5.0f},
+                         // No point ahead: the straight distance in the direction of flight.
+                         Case{2.0f, 2.0f, 5.0f}, Case{2.0f, 4.0f, 5.0f}, Case{-2.0f, 0.0f, -5.0f},
+                         Case{-2.0f, -2.0f, -5.0f}, Case{0.0f, 0.0f, 5.0f}, Case{0.0f, 3.0f, 5.0f},
+                         // The quotient overflows.
+                         Case{1e-38f, 0.0f, 5.0f}})
     {
         SCOPED_TRACE(testing::Message() << c.velocity << " vs " << c.targetVelocity);
         const Vector2 aim =

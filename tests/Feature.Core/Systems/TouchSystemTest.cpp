@@ -36,6 +36,10 @@
 #include "engine/Physics/EdgeCollider2D.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Transform.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/RectTransform.h"
 
 namespace Feature::Core
 {
@@ -159,9 +163,32 @@ protected:
         RunFrame();
     }
 
+    /// A screen-space rectangle over the world square centred on `world`, one unit wide, that takes
+    /// touches: a button, or with `button` false a panel such as a popup's backdrop.
+    void MakeUiOver(Vector2 world, bool button)
+    {
+        if (_canvas == nullptr)
+        {
+            _canvas = Engine::GameObject::Create("Canvas");
+            _canvas->AddComponent<Engine::RectTransform>();
+            _canvas->AddComponent<Engine::Canvas>();
+        }
+        Engine::GameObject* widget = Engine::GameObject::Create("Widget", _canvas->transform());
+        auto* rect = widget->AddComponent<Engine::RectTransform>();
+        const Engine::Vector2 centre = Pixel(world) - Engine::Vector2(540.0f, 960.0f);
+        rect->SetAnchoredPosition(centre);
+        rect->SetSizeDelta({192.0f, 192.0f});
+        widget->AddComponent<Engine::Image>();
+        if (button)
+        {
+            widget->AddComponent<Engine::Button>();
+        }
+    }
+
     int _hero = -1;
     int _backpack = -1;
     float _defense = 0.0f;
+    Engine::GameObject* _canvas = nullptr;
 };
 
 TEST_F(TouchSystemTest, PressingAnItemStartsADragWhoseTwinFollowsTheFinger)
@@ -354,6 +381,32 @@ TEST_F(TouchSystemTest, ADragWhoseItemIsGoingEndsWithoutThrowOrMerge)
     }
 }
 
+// A touch that begins on the UI belongs to it for its whole life: the game beneath neither drags, merges nor
+// shakes, wherever the finger goes afterwards.
+TEST_F(TouchSystemTest, ATouchThatBeginsOverTheUiNeverReachesTheGame)
+{
+    StartGame();
+    MakeItem(ItemType::Sword, 1, {-1.0f, -1.0f});
+    MakeItem(ItemType::Sword, 1, {1.0f, -1.0f});
+    MakeUiOver({-1.0f, -1.0f}, /*button=*/true);  // a button over an item
+    MakeUiOver({0.0f, 0.5f}, /*button=*/false);   // a backdrop over empty room in the backpack
+
+    for (const Vector2 start : {Vector2(-1.0f, -1.0f), Vector2(0.0f, 0.5f)})
+    {
+        SCOPED_TRACE(start.x);
+        Press(start);
+        EXPECT_EQ(Count<ItemTwin>(), 0);
+        EXPECT_FALSE(Has<BackpackShakeIntent>(_backpack));
+        MoveFinger({1.0f, -1.0f});
+        Release({1.0f, -1.0f});
+        EXPECT_EQ(Count<ItemMergeIntent>() + Count<ItemThrowIntent>(), 0);
+    }
+
+    // Beside the UI the same press plays as always.
+    Press({0.0f, -1.5f});
+    EXPECT_TRUE(Has<BackpackShakeIntent>(_backpack));
+}
+
 class TouchAfterTheEndTest : public TouchSystemTest
 {
 protected:
@@ -404,6 +457,20 @@ TEST_F(TouchAfterTheEndTest, OnlyAFingerLiftedMoreThanASecondAfterTheEndAsksForA
             World().DelEntity(Single<GameResetIntent>());
         }
     }
+}
+
+// The end-of-game popup lets taps through, but a tap on a button (the settings) is the button's.
+TEST_F(TouchAfterTheEndTest, ATapOnAButtonAsksForNoNewGame)
+{
+    EndedGame(2.0f);
+    MakeUiOver({1.0f, 3.0f}, /*button=*/true);
+    Press({1.0f, 3.0f});
+    Release({1.0f, 3.0f});
+    EXPECT_EQ(Count<GameResetIntent>(), 0);
+
+    Press({-1.0f, 3.0f});
+    Release({-1.0f, 3.0f});
+    EXPECT_EQ(Count<GameResetIntent>(), 1);
 }
 
 // A second finger lifted in the frame in which the new game starts (the new hero only appears later in that

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "Feature.Core/Ecs/Components/DestroyIntent.h"
+#include "Feature.Core/Ecs/Components/ItemTwin.h"
 #include "Feature.Core/Ecs/Components/Viewable.h"
+#include "Feature.Core/Ecs/Systems/View/ItemHideSystem.h"
 #include "Feature.Core/Ecs/Systems/View/ViewDestroySystem.h"
 #include "Feature.Core/Support/ViewFixture.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectRef.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/SpriteRenderer.h"
 
 namespace Feature::Core
 {
@@ -79,6 +82,31 @@ TEST_F(ViewOutOfScreenSystemTest, AViewThatLeavesTheScreenGoesWithItsEntityInThe
     EXPECT_FALSE(World().IsEntityAlive(gone));
     EXPECT_FALSE(World().IsEntityAlive(alreadyMarked));
     EXPECT_NE(ObjectOf(staying), nullptr);
+}
+// A finger dragged far off the screen takes the twin with it; the drag still ends in the release frame with
+// the item seen again.
+TEST_F(ViewOutOfScreenSystemTest, ATwinDraggedOffScreenStaysUntilTheReleaseShowsItsItem)
+{
+    AddView<ItemHideSystem>();
+    AddView<ViewOutOfScreenSystem>();
+    AddView<ViewDestroySystem>();
+    Start();
+    const int item = MakeViewAtScreen(540.0f, 300.0f);
+    auto* itemSprite = ObjectOf(item)->AddComponent<Engine::SpriteRenderer>();
+    const int twin = MakeViewAtScreen(-3000.0f, 960.0f);
+    Add(twin, ItemTwin{item});
+    auto* twinSprite = ObjectOf(twin)->AddComponent<Engine::SpriteRenderer>();
+
+    RunFrames(3);
+    ASSERT_TRUE(World().IsEntityAlive(twin));
+    EXPECT_FALSE(Has<DestroyIntent>(twin));
+    EXPECT_FALSE(itemSprite->enabled()) << "hidden while dragged";
+    EXPECT_TRUE(twinSprite->enabled());
+
+    MarkDestroyed(twin);  // the release
+    RunFrames(1);
+    EXPECT_TRUE(itemSprite->enabled());
+    EXPECT_FALSE(World().IsEntityAlive(twin));
 }
 }  // namespace
 }  // namespace Feature::Core

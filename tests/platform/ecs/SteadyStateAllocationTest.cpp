@@ -1,105 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCounter.h"
 #include "ecs/World.h"
-
-// Every allocation of this test program goes through these; they are counted only while a test asks.
-namespace
-{
-bool g_counting = false;
-long g_allocations = 0;
-
-void* Allocate(std::size_t size)
-{
-    if (g_counting)
-    {
-        ++g_allocations;
-    }
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-    {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment)
-{
-    if (g_counting)
-    {
-        ++g_allocations;
-    }
-    const auto align = static_cast<std::size_t>(alignment);
-    if (void* memory = std::aligned_alloc(align, (size + align - 1) / align * align))
-    {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-// Counts the allocations made while it lives.
-class AllocationCounter
-{
-public:
-    AllocationCounter()
-    {
-        g_allocations = 0;
-        g_counting = true;
-    }
-    ~AllocationCounter() { g_counting = false; }
-    long Count() const { return g_allocations; }
-};
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    return Allocate(size);
-}
-void* operator new[](std::size_t size)
-{
-    return Allocate(size);
-}
-void* operator new(std::size_t size, std::align_val_t alignment)
-{
-    return AllocateAligned(size, alignment);
-}
-void* operator new[](std::size_t size, std::align_val_t alignment)
-{
-    return AllocateAligned(size, alignment);
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::align_val_t) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void* memory, std::align_val_t) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace
 {
@@ -203,14 +105,10 @@ TEST(SteadyState, AFrameAfterWarmUpAllocatesNothing)
     simulation.Frame();
     ASSERT_EQ(world.GetEntitiesCount(), 0);
 
-    long allocations = 0;
-    {
-        AllocationCounter counter;
-        simulation.Frame();
-        simulation.Frame();
-        allocations = counter.Count();
-    }
-    EXPECT_EQ(allocations, 0);
+    Diagnostics::AllocationCounter::Start();
+    simulation.Frame();
+    simulation.Frame();
+    EXPECT_EQ(Diagnostics::AllocationCounter::Stop(), 0u);
     EXPECT_EQ(world.GetEntitiesCount(), 0);
 }
 
@@ -219,8 +117,8 @@ TEST(SteadyState, CounterSeesTheWarmUpFrame)
 {
     Ecs::World world;
     Simulation simulation(world);
-    AllocationCounter counter;
+    Diagnostics::AllocationCounter::Start();
     simulation.Frame();
-    EXPECT_GT(counter.Count(), 0);
+    EXPECT_GT(Diagnostics::AllocationCounter::Stop(), 0u);
 }
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -43,6 +44,30 @@ TEST(RandomTest, IntegerRangeExcludesTheUpperEndAndCoversTheRest)
         ++seen[static_cast<std::size_t>(v - 2)];
     }
     for (int count : seen) EXPECT_GT(count, 800);
+}
+
+// A range wider than 32 bits reaches both halves; a narrower one draws the same values as Range(int, int),
+// so a seed's sequence does not depend on which one a caller uses.
+TEST(RandomTest, WideIntegerRangeCoversItAllAndNarrowOnesMatchTheIntRange)
+{
+    constexpr std::int64_t wide = std::int64_t{1} << 40;
+    Engine::Random::InitState(7);
+    int upperHalf = 0;
+    for (int i = 0; i < 400; ++i)
+    {
+        const std::int64_t v = Engine::Random::Range64(-wide, wide);
+        ASSERT_GE(v, -wide);
+        ASSERT_LT(v, wide);
+        upperHalf += v >= 0 ? 1 : 0;
+    }
+    EXPECT_NEAR(upperHalf, 200, 40);
+    EXPECT_EQ(Engine::Random::Range64(INT64_MIN, INT64_MIN), INT64_MIN);
+
+    std::vector<int> narrow;
+    Engine::Random::InitState(11);
+    for (int i = 0; i < 50; ++i) narrow.push_back(Engine::Random::Range(-3, 1000));
+    Engine::Random::InitState(11);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(Engine::Random::Range64(-3, 1000), narrow[i]) << i;
 }
 
 struct DegenerateCase

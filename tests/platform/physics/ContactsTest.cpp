@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "PhysicsFixture.h"
 
 using namespace Engine;
@@ -84,3 +85,35 @@ TEST_F(PhysicsTest, ListenerMayDestroyOrDisableInsideItsCallback)
     EXPECT_LT(faller->transform()->position().y, -5.0f);
     EXPECT_EQ(Physics2D::Current()->bodyCount(), 2);
 }
+
+namespace
+{
+/// A 0.1-wide projectile that the game moves 1.5 units past a 0.2-wide trigger in one frame of five physics
+/// steps: moved whole in the first step it lands beyond the trigger; spread over the steps it passes through.
+class FastMove : public PhysicsTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(FastMove, AContinuousBodyMeetsWhatLiesOnItsWayInAFrameOfSeveralSteps)
+{
+    const bool continuous = GetParam();
+    Engine::GameObject* wall = Object("Wall", {0.75f, 0.0f});
+    Box(wall, {0.2f, 2.0f})->SetIsTrigger(true);
+    Engine::Rigidbody2D* arrow = DynamicBox("Arrow", {0.0f, 0.0f}, {0.1f, 0.1f});
+    arrow->SetGravityScale(0.0f);
+    arrow->SetContinuous(continuous);
+    auto* log = arrow->gameObject()->AddComponent<ContactLog>();
+    runtime().Frame(0.02f);
+    arrow->transform()->SetPosition({1.5f, 0.0f, 0.0f});
+    runtime().Frame(0.1f);
+    ASSERT_EQ(runtime().lastFixedStepCount(), 5);
+    const bool met = std::find(log->calls.begin(), log->calls.end(), "TriggerEnter:Wall") != log->calls.end();
+    EXPECT_EQ(met, continuous);
+    // Wherever it went on the way, the frame ends with the body where the game put it.
+    EXPECT_FLOAT_EQ(arrow->position().x, 1.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Body, FastMove, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info)
+                         { return info.param ? "Continuous" : "Discrete"; });
+}  // namespace

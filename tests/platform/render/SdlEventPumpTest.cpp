@@ -92,6 +92,37 @@ TEST_F(SdlEventPumpTest, LeftButtonIsFingerZeroWithRowsCountedFromTheBottom)
     RunFrames(1);
     EXPECT_TRUE(Engine::Application::isQuitRequested());
 }
+TEST_F(SdlEventPumpTest, ADragPastTheWindowsEdgeStaysOnTheScreen)
+{
+    Engine::SdlEventPump pump(&runtime());
+    ASSERT_EQ(Engine::Screen::width(), 1080);
+    ASSERT_EQ(Engine::Screen::height(), 1920);
+    ASSERT_EQ(Engine::Input::touchCount(), 0);
+    PushButton(SDL_MOUSEBUTTONDOWN, 540, 960);
+    RunFrames(1);
+    ASSERT_EQ(Engine::Input::GetTouch(0).phase, Engine::TouchPhase::Began);
+    struct Case
+    {
+        int x, y;  // SDL window coordinates, rows from the top
+        Engine::Vector2 touch;
+    };
+    const Case cases[] = {
+        {-400, 960, {0.0f, 960.0f}},
+        {5000, -30, {1080.0f, 1920.0f}},
+        {300, 4000, {300.0f, 0.0f}},
+    };
+    for (const Case& c : cases)
+    {
+        PushMotion(c.x, c.y);
+        RunFrames(1);
+        EXPECT_EQ(Engine::Input::GetTouch(0).position, c.touch) << c.x << ", " << c.y;
+    }
+    PushButton(SDL_MOUSEBUTTONUP, -10, 2500);
+    RunFrames(1);
+    EXPECT_EQ(Engine::Input::GetTouch(0).phase, Engine::TouchPhase::Ended);
+    EXPECT_EQ(Engine::Input::GetTouch(0).position, Engine::Vector2(0.0f, 0.0f));
+}
+
 TEST_F(SdlEventPumpTest, FingersAreTouchesNumberedInTheOrderTheyWentDown)
 {
     Engine::SdlEventPump pump(&runtime());

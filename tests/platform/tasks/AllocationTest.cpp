@@ -1,34 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCounter.h"
 #include "platform/tasks/TasksFixture.h"
-
-// Counts global allocations while `counting` is set, to prove a steady frame of yielding loops allocates
-// nothing.
-namespace
-{
-bool counting = false;
-std::size_t allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 using namespace Tasks;
 
@@ -58,12 +31,9 @@ TEST_F(AllocationTest, ASteadyFrameOfYieldingLoopsAllocatesNothing)
     auto pendingDelay = Delay(60'000, source.Token());
     Frame();  // warm up
 
-    allocations = 0;
-    counting = true;
+    Diagnostics::AllocationCounter::Start();
     for (int i = 0; i < 100; ++i) Frame();
-    counting = false;
-
-    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(Diagnostics::AllocationCounter::Stop(), 0u);
     EXPECT_EQ(ticks, 150 * 101);
     source.Cancel();
     Frame();

@@ -75,10 +75,13 @@ TEST_F(TweenTest, AStepPastTheEndSetsExactlyTo)
     EXPECT_FALSE(tween.IsActive());
 }
 
-TEST_F(TweenTest, KillStopsWhereItStandsOrJumpsToTheEndAndCompletesTheAwaiter)
+// Killed where it stands, the tween has not finished: what waits for its end is cancelled. Killed to its
+// end, it has.
+TEST_F(TweenTest, KillStopsWhereItStandsAndCancelsTheAwaiterOrJumpsToTheEndAndCompletesIt)
 {
     for (bool complete : {false, true})
     {
+        SCOPED_TRACE(complete);
         values.clear();
         Tween tween = To(Record(), 0.0f, 1.0f, 1.0f);
         auto awaited = tween.ToTask();
@@ -86,7 +89,7 @@ TEST_F(TweenTest, KillStopsWhereItStandsOrJumpsToTheEndAndCompletesTheAwaiter)
         tween.Kill(complete);
         EXPECT_FALSE(tween.IsActive());
         EXPECT_TRUE(awaited.IsCompleted());
-        EXPECT_FALSE(awaited.IsFaulted());
+        EXPECT_EQ(awaited.IsCanceled(), !complete);
         EXPECT_EQ(values.back(), complete ? 1.0f : 0.5f);
         const std::size_t seen = values.size();
         TweenRunner::Update(0.5f);
@@ -144,7 +147,7 @@ TEST_F(TweenTest, AFailingSetterStopsTheTweenAndFailsItsTask)
     EXPECT_THROW(task.GetResult(), std::runtime_error);
 }
 
-TEST_F(TweenTest, ClearEndsEveryTweenAndReleasesItsAwaiters)
+TEST_F(TweenTest, ClearEndsEveryTweenAndCancelsItsAwaiters)
 {
     Tween a = To(Record(), 0.0f, 1.0f, 1.0f);
     auto task = a.ToTask();
@@ -152,7 +155,7 @@ TEST_F(TweenTest, ClearEndsEveryTweenAndReleasesItsAwaiters)
     EXPECT_EQ(TweenRunner::ActiveCount(), 2u);
     TweenRunner::Clear();
     EXPECT_EQ(TweenRunner::ActiveCount(), 0u);
-    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(task.IsCanceled());
     EXPECT_EQ(values, (std::vector<float>{0.0f, 0.0f})) << "no end values are set";
 }
 

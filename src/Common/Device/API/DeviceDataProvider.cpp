@@ -47,6 +47,17 @@ void DeviceDataProvider::Save() const
     Engine::PlayerPrefs::SetString(ScorePrefsKey, ToJson(_data));
 }
 
+bool DeviceDataProvider::SubmitScore(std::int32_t score)
+{
+    if (score <= _data.HighScore)
+    {
+        return false;
+    }
+    _data.HighScore = score;
+    Save();
+    return true;
+}
+
 std::string DeviceDataProvider::ToJson(const Data::DeviceData& data)
 {
     nlohmann::ordered_json json;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ public:
 
     /// Stores the JSON of Data under "HighScore" (committed with the settings' next save).
     void Save() const;
+
+    /// A finished game's score: when it beats Data's best score it becomes the best and is stored (Save),
+    /// and the result is true. Otherwise nothing changes, not even a damaged stored text.
+    bool SubmitScore(std::int32_t score);
 
     const Data::DeviceData& Data() const { return _data; }
 

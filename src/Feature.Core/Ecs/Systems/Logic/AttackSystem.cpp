@@ -12,6 +12,7 @@
 #include "Feature.Core/Ecs/Components/Weapon.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
 #include "Feature.Core/Ecs/Helpers/ModifierHelper.h"
+#include "Feature.Core/Ecs/Helpers/OneFrameEntity.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 
@@ -46,11 +47,10 @@ void AttackSystem::Run(Ecs::SystemGroup&)
             case WeaponType::Crossbow:
             case WeaponType::EnemyRange:
             {
-                const int launch = _world->NewEntity();
-                ProjectileLaunchIntent& projectile = _projectileLaunchIntentPool->Add(launch);
+                ProjectileLaunchIntent& projectile =
+                    OneFrameEntity::Add(*_world, *_destroyIntentPool, *_projectileLaunchIntentPool);
                 projectile.WeaponIndex = attack.WeaponIndex;
                 projectile.TargetIndex = attack.TargetIndex;
-                _destroyIntentPool->Add(launch);
                 break;
             }
             case WeaponType::EnemyMelee:
@@ -59,11 +59,9 @@ void AttackSystem::Run(Ecs::SystemGroup&)
                 // applied to the weapon's damage at spawn.
                 const float total =
                     ModifierHelper::GetTotal(*_world, ModifierType::Attack, UnitType::Any, weapon.OwnerIndex);
-                const int hit = _world->NewEntity();
-                HitIntent& hitIntent = _hitIntentPool->Add(hit);
+                HitIntent& hitIntent = OneFrameEntity::Add(*_world, *_destroyIntentPool, *_hitIntentPool);
                 hitIntent.TargetIndex = attack.TargetIndex;
                 hitIntent.Damage = ModifierHelper::Scale(weapon.Damage, total);
-                _destroyIntentPool->Add(hit);
                 break;
             }
             default:

@@ -8,6 +8,7 @@
 #include "Feature.Core/Ecs/Components/ItemRemoveEvent.h"
 #include "Feature.Core/Ecs/Components/Viewable.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/OneFrameEntity.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "engine/GameObject.h"
@@ -69,9 +70,7 @@ void BackpackLimitSystem::Run(Ecs::SystemGroup&)
         if (over.Elapsed >= config.TimeToItemsRemove())
         {
             _destroyIntentPool->Add(item);
-            const int event = _world->NewEntity();
-            _destroyIntentPool->Add(event);
-            _itemRemoveEventPool->Add(event).ItemIndex = item;
+            OneFrameEntity::Add(*_world, *_destroyIntentPool, *_itemRemoveEventPool).ItemIndex = item;
         }
         else if (over.Elapsed >= config.TimeToItemsFlash())
         {

@@ -8,6 +8,7 @@
 #include "Feature.Core/Ecs/Components/Transform.h"
 #include "Feature.Core/Ecs/Components/Unit.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/OneFrameEntity.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 
@@ -41,16 +42,12 @@ void DeathSystem::Run(Ecs::SystemGroup&)
 
         if (type == UnitType::Hero)
         {
-            const int end = _world->NewEntity();
-            _destroyIntentPool->Add(end);
-            _gameEndEventPool->Add(end);
+            OneFrameEntity::Add(*_world, *_destroyIntentPool, *_gameEndEventPool);
             PlayEffect(EffectType::HeroDeath, position);
         }
         else if (type == UnitType::Enemy)
         {
-            const int drop = _world->NewEntity();
-            _destroyIntentPool->Add(drop);
-            ItemDropIntent& intent = _itemDropIntentPool->Add(drop);
+            ItemDropIntent& intent = OneFrameEntity::Add(*_world, *_destroyIntentPool, *_itemDropIntentPool);
             intent.EnemyType = _enemyPool->Get(entity).Type;
             intent.Position = position;
             PlayEffect(EffectType::EnemyDeath, position);
@@ -60,9 +57,7 @@ void DeathSystem::Run(Ecs::SystemGroup&)
 
 void DeathSystem::PlayEffect(EffectType type, Vector2 position)
 {
-    const int effect = _world->NewEntity();
-    _destroyIntentPool->Add(effect);
-    EffectPlayIntent& play = _effectPlayIntentPool->Add(effect);
+    EffectPlayIntent& play = OneFrameEntity::Add(*_world, *_destroyIntentPool, *_effectPlayIntentPool);
     play.EffectType = type;
     play.Position = position;
 }

@@ -6,6 +6,7 @@
 #include "Feature.Core/Ecs/Components/Unit.h"
 #include "Feature.Core/Ecs/Components/Weapon.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/OneFrameEntity.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "engine/Time.h"
@@ -54,11 +55,9 @@ void EnemyAttackSystem::Run(Ecs::SystemGroup&)
         }
 
         weapon.Delay = weapon.AttackRate;
-        const int intent = _world->NewEntity();
-        AttackIntent& attack = _attackIntentPool->Add(intent);
+        AttackIntent& attack = OneFrameEntity::Add(*_world, *_destroyIntentPool, *_attackIntentPool);
         attack.WeaponIndex = weaponEntity;
         attack.TargetIndex = hero;
-        _destroyIntentPool->Add(intent);
     }
 }
 }  // namespace Feature::Core

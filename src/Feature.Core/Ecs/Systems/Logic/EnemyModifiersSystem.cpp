@@ -9,6 +9,7 @@
 #include "Feature.Core/Ecs/Components/ModifierRemoveIntent.h"
 #include "Feature.Core/Ecs/EcsWorldConstants.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/OneFrameEntity.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 
@@ -38,9 +39,8 @@ void EnemyModifiersSystem::Run(Ecs::SystemGroup&)
     {
         for (const ModifierConfig& config : modifiers)
         {
-            const int entity = _world->NewEntity();
-            _destroyIntentPool->Add(entity);
-            ModifierAddIntent& intent = _modifierAddIntentPool->Add(entity);
+            ModifierAddIntent& intent =
+                OneFrameEntity::Add(*_world, *_destroyIntentPool, *_modifierAddIntentPool);
             // The configuration's modifier kinds are numbered like the simulation's.
             intent.Type = static_cast<ModifierType>(static_cast<int>(config.Type()));
             intent.UnitType = UnitType::Enemy;
@@ -53,9 +53,8 @@ void EnemyModifiersSystem::Run(Ecs::SystemGroup&)
 
 void EnemyModifiersSystem::DestroyAllModifiers()
 {
-    const int entity = _world->NewEntity();
-    _destroyIntentPool->Add(entity);
-    ModifierRemoveIntent& intent = _modifierRemoveIntentPool->Add(entity);
+    ModifierRemoveIntent& intent =
+        OneFrameEntity::Add(*_world, *_destroyIntentPool, *_modifierRemoveIntentPool);
     intent.UnitType = UnitType::Enemy;
     intent.UnitIndex = EcsWorldConstants::InvalidIndex;
     intent.ItemIndex = EcsWorldConstants::InvalidIndex;

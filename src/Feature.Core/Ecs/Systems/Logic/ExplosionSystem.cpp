@@ -7,6 +7,7 @@
 #include "Feature.Core/Ecs/Components/Transform.h"
 #include "Feature.Core/Ecs/Components/Unit.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/OneFrameEntity.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 
@@ -36,16 +37,12 @@ void ExplosionSystem::Run(Ecs::SystemGroup&)
             {
                 continue;
             }
-            const int hit = _world->NewEntity();
-            _destroyIntentPool->Add(hit);
-            HitIntent& hitIntent = _hitIntentPool->Add(hit);
+            HitIntent& hitIntent = OneFrameEntity::Add(*_world, *_destroyIntentPool, *_hitIntentPool);
             hitIntent.TargetIndex = unit;
             hitIntent.Damage = explosion.Damage;
         }
 
-        const int effect = _world->NewEntity();
-        _destroyIntentPool->Add(effect);
-        EffectPlayIntent& play = _effectPlayIntentPool->Add(effect);
+        EffectPlayIntent& play = OneFrameEntity::Add(*_world, *_destroyIntentPool, *_effectPlayIntentPool);
         play.EffectType = EffectType::Explosion;
         play.Position = explosion.Position;
     }

@@ -6,6 +6,7 @@
 #include "Feature.Core/Ecs/Components/Modifier.h"
 #include "Feature.Core/Ecs/EcsWorldConstants.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/OneFrameEntity.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 
@@ -25,9 +26,7 @@ void GameResetSystem::Run(Ecs::SystemGroup&)
 {
     for (const int intent : *_gameResetIntentFilter)
     {
-        const int reset = _world->NewEntity();
-        _destroyIntentPool->Add(reset);
-        _gameResetEventPool->Add(reset);
+        OneFrameEntity::Add(*_world, *_destroyIntentPool, *_gameResetEventPool);
         _destroyIntentPool->Add(intent);
         DeleteItemModifiers();
     }

@@ -9,6 +9,7 @@
 #include "Feature.Core/Ecs/Components/Weapon.h"
 #include "Feature.Core/Ecs/EcsWorldConstants.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/OneFrameEntity.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "engine/Random.h"
@@ -76,11 +77,9 @@ void HeroAttackSystem::Run(Ecs::SystemGroup&)
         }
 
         weapon.Delay = weapon.AttackRate + Engine::Random::Range(-AttackJitter, AttackJitter);
-        const int intent = _world->NewEntity();
-        AttackIntent& attack = _attackIntentPool->Add(intent);
+        AttackIntent& attack = OneFrameEntity::Add(*_world, *_destroyIntentPool, *_attackIntentPool);
         attack.WeaponIndex = weaponEntity;
         attack.TargetIndex = target;
-        _destroyIntentPool->Add(intent);
     }
 }
 

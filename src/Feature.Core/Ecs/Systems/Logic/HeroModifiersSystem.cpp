@@ -7,6 +7,7 @@
 #include "Feature.Core/Ecs/Components/ModifierAddIntent.h"
 #include "Feature.Core/Ecs/EcsWorldConstants.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/OneFrameEntity.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 
@@ -29,9 +30,8 @@ void HeroModifiersSystem::Run(Ecs::SystemGroup&)
     {
         for (const ModifierConfig& config : modifiers)
         {
-            const int entity = _world->NewEntity();
-            _destroyIntentPool->Add(entity);
-            ModifierAddIntent& intent = _modifierAddIntentPool->Add(entity);
+            ModifierAddIntent& intent =
+                OneFrameEntity::Add(*_world, *_destroyIntentPool, *_modifierAddIntentPool);
             // The configuration's modifier kinds are numbered like the simulation's.
             intent.Type = static_cast<ModifierType>(static_cast<int>(config.Type()));
             intent.UnitType = UnitType::Hero;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Feature.Core/Configs/GeneralConfig.h"
+#include "Feature.Core/Context/GameplayContext.h"
 #include "Feature.Core/Ecs/Components/HitIntent.h"
 #include "Feature.Core/Ecs/Components/Unit.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
@@ -12,6 +14,8 @@
 
 namespace Feature::Core
 {
+HitSystem::HitSystem(const GameplayContext& context) : _context(context) {}
+
 void HitSystem::Init(Ecs::SystemGroup& systems)
 {
     _world = systems.GetWorld(EcsWorldNames::LevelWorld);
@@ -27,6 +31,7 @@ float HitSystem::DealtDamage(int damage, float defenseTotal)
 
 void HitSystem::Run(Ecs::SystemGroup&)
 {
+    const GeneralConfig& config = _context.Configs.GeneralConfig();
     for (const int entity : *_hitFilter)
     {
         const HitIntent hit = _hitIntentPool->Get(entity);
@@ -34,8 +39,8 @@ void HitSystem::Run(Ecs::SystemGroup&)
         {
             continue;
         }
-        const float defense =
-            ModifierHelper::GetTotal(*_world, ModifierType::Defense, UnitType::Any, hit.TargetIndex);
+        const float defense = config.EffectiveDefense(
+            ModifierHelper::GetTotal(*_world, ModifierType::Defense, UnitType::Any, hit.TargetIndex));
         const float dealt = DealtDamage(hit.Damage, defense);
         // Compared in float so that a huge dealt value never has to fit an int.
         Unit& unit = _unitPool->Get(hit.TargetIndex);

@@ -12,15 +12,19 @@ class Pool;
 
 namespace Feature::Core
 {
+class GameplayContext;
 struct HitIntent;
 struct Unit;
 
 /// Applies the frame's hits in order: each lowers its target's hit points by its damage reduced by the
-/// target's own defence modifiers. Modifiers recorded for every unit of a kind do not reduce hits. A hit
-/// deals at least 0 and never takes hit points below 0; a hit on a unit that is gone is dropped.
+/// target's own defence modifiers, capped at GeneralConfig::MaxDefense(). Modifiers recorded for every unit
+/// of a kind do not reduce hits. A hit deals at least 0 and never takes hit points below 0; a hit on a unit
+/// that is gone is dropped.
 class HitSystem final : public Ecs::ISystem
 {
 public:
+    explicit HitSystem(const GameplayContext& context);
+
     void Init(Ecs::SystemGroup& systems) override;
     void Run(Ecs::SystemGroup& systems) override;
 
@@ -29,6 +33,7 @@ public:
     static float DealtDamage(int damage, float defenseTotal);
 
 private:
+    const GameplayContext& _context;
     Ecs::World* _world = nullptr;
     Ecs::Filter* _hitFilter = nullptr;
     Ecs::Pool<HitIntent>* _hitIntentPool = nullptr;

@@ -9,6 +9,7 @@
 #include "Feature.Core/Ecs/Components/ItemSpawnIntent.h"
 #include "Feature.Core/Ecs/Components/Transform.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/OneFrameEntity.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "engine/Time.h"
@@ -53,15 +54,12 @@ void ItemDropRemoveSystem::Run(Ecs::SystemGroup&)
         const ItemType type = _itemDropPool->Get(drop).Type;
         const Vector2 position = _transformPool->Get(drop).Position;
 
-        const int spawn = _world->NewEntity();
-        _destroyIntentPool->Add(spawn);
-        ItemSpawnIntent& spawnIntent = _itemSpawnIntentPool->Add(spawn);
+        ItemSpawnIntent& spawnIntent =
+            OneFrameEntity::Add(*_world, *_destroyIntentPool, *_itemSpawnIntentPool);
         spawnIntent.Type = type;
         spawnIntent.Level = 1;
 
-        const int effect = _world->NewEntity();
-        _destroyIntentPool->Add(effect);
-        EffectPlayIntent& play = _effectPlayIntentPool->Add(effect);
+        EffectPlayIntent& play = OneFrameEntity::Add(*_world, *_destroyIntentPool, *_effectPlayIntentPool);
         play.EffectType = EffectType::DustPoof;
         play.Position = position;
 

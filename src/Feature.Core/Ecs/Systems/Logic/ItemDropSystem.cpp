@@ -1,6 +1,7 @@
 #include "Feature.Core/Ecs/Helpers/EnemyConfigs.h"
 #include "Feature.Core/Ecs/Systems/Logic/ItemDropSystem.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -83,7 +84,9 @@ void ItemDropSystem::CreateDrop(ItemType type, Vector2 position)
 ItemType ItemDropSystem::GetItemType(EnemyType enemyType) const
 {
     const std::vector<DropConfig>& table = GetDropConfig(enemyType);
-    int total = 0;
+    // Summed in 64 bits: each weight is a 32-bit int and a table may add up past 2^31, where an int sum
+    // would wrap and hand every roll to one entry.
+    std::int64_t total = 0;
     for (const DropConfig& entry : table)
     {
         total += entry.Weight();
@@ -91,7 +94,7 @@ ItemType ItemDropSystem::GetItemType(EnemyType enemyType) const
 
     // The ranges are handed out from the top: the first entry owns [total - w1, total), the next the range
     // below it, and so on. A table whose weights add up to 0 always yields its first entry.
-    const int roll = Engine::Random::Range(0, total);
+    const std::int64_t roll = Engine::Random::Range64(0, total);
     for (const DropConfig& entry : table)
     {
         total -= entry.Weight();

@@ -7,6 +7,7 @@
 #include "Feature.Core/Ecs/Components/ItemRemoveEvent.h"
 #include "Feature.Core/Ecs/Components/ItemUpgradeIntent.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/OneFrameEntity.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 
@@ -55,21 +56,16 @@ void ItemMergeSystem::Run(Ecs::SystemGroup&)
             continue;
         }
 
-        const int upgrade = _world->NewEntity();
-        _destroyIntentPool->Add(upgrade);
-        ItemUpgradeIntent& upgradeIntent = _itemUpgradeIntentPool->Add(upgrade);
+        ItemUpgradeIntent& upgradeIntent =
+            OneFrameEntity::Add(*_world, *_destroyIntentPool, *_itemUpgradeIntentPool);
         upgradeIntent.ItemIndex = destination;
         upgradeIntent.NewLevel = dragged.Level + 1;
 
         _destroyIntentPool->Add(source);
 
-        const int removed = _world->NewEntity();
-        _destroyIntentPool->Add(removed);
-        _itemRemoveEventPool->Add(removed).ItemIndex = source;
+        OneFrameEntity::Add(*_world, *_destroyIntentPool, *_itemRemoveEventPool).ItemIndex = source;
 
-        const int effect = _world->NewEntity();
-        _destroyIntentPool->Add(effect);
-        EffectPlayIntent& play = _effectPlayIntentPool->Add(effect);
+        EffectPlayIntent& play = OneFrameEntity::Add(*_world, *_destroyIntentPool, *_effectPlayIntentPool);
         play.EffectType = EffectType::Merge;
         play.Position = intent.Position;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Feature.Core/Ecs/Helpers/MaxItemLevel.h"
 #include "ecs/ISystem.h"
 
 namespace Ecs
@@ -26,7 +27,7 @@ class ItemMergeSystem final : public Ecs::ISystem
 {
 public:
     /// Highest item level; an item at this level (or above) takes no more merges.
-    static constexpr int MaxLevel = 3;
+    static constexpr int MaxLevel = MaxItemLevel;
 
     void Init(Ecs::SystemGroup& systems) override;
     void Run(Ecs::SystemGroup& systems) override;

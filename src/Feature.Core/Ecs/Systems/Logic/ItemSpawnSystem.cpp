@@ -6,6 +6,7 @@
 #include "Feature.Core/Ecs/Components/ItemSpawnEvent.h"
 #include "Feature.Core/Ecs/Components/ItemSpawnIntent.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/OneFrameEntity.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 
@@ -44,9 +45,7 @@ void ItemSpawnSystem::Run(Ecs::SystemGroup&)
         created.Type = request.Type;
         created.Level = request.Level;
 
-        const int event = _world->NewEntity();
-        _destroyIntentPool->Add(event);
-        _itemSpawnEventPool->Add(event).ItemIndex = item;
+        OneFrameEntity::Add(*_world, *_destroyIntentPool, *_itemSpawnEventPool).ItemIndex = item;
     }
 }
 }  // namespace Feature::Core

@@ -5,6 +5,7 @@
 #include "Feature.Core/Ecs/Components/ItemThrowIntent.h"
 #include "Feature.Core/Ecs/Components/ItemTwin.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/OneFrameEntity.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 
@@ -29,9 +30,8 @@ void ItemThrowSystem::Run(Ecs::SystemGroup&)
         {
             continue;
         }
-        const int event = _world->NewEntity();
-        _destroyIntentPool->Add(event);
-        _itemRemoveEventPool->Add(event).ItemIndex = _itemTwinPool->Get(twin).OriginalEntity;
+        OneFrameEntity::Add(*_world, *_destroyIntentPool, *_itemRemoveEventPool).ItemIndex =
+            _itemTwinPool->Get(twin).OriginalEntity;
     }
 }
 }  // namespace Feature::Core

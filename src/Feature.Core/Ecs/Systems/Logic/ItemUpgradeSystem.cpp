@@ -5,6 +5,7 @@
 #include "Feature.Core/Ecs/Components/ItemUpgradeEvent.h"
 #include "Feature.Core/Ecs/Components/ItemUpgradeIntent.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/OneFrameEntity.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 
@@ -31,9 +32,8 @@ void ItemUpgradeSystem::Run(Ecs::SystemGroup&)
         }
         _itemPool->Get(intent.ItemIndex).Level = intent.NewLevel;
 
-        const int event = _world->NewEntity();
-        _destroyIntentPool->Add(event);
-        _itemUpgradeEventPool->Add(event).ItemIndex = intent.ItemIndex;
+        OneFrameEntity::Add(*_world, *_destroyIntentPool, *_itemUpgradeEventPool).ItemIndex =
+            intent.ItemIndex;
     }
 }
 }  // namespace Feature::Core

@@ -17,6 +17,8 @@
 #include "Feature.Core/Ecs/Components/ModifierRemoveIntent.h"
 #include "Feature.Core/Ecs/EcsWorldConstants.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/ItemKinds.h"
+#include "Feature.Core/Ecs/Helpers/OneFrameEntity.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 
@@ -94,9 +96,8 @@ void ModifierSystem::RemoveItemModifiers(int itemIndex)
         {
             continue;
         }
-        const int request = _world->NewEntity();
-        _destroyIntentPool->Add(request);
-        ModifierRemoveIntent& intent = _modifierRemoveIntentPool->Add(request);
+        ModifierRemoveIntent& intent =
+            OneFrameEntity::Add(*_world, *_destroyIntentPool, *_modifierRemoveIntentPool);
         intent.UnitType = UnitType::Any;
         intent.UnitIndex = hero;
         intent.ItemIndex = itemIndex;
@@ -119,9 +120,8 @@ void ModifierSystem::AddItemModifiers(int itemIndex)
     const int hero = GetHeroIndex();
     for (const ModifierConfig& config : GetModifierConfigs(item.Type, item.Level))
     {
-        const int request = _world->NewEntity();
-        _destroyIntentPool->Add(request);
-        ModifierAddIntent& intent = _modifierAddIntentPool->Add(request);
+        ModifierAddIntent& intent =
+            OneFrameEntity::Add(*_world, *_destroyIntentPool, *_modifierAddIntentPool);
         // The configuration's modifier kinds are numbered like the simulation's.
         intent.Type = static_cast<ModifierType>(static_cast<int>(config.Type()));
         intent.UnitType = UnitType::Hero;
@@ -162,30 +162,14 @@ bool ModifierSystem::IsModifier(ItemType itemType)
 
 const std::vector<ModifierConfig>& ModifierSystem::GetModifierConfigs(ItemType itemType, int level) const
 {
-    const GeneralConfig& config = _context.Configs.GeneralConfig();
-    const std::vector<ItemModifierConfig>* levels = nullptr;
-    switch (itemType)
+    const auto levels = ItemKinds::Of(itemType).ModifierLevels;
+    if (levels == nullptr)
     {
-        case ItemType::Shield:
-            levels = &config.ShieldModifier();
-            break;
-        case ItemType::RuneAttack:
-            levels = &config.RuneAttackModifier();
-            break;
-        case ItemType::RuneDefense:
-            levels = &config.RuneDefenseModifier();
-            break;
-        default:
-            throw std::out_of_range("itemType: ItemType " + std::to_string(static_cast<int>(itemType)) +
-                                    " grants no modifiers");
+        throw std::out_of_range("itemType: ItemType " + std::to_string(static_cast<int>(itemType)) +
+                                " grants no modifiers");
     }
-    if (level < 1 || level > static_cast<int>(levels->size()))
-    {
-        throw std::out_of_range("level: no modifier configuration for ItemType " +
-                                std::to_string(static_cast<int>(itemType)) + " at level " +
-                                std::to_string(level));
-    }
-    return (*levels)[static_cast<std::size_t>(level - 1)].Modifiers();
+    return ItemKinds::AtLevel((_context.Configs.GeneralConfig().*levels)(), level, "modifier configuration")
+        .Modifiers();
 }
 
 int ModifierSystem::GetHeroIndex() const

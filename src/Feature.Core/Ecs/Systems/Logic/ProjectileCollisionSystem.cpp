@@ -9,6 +9,7 @@
 #include "Feature.Core/Ecs/Components/Transform.h"
 #include "Feature.Core/Ecs/Components/Unit.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/OneFrameEntity.h"
 #include "Feature.Core/Ecs/Helpers/ProjectileHelper.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
@@ -59,8 +60,7 @@ void ProjectileCollisionSystem::Process(int projectile, int target)
         return;
     }
 
-    const int hit = _world->NewEntity();
-    _destroyIntentPool->Add(hit);
+    const int hit = OneFrameEntity::New(*_world, *_destroyIntentPool);
     if (ProjectileHelper::IsExplosive(flying.Type))
     {
         ExplosionIntent& explosion = _explosionIntentPool->Add(hit);

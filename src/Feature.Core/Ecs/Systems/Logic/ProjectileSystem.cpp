@@ -136,13 +136,24 @@ Vector2 ProjectileSystem::GetAimPoint(Vector2 start, Vector2 targetPosition, flo
                                       float targetVelocity)
 {
     const float distance = Vector2::Distance(start, targetPosition);
+    // Where a shot of horizontal speed v meets a target walking at vt, with the straight distance as the
+    // gap: d / (v - vt) * v ahead of the start. That point is used whenever it exists, is finite and lies
+    // ahead in the direction of flight (or at the start, for a zero gap).
     const float closingSpeed = velocity - targetVelocity;
-    // The lead needs the gap to shrink in the direction of flight. Without that (a target as fast as the
-    // projectile, or faster, the same way) there is no meeting point, and the aim is where a standing target
-    // would be met: the straight distance ahead, which also keeps clear of a division by zero.
-    const bool closesIn =
-        velocity > 0.0f ? closingSpeed > DirectionThreshold : closingSpeed < -DirectionThreshold;
-    const float ahead = closesIn ? distance / closingSpeed * velocity : distance;
+    if (closingSpeed != 0.0f)
+    {
+        const float lead = distance / closingSpeed * velocity;
+        const bool ahead = velocity > 0.0f ? lead >= 0.0f : velocity < 0.0f && lead <= 0.0f;
+        if (std::isfinite(lead) && ahead)
+        {
+            return {start.x + lead, targetPosition.y};
+        }
+    }
+    // Otherwise there is no such point: v == vt, a shot that does not move, a quotient that overflows, or a
+    // point behind the start (the target as fast or faster the same way, which the shot never meets). The aim
+    // is then where a standing target would be met: the straight distance ahead in the direction of flight,
+    // so the arc still goes forward and stays finite.
+    const float ahead = velocity < 0.0f ? -distance : distance;
     return {start.x + ahead, targetPosition.y};
 }
 

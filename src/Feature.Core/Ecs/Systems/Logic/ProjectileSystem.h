@@ -40,8 +40,8 @@ public:
 
     /// Where a projectile launched from `start` with signed horizontal speed `velocity` aims at a target at
     /// `targetPosition` walking with horizontal speed `targetVelocity`: ahead by the time the projectile
-    /// needs to close the straight distance, at the target's height. A projectile that cannot close in on
-    /// its target (the target as fast or faster in the same direction) aims as if the target stood still.
+    /// needs to close the straight distance, at the target's height. Where that point does not exist, is not
+    /// finite or lies behind the start, the shot aims the straight distance ahead in its own direction.
     static Vector2 GetAimPoint(Vector2 start, Vector2 targetPosition, float velocity, float targetVelocity);
     /// Height of the arc from `start` to `target` at horizontal position `x`: two parabola halves meeting at
     /// the top, half the start-to-target distance above the start, over the middle.

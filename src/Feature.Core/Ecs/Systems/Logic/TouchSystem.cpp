@@ -9,8 +9,8 @@
 #include "Feature.Core/Ecs/Components/GameResetEvent.h"
 #include "Feature.Core/Ecs/Components/GameResetIntent.h"
 #include "Feature.Core/Ecs/Components/Hero.h"
-#include "Feature.Core/Ecs/Components/ItemMergeIntent.h"
 #include "Feature.Core/Ecs/Components/Item.h"
+#include "Feature.Core/Ecs/Components/ItemMergeIntent.h"
 #include "Feature.Core/Ecs/Components/ItemThrowIntent.h"
 #include "Feature.Core/Ecs/Components/ItemTwin.h"
 #include "Feature.Core/Ecs/Components/Movable.h"
@@ -18,6 +18,7 @@
 #include "Feature.Core/Ecs/Components/Viewable.h"
 #include "Feature.Core/Ecs/EcsWorldConstants.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/OneFrameEntity.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "engine/GameObject.h"
@@ -27,6 +28,7 @@
 #include "engine/Physics/Physics2D.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Transform.h"
+#include "engine/UI/EventSystem.h"
 
 namespace Feature::Core
 {
@@ -64,6 +66,12 @@ void TouchSystem::Run(Ecs::SystemGroup&)
     }
     const Engine::Touch touch = Engine::Input::GetTouch(0);
     const Vector2 position = touch.position;
+    // A touch that began on a button or a popup's backdrop is the UI's: it never drags, merges, shakes the
+    // backpack or starts a new game.
+    if (Engine::EventSystem::IsTouchOverUI(touch.fingerId))
+    {
+        return;
+    }
 
     if (IsGameEnded())
     {
@@ -205,9 +213,7 @@ void TouchSystem::Merge(int twinEntityIndex, int destinationEntityIndex)
     }
     // The twin's place is where the finger was last frame: this frame's move has not been applied yet.
     const Vector2 position = _transformPool->Get(twinEntityIndex).Position;
-    const int entity = _world->NewEntity();
-    _destroyIntentPool->Add(entity);
-    ItemMergeIntent& intent = _itemMergeIntentPool->Add(entity);
+    ItemMergeIntent& intent = OneFrameEntity::Add(*_world, *_destroyIntentPool, *_itemMergeIntentPool);
     intent.SourceEntity = source;
     intent.DestinationEntity = destinationEntityIndex;
     intent.Position = position;
@@ -215,9 +221,7 @@ void TouchSystem::Merge(int twinEntityIndex, int destinationEntityIndex)
 
 void TouchSystem::Throw(int twinEntityIndex)
 {
-    const int entity = _world->NewEntity();
-    _destroyIntentPool->Add(entity);
-    _itemThrowIntentPool->Add(entity).TwinItemIndex = twinEntityIndex;
+    OneFrameEntity::Add(*_world, *_destroyIntentPool, *_itemThrowIntentPool).TwinItemIndex = twinEntityIndex;
 }
 
 int TouchSystem::GetTouchedEntity(Vector2 screenPosition)

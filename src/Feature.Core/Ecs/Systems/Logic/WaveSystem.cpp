@@ -19,6 +19,7 @@
 #include "Feature.Core/Ecs/Components/WaveCompleteEvent.h"
 #include "Feature.Core/Ecs/EcsWorldConstants.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/OneFrameEntity.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "engine/Time.h"
@@ -100,9 +101,7 @@ void WaveSystem::RunWave(int waveEntity)
     // All groups are out: the wave is over even if its last enemies still live.
     if (wave.GroupNumber >= static_cast<int>(groups.size()))
     {
-        const int event = _world->NewEntity();
-        _waveCompleteEventPool->Add(event);
-        _destroyIntentPool->Add(event);
+        OneFrameEntity::Add(*_world, *_destroyIntentPool, *_waveCompleteEventPool);
         _destroyIntentPool->Add(waveEntity);
         return;
     }
@@ -125,9 +124,7 @@ void WaveSystem::SpawnGroup(const GroupConfig& group)
     const auto type = static_cast<EnemyType>(static_cast<int>(group.Type()));
     for (int i = 0; i < group.Amount(); ++i)
     {
-        const int intent = _world->NewEntity();
-        _enemySpawnIntentPool->Add(intent).Type = type;
-        _destroyIntentPool->Add(intent);
+        OneFrameEntity::Add(*_world, *_destroyIntentPool, *_enemySpawnIntentPool).Type = type;
     }
 }
 
@@ -144,9 +141,7 @@ void WaveSystem::CreateNextWave()
 
     if (number != 0 && number % GetWaveCount() == 0)
     {
-        const int event = _world->NewEntity();
-        _loopCompleteEventPool->Add(event);
-        _destroyIntentPool->Add(event);
+        OneFrameEntity::Add(*_world, *_destroyIntentPool, *_loopCompleteEventPool);
     }
 }
 

@@ -18,6 +18,8 @@
 #include "Feature.Core/Ecs/Components/WeaponUpgradeIntent.h"
 #include "Feature.Core/Ecs/EcsWorldConstants.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/ItemKinds.h"
+#include "Feature.Core/Ecs/Helpers/OneFrameEntity.h"
 #include "Feature.Core/Ecs/Helpers/TypeMappings.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
@@ -31,9 +33,7 @@ namespace
 template <class T>
 void MakeItemIntent(Ecs::World& world, Ecs::Pool<T>& pool, Ecs::Pool<DestroyIntent>& destroyPool, int item)
 {
-    const int entity = world.NewEntity();
-    pool.Add(entity).ItemIndex = item;
-    destroyPool.Add(entity);
+    OneFrameEntity::Add(world, destroyPool, pool).ItemIndex = item;
 }
 }  // namespace
 
@@ -180,33 +180,9 @@ int WeaponSystem::FindWeaponOfItem(int item)
 
 const WeaponConfig& WeaponSystem::GetWeaponConfig(WeaponType type, int level) const
 {
-    const auto& levels = GetWeaponLevels(type);
-    if (level < 1 || level > static_cast<int>(levels.size()))
-    {
-        throw std::out_of_range("level: no weapon configuration for WeaponType " +
-                                std::to_string(static_cast<int>(type)) + " at level " +
-                                std::to_string(level));
-    }
-    return levels[static_cast<std::size_t>(level - 1)];
-}
-
-const std::vector<WeaponConfig>& WeaponSystem::GetWeaponLevels(WeaponType type) const
-{
     const GeneralConfig& config = _context.Configs.GeneralConfig();
-    switch (type)
-    {
-        case WeaponType::Sword:
-            return config.SwordWeapon();
-        case WeaponType::Axe:
-            return config.AxeWeapon();
-        case WeaponType::Bomb:
-            return config.BombWeapon();
-        case WeaponType::Crossbow:
-            return config.CrossbowWeapon();
-        default:
-            break;
-    }
-    throw std::out_of_range("type: WeaponType " + std::to_string(static_cast<int>(type)) +
-                            " is not a backpack weapon");
+    const WeaponKind& kind = ItemKinds::OfWeapon(type);
+    return ItemKinds::AtLevel((config.*kind.Levels)(), level,
+                              fmt::format("{} weapon configuration", kind.Name));
 }
 }  // namespace Feature::Core

@@ -49,7 +49,6 @@ private:
     int FindWeaponOfItem(int item);
     /// The stats of a weapon type at a level (from 1).
     const WeaponConfig& GetWeaponConfig(WeaponType type, int level) const;
-    const std::vector<WeaponConfig>& GetWeaponLevels(WeaponType type) const;
 
     const GameplayContext& _context;
     Ecs::World* _world = nullptr;

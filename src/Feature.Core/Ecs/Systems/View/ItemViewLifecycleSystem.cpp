@@ -16,6 +16,7 @@
 #include "Feature.Core/Ecs/Components/Viewable.h"
 #include "Feature.Core/Ecs/EcsWorldConstants.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/ItemKinds.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "engine/Debug.h"
@@ -62,39 +63,8 @@ void ItemViewLifecycleSystem::Run(Ecs::SystemGroup&)
 Engine::GameObject& ItemViewLifecycleSystem::GetTemplate(const GameplayContext::TemplatesData& templates,
                                                          ItemType type, int level)
 {
-    const GameplayContext::TemplatesData::Levels* levels = nullptr;
-    switch (type)
-    {
-        case ItemType::Bomb:
-            levels = &templates.Bomb();
-            break;
-        case ItemType::Shield:
-            levels = &templates.Shield();
-            break;
-        case ItemType::Sword:
-            levels = &templates.Sword();
-            break;
-        case ItemType::Axe:
-            levels = &templates.Axe();
-            break;
-        case ItemType::Crossbow:
-            levels = &templates.Crossbow();
-            break;
-        case ItemType::RuneAttack:
-            levels = &templates.RuneAttack();
-            break;
-        case ItemType::RuneDefense:
-            levels = &templates.RuneDefense();
-            break;
-        default:
-            throw std::out_of_range("item type " + std::to_string(static_cast<int>(type)) +
-                                    " has no template");
-    }
-    if (level < 1 || level > static_cast<int>(levels->size()))
-    {
-        throw std::out_of_range("item level " + std::to_string(level) + " has no template");
-    }
-    Engine::GameObject* prefab = (*levels)[static_cast<std::size_t>(level - 1)];
+    Engine::GameObject* prefab =
+        ItemKinds::AtLevel((templates.*ItemKinds::Of(type).LevelTemplates)(), level, "item template");
     if (prefab == nullptr)
     {
         throw std::logic_error("the template of item type " + std::to_string(static_cast<int>(type)) +
@@ -105,25 +75,7 @@ Engine::GameObject& ItemViewLifecycleSystem::GetTemplate(const GameplayContext::
 
 Vector2 ItemViewLifecycleSystem::GetScale(const GeneralConfig& config, ItemType type)
 {
-    switch (type)
-    {
-        case ItemType::Bomb:
-            return config.BombScale();
-        case ItemType::Shield:
-            return config.ShieldScale();
-        case ItemType::Sword:
-            return config.SwordScale();
-        case ItemType::Axe:
-            return config.AxeScale();
-        case ItemType::Crossbow:
-            return config.CrossbowScale();
-        case ItemType::RuneAttack:
-            return config.RuneAttackScale();
-        case ItemType::RuneDefense:
-            return config.RuneDefenseScale();
-        default:
-            throw std::out_of_range("item type " + std::to_string(static_cast<int>(type)) + " has no scale");
-    }
+    return (config.*ItemKinds::Of(type).Scale)();
 }
 
 void ItemViewLifecycleSystem::ReportMissingPart(const Engine::GameObject& object, const char* part)

@@ -15,6 +15,7 @@
 #include "Feature.Core/Ecs/Components/Weapon.h"
 #include "Feature.Core/Ecs/EcsWorldConstants.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/ItemKinds.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "engine/Debug.h"
@@ -26,17 +27,6 @@ namespace Feature::Core
 namespace
 {
 /// Index level - 1 of a by-level list; std::out_of_range for a level it does not hold.
-template <class List>
-const auto& AtLevel(const List& list, int level, const char* what)
-{
-    if (level < 1 || static_cast<std::size_t>(level) > list.size())
-    {
-        throw std::out_of_range(std::string("ProjectileViewSystem: no ") + what + " for level " +
-                                std::to_string(level));
-    }
-    return list[static_cast<std::size_t>(level - 1)];
-}
-
 void SetLayerOfTree(Engine::GameObject& object, int layer)
 {
     object.SetLayer(layer);
@@ -89,6 +79,9 @@ void ProjectileViewSystem::Run(Ecs::SystemGroup&)
         {
             body->SetGravityScale(0.0f);
             body->SetFreezeRotation(true);
+            // The simulation moves projectiles once a frame; a frame of several physics steps must not
+            // let one jump over a unit it flies through.
+            body->SetContinuous(true);
         }
         else
         {
@@ -107,40 +100,32 @@ void ProjectileViewSystem::Run(Ecs::SystemGroup&)
 Engine::GameObject* ProjectileViewSystem::GetTemplate(WeaponType type, int level) const
 {
     const GameplayContext::TemplatesData& templates = _context.Templates;
-    switch (type)
+    if (type == WeaponType::EnemyRange)
     {
-        case WeaponType::Sword:
-            return AtLevel(templates.Sword(), level, "sword template");
-        case WeaponType::Axe:
-            return AtLevel(templates.Axe(), level, "axe template");
-        case WeaponType::Bomb:
-            return AtLevel(templates.Bomb(), level, "bomb template");
-        case WeaponType::Crossbow:
-            return AtLevel(templates.CrossbowArrow(), level, "crossbow arrow template");
-        case WeaponType::EnemyRange:
-            return templates.EnemyProjectile();
-        default:
-            ThrowNoProjectile(type);
+        return templates.EnemyProjectile();
     }
+    if (!ItemKinds::IsBackpackWeapon(type))
+    {
+        ThrowNoProjectile(type);
+    }
+    const WeaponKind& kind = ItemKinds::OfWeapon(type);
+    return ItemKinds::AtLevel((templates.*kind.ProjectileTemplates)(), level,
+                              fmt::format("{} projectile template", kind.Name));
 }
 
 float ProjectileViewSystem::GetScale(WeaponType type, int level) const
 {
     const GeneralConfig& config = _context.Configs.GeneralConfig();
-    switch (type)
+    if (type == WeaponType::EnemyRange)
     {
-        case WeaponType::Sword:
-            return AtLevel(config.SwordWeapon(), level, "sword configuration").ProjectileScale();
-        case WeaponType::Axe:
-            return AtLevel(config.AxeWeapon(), level, "axe configuration").ProjectileScale();
-        case WeaponType::Bomb:
-            return AtLevel(config.BombWeapon(), level, "bomb configuration").ProjectileScale();
-        case WeaponType::Crossbow:
-            return AtLevel(config.CrossbowWeapon(), level, "crossbow configuration").ProjectileScale();
-        case WeaponType::EnemyRange:
-            return config.EnemyRange().Weapon().ProjectileScale();
-        default:
-            ThrowNoProjectile(type);
+        return config.EnemyRange().Weapon().ProjectileScale();
     }
+    if (!ItemKinds::IsBackpackWeapon(type))
+    {
+        ThrowNoProjectile(type);
+    }
+    const WeaponKind& kind = ItemKinds::OfWeapon(type);
+    return ItemKinds::AtLevel((config.*kind.Levels)(), level, fmt::format("{} configuration", kind.Name))
+        .ProjectileScale();
 }
 }  // namespace Feature::Core

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Feature.Core/Configs/GeneralConfig.h"
+#include "Feature.Core/Context/GameplayContext.h"
 #include "Feature.Core/Ecs/Components/Backpack.h"
 #include "Feature.Core/Ecs/Components/Hero.h"
 #include "Feature.Core/Ecs/Components/Viewable.h"
@@ -18,6 +20,8 @@
 
 namespace Feature::Core
 {
+StatViewSystem::StatViewSystem(const GameplayContext& context) : _context(context) {}
+
 void StatViewSystem::Init(Ecs::SystemGroup& systems)
 {
     _world = systems.GetWorld(EcsWorldNames::LevelWorld);
@@ -50,8 +54,8 @@ void StatViewSystem::Run(Ecs::SystemGroup&)
         }
         view->SetAttackStat(
             AttackValue(sum, ModifierHelper::GetTotal(*_world, ModifierType::Attack, UnitType::Any, hero)));
-        view->SetDefenseStat(
-            DefenseValue(ModifierHelper::GetTotal(*_world, ModifierType::Defense, UnitType::Any, hero)));
+        view->SetDefenseStat(DefenseValue(_context.Configs.GeneralConfig().EffectiveDefense(
+            ModifierHelper::GetTotal(*_world, ModifierType::Defense, UnitType::Any, hero))));
     }
 }
 

@@ -19,15 +19,16 @@ class GameObject;
 namespace Feature::Core
 {
 class BackpackView;
+class GameplayContext;
 struct Viewable;
 struct Weapon;
 
 /// Shows the hero's total attack (the damage of the backpack's weapons scaled by the attack modifiers) and
-/// defence (the defence modifiers as a percentage) on the backpack.
+/// defence (the defence modifiers as a percentage, capped as hits cap it) on the backpack.
 class StatViewSystem final : public Ecs::ISystem
 {
 public:
-    StatViewSystem() = default;
+    explicit StatViewSystem(const GameplayContext& context);
 
     void Init(Ecs::SystemGroup& systems) override;
     void Run(Ecs::SystemGroup& systems) override;
@@ -44,6 +45,7 @@ private:
     /// The backpack's view, looked up again only when the backpack's object changes.
     BackpackView* ViewOf(Engine::GameObject* object);
 
+    const GameplayContext& _context;
     Ecs::World* _world = nullptr;
     Ecs::Filter* _backpackFilter = nullptr;
     Ecs::Filter* _heroFilter = nullptr;

@@ -4,6 +4,7 @@
 
 #include "Feature.Core/Context/GameplayContext.h"
 #include "Feature.Core/Ecs/Components/DestroyIntent.h"
+#include "Feature.Core/Ecs/Components/ItemTwin.h"
 #include "Feature.Core/Ecs/Components/Viewable.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
 #include "ecs/SystemGroup.h"
@@ -23,8 +24,10 @@ void ViewOutOfScreenSystem::Init(Ecs::SystemGroup& systems)
     Ecs::World& world = *systems.GetWorld(EcsWorldNames::LevelWorld);
     _viewablePool = &world.GetPool<Viewable>();
     _destroyIntentPool = &world.GetPool<DestroyIntent>();
-    // Entities already marked are left out: they go this frame anyway.
-    _viewableFilter = &world.Filter<Viewable>().Exc<DestroyIntent>().End();
+    // Entities already marked are left out: they go this frame anyway. A twin is left out too: it follows
+    // the finger, lives until the release frame and must be there then to show its item again; marking it
+    // here (after ItemHideSystem) would end the drag with the item still hidden.
+    _viewableFilter = &world.Filter<Viewable>().Exc<DestroyIntent>().Exc<ItemTwin>().End();
 }
 
 void ViewOutOfScreenSystem::Run(Ecs::SystemGroup&)

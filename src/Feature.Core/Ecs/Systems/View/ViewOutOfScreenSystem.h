@@ -17,7 +17,8 @@ struct Viewable;
 
 /// Marks for destruction every entity whose scene object has left the game camera's view by more than half
 /// a screen on any side, so thrown items, missed projectiles and anything else that leaves the battlefield
-/// are removed once fully out of sight. A point exactly on the margin counts as gone.
+/// are removed once fully out of sight. A point exactly on the margin counts as gone. A dragged item's twin
+/// is never marked: it ends with the drag.
 class ViewOutOfScreenSystem final : public Ecs::ISystem
 {
 public:

@@ -1,6 +1,7 @@
-#include "LegalTermsAnswer.h"
+#include "LegalTermsButtons.h"
 
 #include "Feature.Main.UserConsent/LegalLinkButton.h"
+#include "Feature.Main.UserConsent/TermsOfServiceButton.h"
 #include "UserConsentModule/LegalTermsPopup.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -9,16 +10,28 @@
 
 namespace App
 {
-std::optional<Engine::Vector2> LegalTermsAnswer::Find()
+namespace
+{
+namespace Popups = Quillfen::Common::Scripts::UI::Popups;
+
+bool IsWanted(Engine::Button& button, LegalTermsButtons::Button which)
+{
+    Engine::GameObject* object = button.gameObject();
+    if (which == LegalTermsButtons::Button::TermsOfService)
+        return object->GetComponent<Popups::TermsOfServiceButton>() != nullptr;
+    // The popup's own answer, not one of the legal links beside it.
+    return object->GetComponent<Popups::LegalLinkButton>() == nullptr;
+}
+}  // namespace
+
+std::optional<Engine::Vector2> LegalTermsButtons::Find(Button which)
 {
     for (auto* popup : Engine::Scene::FindObjectsOfType<Orvane::UserConsent::LegalTermsPopup>())
     {
         if (popup->isClosed() || popup->isClosing() || !popup->enabled()) continue;
         Engine::Button* button = nullptr;
         for (Engine::Button* candidate : popup->gameObject()->GetComponentsInChildren<Engine::Button>())
-            if (candidate->gameObject()
-                    ->GetComponent<Quillfen::Common::Scripts::UI::Popups::LegalLinkButton>() == nullptr)
-                button = candidate;
+            if (IsWanted(*candidate, which)) button = candidate;
         if (button == nullptr || !button->IsInteractable()) continue;
         auto* rect = button->gameObject()->GetComponent<Engine::RectTransform>();
         if (rect == nullptr) continue;

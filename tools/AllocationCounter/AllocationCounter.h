@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-namespace GameBench
+namespace Diagnostics
 {
 /// Counts calls of the global operator new (every form) made on the main thread while counting is on. The
-/// replacement operators live in AllocationCounter.cpp, so linking that file into a program makes them the
-/// program's own.
+/// replacement operators live in AllocationCounter.cpp: linking the allocation-counter library into a
+/// program makes them the program's own, so link it only into benchmarks and tests that count.
 class AllocationCounter
 {
 public:
@@ -18,4 +18,4 @@ public:
     /// by default. At most 20 are written in all, unless limit (when not negative) sets a new allowance.
     static void SetTrace(bool enabled, int limit = -1);
 };
-}  // namespace GameBench
+}  // namespace Diagnostics

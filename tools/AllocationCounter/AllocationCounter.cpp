@@ -74,7 +74,7 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment)
 }
 }  // namespace
 
-namespace GameBench
+namespace Diagnostics
 {
 void AllocationCounter::Start()
 {
@@ -102,7 +102,7 @@ void AllocationCounter::SetTrace(bool enabled, int limit)
         traceLeft = limit;
     }
 }
-}  // namespace GameBench
+}  // namespace Diagnostics
 
 void* operator new(std::size_t size)
 {

@@ -1,0 +1,118 @@
+#include "TraceWriter.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/DataError.h"
+#include "engine/FastPaths.h"
+
+namespace App
+{
+namespace
+{
+/// Lines are gathered up to this size before one write (bytes): a few hundred trace lines.
+constexpr std::size_t BlockSize = 1 << 20;
+
+gzFile Gz(void* handle)
+{
+    return static_cast<gzFile>(handle);
+}
+}  // namespace
+
+TraceWriter::TraceWriter(std::filesystem::path file) : _file(std::move(file))
+{
+    _fd = ::open(_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (_fd < 0) Fail(std::string("cannot be written: ") + std::strerror(errno));
+    if (_file.extension() == ".gz")
+    {
+        // zlib owns the descriptor from here; its header carries no time stamp, so equal runs give equal
+        // files.
+        _gzip = gzdopen(_fd, "wb6");
+        if (_gzip == nullptr)
+        {
+            ::close(_fd);
+            _fd = -1;
+            Fail("cannot be written: the compressor could not start");
+        }
+        _fd = -1;
+        gzbuffer(Gz(_gzip), 1 << 17);
+    }
+    _buffer.reserve(BlockSize + BlockSize / 4);
+}
+
+TraceWriter::~TraceWriter()
+{
+    if (_gzip != nullptr) gzclose(Gz(_gzip));
+    if (_fd >= 0) ::close(_fd);
+}
+
+void TraceWriter::WriteLine(std::string_view text)
+{
+    if (_failed) return;
+    _buffer.append(text);
+    _buffer.push_back('\n');
+    if (_buffer.size() >= BlockSize || !Engine::FastPaths::On(Engine::FastPaths::Path::TraceBuffer)) Flush();
+}
+
+void TraceWriter::Flush()
+{
+    if (_buffer.empty()) return;
+    if (_gzip != nullptr)
+    {
+        if (gzwrite(Gz(_gzip), _buffer.data(), static_cast<unsigned>(_buffer.size())) <= 0)
+        {
+            int code = 0;
+            const char* message = gzerror(Gz(_gzip), &code);
+            Fail(std::string("cannot be written: ") + (code == Z_ERRNO ? std::strerror(errno) : message));
+        }
+    }
+    else
+    {
+        const char* at = _buffer.data();
+        std::size_t left = _buffer.size();
+        while (left > 0)
+        {
+            const ssize_t written = ::write(_fd, at, left);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0)
+                Fail(std::string("cannot be written: ") + std::strerror(written < 0 ? errno : ENOSPC));
+            at += written;
+            left -= static_cast<std::size_t>(written);
+        }
+    }
+    _buffer.clear();
+}
+
+void TraceWriter::Close()
+{
+    if (_failed || (_fd < 0 && _gzip == nullptr)) return;
+    Flush();
+    if (_gzip != nullptr)
+    {
+        // The compressor's last block and the gzip trailer are written here: a full disk shows up now.
+        errno = 0;
+        const int result = gzclose(Gz(_gzip));
+        _gzip = nullptr;
+        if (result != Z_OK)
+            Fail(std::string("cannot be written: ") +
+                 (errno != 0 ? std::strerror(errno) : "the compressor failed"));
+    }
+    else
+    {
+        const int result = ::close(_fd);
+        _fd = -1;
+        if (result != 0) Fail(std::string("cannot be written: ") + std::strerror(errno));
+    }
+}
+
+void TraceWriter::Fail(const std::string& what)
+{
+    _failed = true;
+    _buffer.clear();
+    throw Engine::DataError(_file.string(), "", what);
+}
+}  // namespace App

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace App
+{
+/// The --trace file: lines gathered in a large buffer and written in blocks, gzip-compressed when the file
+/// name ends in ".gz". Every failed write (a full disk, a device that refuses data) throws Engine::DataError
+/// naming the file, so a run never ends as if done with its trace cut short.
+class TraceWriter
+{
+public:
+    /// Creates or empties the file; throws Engine::DataError when it cannot.
+    explicit TraceWriter(std::filesystem::path file);
+    /// Closes without reporting: call Close to learn whether everything reached the file.
+    ~TraceWriter();
+    TraceWriter(const TraceWriter&) = delete;
+    TraceWriter& operator=(const TraceWriter&) = delete;
+
+    /// Adds text and a newline.
+    void WriteLine(std::string_view text);
+    /// Writes what is buffered and closes the file; throws Engine::DataError when that fails. Later calls
+    /// do nothing.
+    void Close();
+
+    const std::filesystem::path& file() const { return _file; }
+    bool compressed() const { return _gzip != nullptr; }
+
+private:
+    void Flush();
+    [[noreturn]] void Fail(const std::string& what);
+
+    std::filesystem::path _file;
+    int _fd = -1;
+    /// zlib's gzFile, when compressing.
+    void* _gzip = nullptr;
+    std::string _buffer;
+    bool _failed = false;
+};
+}  // namespace App

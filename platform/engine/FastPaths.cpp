@@ -1,0 +1,56 @@
+#include "engine/FastPaths.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+
+namespace Engine
+{
+namespace
+{
+constexpr std::size_t PathCount = static_cast<std::size_t>(FastPaths::Path::Count);
+constexpr std::array<std::string_view, PathCount> Names = {
+    "hooks", "unit-views", "animators", "bounds", "projectile-contacts", "raster-cache", "trace-buffer"};
+
+std::array<bool, PathCount> ReadEnvironment()
+{
+    std::array<bool, PathCount> on{};
+    on.fill(true);
+    const char* plain = std::getenv("KK_PLAIN_PATHS");
+    if (plain == nullptr) return on;
+    const std::string_view list(plain);
+    std::size_t start = 0;
+    while (start <= list.size())
+    {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        const std::string_view name = list.substr(start, end - start);
+        for (std::size_t i = 0; i < PathCount; ++i)
+            if (name == "all" || name == Names[i]) on[i] = false;
+        start = end + 1;
+    }
+    return on;
+}
+
+std::array<bool, PathCount>& Switches()
+{
+    static std::array<bool, PathCount> switches = ReadEnvironment();
+    return switches;
+}
+}  // namespace
+
+bool FastPaths::On(Path path)
+{
+    return Switches()[static_cast<std::size_t>(path)];
+}
+
+void FastPaths::Set(Path path, bool on)
+{
+    Switches()[static_cast<std::size_t>(path)] = on;
+}
+
+std::string_view FastPaths::Name(Path path)
+{
+    return Names[static_cast<std::size_t>(path)];
+}
+}  // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+namespace Engine
+{
+/// The frame's shortcuts, each of which replaces a plain way of doing the same work and must give the same
+/// game, frame for frame. All are on. KK_PLAIN_PATHS in the environment turns some off when the process
+/// first asks ("hooks,animators" or "all"), so that a benchmark or a trace can compare both ways.
+class FastPaths
+{
+public:
+    enum class Path
+    {
+        HookLists,           ///< frame hooks called only on components whose class has them
+        UnitViewParts,       ///< a unit view's label and bars found once per view
+        AnimatorSlots,       ///< animators stepped without searching the list for each
+        ColliderBounds,      ///< collider bounds kept until the transform changes
+        ProjectileContacts,  ///< projectile-to-unit contacts found by the physics layer's own sweep
+        RasterCache,         ///< drawn vector sprites kept on disk by file, size and content
+        TraceBuffer,         ///< the trace written in large blocks
+        Count
+    };
+
+    static bool On(Path path);
+    /// For tests and benchmarks: switches one path for the rest of the process.
+    static void Set(Path path, bool on);
+    /// The name KK_PLAIN_PATHS uses for the path ("hooks", "unit-views", ...).
+    static std::string_view Name(Path path);
+};
+}  // namespace Engine

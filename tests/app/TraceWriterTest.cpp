@@ -1,0 +1,134 @@
+#include "app/TraceWriter.h"
+
+#include <zlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ProgramRun.h"
+#include "engine/DataError.h"
+
+namespace
+{
+using AppTesting::RunProgram;
+using AppTesting::TempDir;
+
+std::string ReadPlain(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string ReadGzip(const std::string& file)
+{
+    gzFile in = gzopen(file.c_str(), "rb");
+    EXPECT_NE(in, nullptr) << file;
+    if (in == nullptr) return {};
+    std::string text;
+    char block[1 << 16];
+    for (int n; (n = gzread(in, block, sizeof block)) > 0;) text.append(block, static_cast<std::size_t>(n));
+    EXPECT_EQ(gzclose(in), Z_OK) << file;
+    return text;
+}
+
+/// A full disk, as the file name sees it: a link to /dev/full under the name given.
+std::string FullDiskAs(const TempDir& dir, const std::string& name)
+{
+    const std::string link = dir / name;
+    std::filesystem::create_symlink("/dev/full", link);
+    return link;
+}
+
+TEST(TraceWriter, LinesReachTheFileWholeAndCompressedOnesReadBackTheSame)
+{
+    TempDir dir;
+    std::string expected;
+    for (const std::string name : {"t.jsonl", "t.jsonl.gz"})
+    {
+        App::TraceWriter writer(dir / name);
+        EXPECT_EQ(writer.compressed(), name.ends_with(".gz"));
+        expected.clear();
+        // Past one block, so that both a block write and the final one are exercised.
+        for (int i = 0; i < 40000; ++i)
+        {
+            const std::string line = "{\"frame\":" + std::to_string(i) + ",\"entities\":[]}";
+            writer.WriteLine(line);
+            expected += line + "\n";
+        }
+        writer.Close();
+        writer.Close();  // a second close does nothing
+    }
+    EXPECT_EQ(ReadPlain(dir / "t.jsonl"), expected);
+    EXPECT_EQ(ReadGzip(dir / "t.jsonl.gz"), expected);
+    EXPECT_LT(std::filesystem::file_size(dir / "t.jsonl.gz"), expected.size() / 4);
+}
+
+TEST(TraceWriter, AFullDiskIsAnErrorNamingTheFileWhetherInABlockOrAtTheClose)
+{
+    TempDir dir;
+    for (const std::string name : {"full.jsonl", "full.jsonl.gz"})
+    {
+        const std::string file = FullDiskAs(dir, name);
+        {
+            App::TraceWriter small(file);
+            small.WriteLine("{}");
+            try
+            {
+                small.Close();
+                ADD_FAILURE() << name << ": closing on a full disk succeeded";
+            }
+            catch (const Engine::DataError& e)
+            {
+                EXPECT_EQ(e.Source(), file);
+                EXPECT_NE(std::string(e.what()).find("cannot be written"), std::string::npos) << e.what();
+            }
+        }
+        App::TraceWriter large(file);
+        const std::string line(4096, 'x');
+        EXPECT_THROW(
+            {
+                for (int i = 0; i < 10000; ++i) large.WriteLine(line);
+                large.Close();
+            },
+            Engine::DataError)
+            << name;
+    }
+}
+
+TEST(TraceProgram, AFailedTraceWriteEndsTheRunWithExit1NamingTheFile)
+{
+    TempDir dir;
+    for (const std::string name : {"trace.jsonl", "trace.jsonl.gz"})
+    {
+        TempDir data;
+        const std::string file = FullDiskAs(dir, name);
+        const AppTesting::ProgramResult run =
+            RunProgram({"--headless", "--autoplay", "--frames", "120", "--seed", "3", "--data-dir",
+                        data.path().string(), "--trace", file});
+        EXPECT_EQ(run.exitCode, 1) << name << ": " << run.err;
+        EXPECT_NE(run.err.find(file), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("cannot be written"), std::string::npos) << run.err;
+    }
+}
+
+TEST(TraceProgram, AGzipTraceHoldsTheSameLinesAsAPlainOne)
+{
+    TempDir dir;
+    TempDir data;
+    for (const std::string name : {"t.jsonl", "t.jsonl.gz"})
+    {
+        TempDir runData;
+        const AppTesting::ProgramResult run =
+            RunProgram({"--headless", "--autoplay", "--frames", "240", "--seed", "5", "--data-dir",
+                        runData.path().string(), "--trace", dir / name});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+    const std::string plain = ReadPlain(dir / "t.jsonl");
+    EXPECT_FALSE(plain.empty());
+    EXPECT_EQ(ReadGzip(dir / "t.jsonl.gz"), plain);
+}
+}  // namespace
