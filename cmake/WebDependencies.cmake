@@ -42,3 +42,7 @@ foreach(_lib SDL2_image SDL2_ttf)
     add_library(${_lib}::${_lib} ALIAS ${_lib}::${_lib}-static)
   endif()
 endforeach()
+
+# No SDL2_mixer for the browser yet: a build with the SDL2_mixer sound layer turns it off here, and the
+# game's sounds go to the engine's null backend (mixed and logged, none heard).
+set(KK_SDL_MIXER OFF CACHE BOOL "Play sound through SDL2_mixer" FORCE)
