@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <ostream>
@@ -41,6 +42,24 @@ std::optional<ExitCode> ParseCommandLine(int argc, char** argv, Options& options
 {
     const CLI::Validator notEmpty(
         [](std::string& value) { return value.empty() ? std::string("an empty path") : std::string(); }, "");
+    // Counts are written in decimal digits only: CLI11 would also read "0x10" as hex and "" as 0.
+    const CLI::Validator decimal(
+        [](std::string& value)
+        {
+            const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+            return digits ? std::string() : std::string("expected decimal digits, got '" + value + "'");
+        },
+        "");
+    // Range checks compare, and every comparison with NaN is false, so NaN would pass them.
+    const CLI::Validator finite(
+        [](std::string& value)
+        {
+            char* end = nullptr;
+            const double number = std::strtod(value.c_str(), &end);
+            const bool ok = !value.empty() && end == value.c_str() + value.size() && std::isfinite(number);
+            return ok ? std::string() : std::string("expected a finite number, got '" + value + "'");
+        },
+        "");
     const CLI::Validator intSetting(
         [](std::string& value)
         {
@@ -65,16 +84,19 @@ std::optional<ExitCode> ParseCommandLine(int argc, char** argv, Options& options
     auto* framesOption =
         app.add_option("--frames", frames, "Run this many engine frames, then quit (1 or more)")
             ->type_name("N")
+            ->check(decimal)
             ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""));
     float dt = 0.0f;
     auto* dtOption =
         app.add_option("--dt", dt,
                        "Fixed frame time, 0.0001 to 1 s (headless: 1/60 unless given; a window: the clock)")
             ->type_name("SECONDS")
+            ->check(finite)
             ->check(CLI::Range(0.0001f, 1.0f).description(""));
     std::uint32_t seed = 0;
-    auto* seedOption =
-        app.add_option("--seed", seed, "Seed of the random generator, for repeatable runs")->type_name("N");
+    auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator, for repeatable runs")
+                           ->type_name("N")
+                           ->check(decimal);
     std::string dataDir;
     auto* dataDirOption =
         app.add_option("--data-dir", dataDir, "Directory for settings (default: the user's data folder)")
@@ -101,7 +123,7 @@ std::optional<ExitCode> ParseCommandLine(int argc, char** argv, Options& options
     app.add_flag("--autoplay", options.autoplay, "Let the computer play: merge, throw, accept, restart");
     std::string trace;
     auto* traceOption =
-        app.add_option("--trace", trace, "Write the simulation's entities as one JSON line per frame")
+        app.add_option("--trace", trace, "Write the simulation's entities as one JSON line per logic run")
             ->type_name("FILE")
             ->check(notEmpty);
     std::string screenshot;
@@ -113,6 +135,7 @@ std::optional<ExitCode> ParseCommandLine(int argc, char** argv, Options& options
     auto* screenshotFrameOption = app.add_option("--screenshot-frame", screenshotFrame,
                                                  "Take the screenshot after frame N instead of the last")
                                       ->type_name("N")
+                                      ->check(decimal)
                                       ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""))
                                       ->needs(screenshotOption);
     std::string attribution;
@@ -123,6 +146,13 @@ std::optional<ExitCode> ParseCommandLine(int argc, char** argv, Options& options
     std::string log;
     auto* logOption =
         app.add_option("--log", log, "Append the log to FILE as well")->type_name("FILE")->check(notEmpty);
+
+    std::string soundLog;
+    auto* soundLogOption =
+        app.add_option("--sound-log", soundLog, "Write one JSON line per sound started or refused to FILE")
+            ->type_name("FILE")
+            ->check(notEmpty);
+    app.add_flag("--mute", options.mute, "Play without sound (the sounds are still mixed and logged)");
 
     try
     {
@@ -165,6 +195,7 @@ std::optional<ExitCode> ParseCommandLine(int argc, char** argv, Options& options
     if (screenshotFrameOption->count() > 0) options.screenshotFrame = screenshotFrame;
     if (attributionOption->count() > 0) options.attribution = attribution;
     if (logOption->count() > 0) options.log = log;
+    if (soundLogOption->count() > 0) options.soundLog = soundLog;
     if (NoDisplay()) options.headless = true;
     return std::nullopt;
 }

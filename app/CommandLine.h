@@ -38,6 +38,10 @@ struct Options
     std::optional<std::filesystem::path> attribution;
     /// The engine's log, appended to this file as well.
     std::optional<std::filesystem::path> log;
+    /// One JSON line per sound voice started or refused.
+    std::optional<std::filesystem::path> soundLog;
+    /// The sound device plays nothing.
+    bool mute = false;
 };
 
 /// Exit codes of the program.

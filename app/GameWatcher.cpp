@@ -31,13 +31,13 @@ std::string_view ItemTypeName(Feature::Core::ItemType type)
 
 GameWatcher::GameWatcher()
 {
-    _handler = Feature::Core::EcsController::viewSystemsRan.Add([this](Ecs::World& world)
-                                                                { OnViewSystemsRan(world); });
+    _handler = Feature::Core::EcsController::ViewSystemsRan().Add([this](Ecs::World& world)
+                                                                  { OnViewSystemsRan(world); });
 }
 
 GameWatcher::~GameWatcher()
 {
-    Feature::Core::EcsController::viewSystemsRan.Remove(_handler);
+    Feature::Core::EcsController::ViewSystemsRan().Remove(_handler);
 }
 
 Engine::Camera* GameWatcher::FindGameplayCamera()

@@ -9,6 +9,7 @@
 
 #include "engine/DataError.h"
 #include "engine/Input/Input.h"
+#include "engine/OutsideFile.h"
 #include "engine/Rendering/Camera.h"
 
 namespace App
@@ -31,12 +32,7 @@ Engine::Vector2 ReadPoint(const nlohmann::json& value, const std::string& source
 
 InputScript InputScript::Load(const std::filesystem::path& file)
 {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw Engine::DataError(file.string(), "", "cannot be read (missing or not allowed)");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (stream.bad()) throw Engine::DataError(file.string(), "", "cannot be read");
-    return Parse(text.str(), file.string());
+    return Parse(Engine::OutsideFile::Read(file, Engine::OutsideFile::InputScriptLimit), file.string());
 }
 
 InputScript InputScript::Parse(const std::string& text, const std::string& source)
@@ -118,6 +114,13 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
             touch.inWorld = hasWorld;
             const char* key = hasWorld ? "world" : "screen";
             touch.position = ReadPoint(entry[key], source, path + "." + key);
+            // The gameplay camera that turns a world place into pixels exists once the game runs, which is
+            // when logic runs are counted; at an engine frame it may not exist yet, and the file must be
+            // found good before the run starts.
+            if (hasWorld && !hasSim && touch.action != Action::Cancel)
+                throw Engine::DataError(source, path + ".world",
+                                        "expected \"screen\" with \"frame\": a place in the world is "
+                                        "known only at logic runs (\"sim\")");
         }
         script._touches.push_back(std::move(touch));
     }

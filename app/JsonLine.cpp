@@ -2,10 +2,23 @@
 
 #include <cmath>
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 namespace App
 {
+namespace
+{
+/// Formats one number as fmt's "{}" does, into a buffer on the stack, and appends it in one go.
+template <class T>
+void AppendNumber(std::string& text, T value)
+{
+    char digits[40];
+    const auto end = fmt::format_to(digits, FMT_COMPILE("{}"), value);
+    text.append(digits, end);
+}
+}  // namespace
+
 void JsonLine::Separate()
 {
     if (_needComma) _text.push_back(',');
@@ -53,7 +66,7 @@ JsonLine& JsonLine::Key(std::string_view key)
 JsonLine& JsonLine::Value(std::int64_t value)
 {
     Separate();
-    fmt::format_to(std::back_inserter(_text), "{}", value);
+    AppendNumber(_text, value);
     return *this;
 }
 
@@ -61,7 +74,7 @@ JsonLine& JsonLine::Value(float value)
 {
     if (!std::isfinite(value)) return Null();
     Separate();
-    fmt::format_to(std::back_inserter(_text), "{}", value);
+    AppendNumber(_text, value);
     return *this;
 }
 
@@ -69,7 +82,7 @@ JsonLine& JsonLine::Value(double value)
 {
     if (!std::isfinite(value)) return Null();
     Separate();
-    fmt::format_to(std::back_inserter(_text), "{}", value);
+    AppendNumber(_text, value);
     return *this;
 }
 
@@ -84,32 +97,40 @@ JsonLine& JsonLine::Value(std::string_view text)
 {
     Separate();
     _text.push_back('"');
-    for (const char c : text)
+    // Runs of characters that need no escape go in whole.
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
     {
+        const char c = text[i];
+        const char* escape = nullptr;
         switch (c)
         {
             case '"':
-                _text.append("\\\"");
+                escape = "\\\"";
                 break;
             case '\\':
-                _text.append("\\\\");
+                escape = "\\\\";
                 break;
             case '\n':
-                _text.append("\\n");
+                escape = "\\n";
                 break;
             case '\r':
-                _text.append("\\r");
+                escape = "\\r";
                 break;
             case '\t':
-                _text.append("\\t");
+                escape = "\\t";
                 break;
             default:
-                if (static_cast<unsigned char>(c) < 0x20)
-                    fmt::format_to(std::back_inserter(_text), "\\u{:04x}", static_cast<unsigned>(c));
-                else
-                    _text.push_back(c);
+                if (static_cast<unsigned char>(c) >= 0x20) continue;
         }
+        _text.append(text.data() + run, i - run);
+        run = i + 1;
+        if (escape != nullptr)
+            _text.append(escape);
+        else
+            fmt::format_to(std::back_inserter(_text), FMT_COMPILE("\\u{:04x}"), static_cast<unsigned>(c));
     }
+    _text.append(text.data() + run, text.size() - run);
     _text.push_back('"');
     return *this;
 }

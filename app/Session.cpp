@@ -1,5 +1,7 @@
 #include "Session.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <fstream>
 #include <ostream>
@@ -10,24 +12,32 @@
 #include "Common/AssetProvider/AssetProviderFactory.h"
 #include "ConfigOverrideLoader.h"
 #include "Feature.Core/Configs/GameplayConfigScriptable.h"
+#include "Feature.Core/Ecs/SimulationStopped.h"
 #include "Feature.Core/Level/CoreGameplayController.h"
 #include "Feature.Core/Level/LevelAssetTypes.h"
+#include "Feature.Core/UI/AudioSettings.h"
 #include "Feature.Main.Analytics/AnalyticsStartup.h"
-#include "Feature.Main.UserConsent/UserConsentStartup.h"
 #include "Feature.Main/ApplicationEntryPoint.h"
 #include "engine/Application.h"
 #include "engine/Assets/AssetLoader.h"
+#include "engine/Audio/AudioMixer.h"
+#include "engine/Audio/NullAudioBackend.h"
 #include "engine/DataError.h"
 #include "engine/Debug.h"
 #include "engine/FileLogSink.h"
 #include "engine/GameObject.h"
 #include "engine/Input/SdlEventPump.h"
+#include "engine/OutsideFile.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Rendering/IRenderer.h"
 #include "engine/Rendering/SdlRenderer.h"
 #include "engine/Runtime.h"
+#include "engine/SystemInfo.h"
 #include "engine/Time.h"
+#if KK_SDL_MIXER
+#include "sdlmixer/SdlMixerBackend.h"
+#endif
 #include "tasks/UnobservedExceptions.h"
 
 namespace App
@@ -37,14 +47,42 @@ namespace
 std::shared_ptr<Feature::Core::GameplayConfigScriptable> ReadConfig(const std::filesystem::path& file)
 {
     const std::string source = file.string();
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw Engine::DataError(source, "", "cannot be read (missing or not allowed)");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
-    if (document.is_discarded()) throw Engine::DataError(source, "", "expected JSON text");
+    const std::string text = Engine::OutsideFile::Read(file, Engine::OutsideFile::ConfigurationLimit);
     return std::make_shared<Feature::Core::GameplayConfigScriptable>(
-        Feature::Core::GameplayConfigScriptable::FromJson(document, source));
+        Feature::Core::GameplayConfigScriptable::FromJson(text, source));
+}
+
+/// Refuses an output file that the run could not write at its end (the screenshot is written after the
+/// last frame, when the settings were written long ago), without making it yet.
+void CheckWritable(const std::filesystem::path& file)
+{
+    const std::string source = file.string();
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (std::filesystem::exists(status))
+    {
+        if (std::filesystem::is_directory(status))
+            throw Engine::DataError(source, "", "is a directory, expected a file");
+        if (::access(file.c_str(), W_OK) != 0)
+            throw Engine::DataError(source, "", "cannot be written (not allowed)");
+        return;
+    }
+    const std::filesystem::path folder =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    if (!std::filesystem::is_directory(folder, ec))
+        throw Engine::DataError(source, "", "cannot be written: no folder " + folder.string());
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        throw Engine::DataError(source, "",
+                                "cannot be written: the folder " + folder.string() + " is not writable");
+}
+
+std::unique_ptr<Engine::IAudioBackend> MakeAudioBackend()
+{
+#if KK_SDL_MIXER
+    return std::make_unique<Engine::SdlMixerBackend>();
+#else
+    return std::make_unique<Engine::NullAudioBackend>();
+#endif
 }
 
 /// World y of the limit line the automatic player keeps the pile under; NaN when there is no configuration.
@@ -83,6 +121,7 @@ Session::~Session()
     _watcher.reset();
     _events.reset();
     _renderer.reset();
+    _mixer.reset();
     _runtime.reset();
     if (_settingsOpen) Engine::PlayerPrefs::Close();
     if (_loaderReplaced) Common::AssetProvider::AssetProviderFactory::SetDefaultLoader(nullptr);
@@ -104,6 +143,12 @@ std::optional<ExitCode> Session::Start(bool window, bool autoplay, std::ostream&
             _trace = std::make_unique<TraceWriter>(*_options.trace);
             _watcher->SetTrace(_trace.get());
         }
+        if (_options.soundLog)
+        {
+            _soundLog.open(*_options.soundLog, std::ios::binary | std::ios::trunc);
+            if (!_soundLog) throw Engine::DataError(_options.soundLog->string(), "", "cannot be written");
+        }
+        if (_options.screenshot) CheckWritable(*_options.screenshot);
     }
     catch (const std::exception& e)
     {
@@ -111,8 +156,26 @@ std::optional<ExitCode> Session::Start(bool window, bool autoplay, std::ostream&
         return ExitCode::BadFile;
     }
 
-    // Every file is good: from here on the data directory may be written.
+    // The device id is the one file of the data directory that is read as a file; one that cannot be read
+    // (a directory, a device) stops the run before anything there is written.
     const std::filesystem::path dataPath = Engine::Application::DataPath();
+    const std::string deviceId = Engine::OutsideFile::Check(dataPath / Engine::SystemInfo::DeviceIdFileName,
+                                                            Engine::OutsideFile::DeviceIdLimit, true);
+    if (!deviceId.empty())
+    {
+        err << "knapsack-knight: " << deviceId << "\n";
+        return ExitCode::BadFile;
+    }
+
+    // Every file is good: from here on the data directory may be written, by this run alone.
+    std::error_code made;
+    std::filesystem::create_directories(dataPath, made);
+    std::string lockError;
+    if (!_dataLock.Acquire(dataPath, lockError))
+    {
+        err << "knapsack-knight: " << lockError << "\n";
+        return ExitCode::BadFile;
+    }
     if (!Engine::PlayerPrefs::Open(dataPath))
     {
         err << "knapsack-knight: cannot open the settings in " << dataPath.string() << "\n";
@@ -145,10 +208,18 @@ std::optional<ExitCode> Session::Start(bool window, bool autoplay, std::ostream&
         err << "knapsack-knight: " << e.what() << "\n";
         return ExitCode::BadFile;
     }
+    // Before anything loads, so the clips are decoded as they load. Without a device it plays silent.
+    _mixer = std::make_unique<Engine::AudioMixer>(MakeAudioBackend());
+    _mixer->AttachTo(*_runtime);
+    _mixer->SetMuted(_options.mute);
+    if (_options.soundLog) _mixer->SetLog(&_soundLog);
+    Feature::Core::AudioSettings::Apply();
+
     // Headless runs draw nothing per frame; a screenshot draws the scene when it is taken.
     _runtime->SetRenderEnabled(window);
 
-    // A file the game cannot use ends the run; other failures are only logged, as the game does.
+    // A file the game cannot use, or a simulation that stopped, ends the run; other failures are only
+    // logged, as the game does.
     Tasks::SetUnobservedExceptionHandler(
         [this](std::exception_ptr failure)
         {
@@ -159,7 +230,11 @@ std::optional<ExitCode> Session::Start(bool window, bool autoplay, std::ostream&
             }
             catch (const Engine::DataError&)
             {
-                if (!_dataFailure) _dataFailure = failure;
+                if (!_fatalFailure) _fatalFailure = failure;
+            }
+            catch (const Feature::Core::SimulationStopped&)
+            {
+                if (!_fatalFailure) _fatalFailure = failure;
             }
             catch (...)
             {
@@ -174,8 +249,6 @@ std::optional<ExitCode> Session::Start(bool window, bool autoplay, std::ostream&
     }
     if (autoplay) _watcher->SetAutoPlayer(std::make_unique<AutoPlayer>(LimitLine(config.get())));
 
-    Feature::Main::UserConsent::RegisterStartup();
-    Feature::Main::Analytics::RegisterStartup();
     Engine::GameObject::Create("ApplicationEntryPoint")
         ->AddComponent<Feature::Implementations::Main::ApplicationEntryPoint>();
     return std::nullopt;
@@ -188,23 +261,31 @@ std::optional<ExitCode> Session::Frame(float deltaSeconds, std::ostream& err)
         _watcher->BeforeFrame(Engine::Time::frameCount() + 1);
         _runtime->Frame(deltaSeconds);
     }
-    catch (const Engine::DataError&)
+    catch (...)
     {
-        if (!_dataFailure) _dataFailure = std::current_exception();
+        // Whatever escapes a frame (a file, memory running out) leaves the game in no state to go on.
+        if (!_fatalFailure) _fatalFailure = std::current_exception();
     }
-    if (_dataFailure)
+    if (_options.soundLog && !_soundLog.flush())
     {
-        try
-        {
-            std::rethrow_exception(_dataFailure);
-        }
-        catch (const std::exception& e)
-        {
-            err << "knapsack-knight: " << e.what() << "\n";
-        }
+        err << "knapsack-knight: cannot write the sound log " << _options.soundLog->string() << "\n";
         return ExitCode::BadFile;
     }
-    return std::nullopt;
+    if (!_fatalFailure) return std::nullopt;
+    try
+    {
+        std::rethrow_exception(_fatalFailure);
+    }
+    catch (const std::exception& e)
+    {
+        _failureMessage = e.what();
+    }
+    catch (...)
+    {
+        _failureMessage = "an unknown failure ended the frame";
+    }
+    err << "knapsack-knight: " << _failureMessage << "\n";
+    return ExitCode::BadFile;
 }
 
 std::optional<ExitCode> Session::Finish(std::ostream& err)
@@ -230,6 +311,12 @@ std::optional<ExitCode> Session::Screenshot(const std::filesystem::path& file, s
         return ExitCode::BadFile;
     }
     return std::nullopt;
+}
+
+SDL_Window* Session::window() const
+{
+    const auto* sdl = dynamic_cast<const Engine::SdlRenderer*>(_renderer.get());
+    return sdl != nullptr ? sdl->window() : nullptr;
 }
 
 bool Session::quitRequested() const

@@ -6,14 +6,19 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "CommandLine.h"
 #include "GameWatcher.h"
 #include "TraceWriter.h"
+#include "engine/DataDirectoryLock.h"
 #include "engine/Rendering/SdlRenderer.h"
+
+struct SDL_Window;
 
 namespace Engine
 {
+class AudioMixer;
 class FileLogSink;
 class IRenderer;
 class Runtime;
@@ -41,8 +46,12 @@ public:
     /// play. Returns an exit code on failure (the reason written to err).
     std::optional<ExitCode> Start(bool window, bool autoplay, std::ostream& err);
 
-    /// Runs one frame. Returns an exit code when the run must end: a file could not be used.
+    /// Runs one frame. Returns an exit code when the run must end: a file could not be used, the simulation
+    /// stopped, or a frame failed (the reason written to err and kept in failureMessage).
     std::optional<ExitCode> Frame(float deltaSeconds, std::ostream& err);
+    const std::string& failureMessage() const { return _failureMessage; }
+    /// The renderer's window, nullptr without one.
+    SDL_Window* window() const;
 
     /// Ends the run's outputs: the rest of the trace is written and the file closed. BadFile (reason
     /// written to err) when that fails; the driver calls it before reporting the run as done.
@@ -62,10 +71,16 @@ private:
     std::unique_ptr<Engine::FileLogSink> _logSink;
     std::unique_ptr<Engine::IRenderer> _renderer;
     std::unique_ptr<Engine::SdlEventPump> _events;
+    std::unique_ptr<Engine::AudioMixer> _mixer;
     std::unique_ptr<GameWatcher> _watcher;
     std::unique_ptr<TraceWriter> _trace;
-    /// The first failure of a file that a task reported and nobody awaited.
-    std::exception_ptr _dataFailure;
+    std::ofstream _soundLog;
+    /// Held from the start of the game to the end of the run: one run per data directory.
+    Engine::DataDirectoryLock _dataLock;
+    /// The first failure that ends the run: a file that a task reported and nobody awaited, a simulation
+    /// loop that stopped, anything that escaped a frame.
+    std::exception_ptr _fatalFailure;
+    std::string _failureMessage;
     bool _settingsOpen = false;
     bool _loaderReplaced = false;
 };

@@ -1,5 +1,6 @@
 #include "Trace.h"
 
+#include <array>
 #include <type_traits>
 
 #include "Feature.Core/Ecs/Components/ComponentList.h"
@@ -7,7 +8,9 @@
 #include "Feature.Core/Views/BackpackView.h"
 #include "UserConsentModule/AUserConsentPopup.h"
 #include "ecs/World.h"
+#include "engine/FastPaths.h"
 #include "engine/GameObject.h"
+#include "engine/ObjectRef.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
@@ -274,25 +277,50 @@ std::optional<std::string> TextOf(const Engine::Text* text)
     return text->text();
 }
 
+/// The widgets the trace reads, searched for again only when the scene's make-up changed: a search walks
+/// every object and component, and the trace reads them in every frame.
+struct TracedWidgets
+{
+    std::uint64_t foundAt = 0;
+    Engine::ObjectRef<CoreGameScreen> screen;
+    Engine::ObjectRef<BackpackView> backpack;
+    std::vector<Engine::ObjectRef<Orvane::UserConsent::AUserConsentPopup>> popups;
+
+    void Refresh()
+    {
+        if (foundAt == Engine::GameObject::sceneChanges()) return;
+        foundAt = Engine::GameObject::sceneChanges();
+        screen = Engine::ObjectRef<CoreGameScreen>(Engine::Scene::FindObjectOfType<CoreGameScreen>(true));
+        backpack = Engine::ObjectRef<BackpackView>(Engine::Scene::FindObjectOfType<BackpackView>(true));
+        popups.clear();
+        for (auto* popup : Engine::Scene::FindObjectsOfType<Orvane::UserConsent::AUserConsentPopup>())
+            popups.emplace_back(popup);
+    }
+};
 }  // namespace
 
 ScreenState ScreenState::Read()
 {
     ScreenState state;
-    if (const auto* screen = Engine::Scene::FindObjectOfType<CoreGameScreen>(true))
+    static TracedWidgets widgets;
+    if (!Engine::FastPaths::On(Engine::FastPaths::Path::TraceBuffer))
+        widgets.foundAt = 0;  // search each time
+    widgets.Refresh();
+    if (const CoreGameScreen* screen = widgets.screen.Get())
     {
         state.waveText = TextOf(screen->WaveText());
         state.completedWaveText = TextOf(screen->CompletedWaveText());
         if (const Engine::CanvasGroup* group = screen->EndGameGroup()) state.endGameAlpha = group->alpha();
     }
-    if (const auto* backpack = Engine::Scene::FindObjectOfType<BackpackView>(true))
+    if (const BackpackView* backpack = widgets.backpack.Get())
     {
         state.attackStat = TextOf(backpack->AttackStatText());
         state.defenseStat = TextOf(backpack->DefenseStatText());
     }
-    for (const auto* popup : Engine::Scene::FindObjectsOfType<Orvane::UserConsent::AUserConsentPopup>())
+    for (const auto& ref : widgets.popups)
     {
-        if (!popup->isClosed())
+        const auto* popup = ref.Get();
+        if (popup != nullptr && !popup->isClosed())
         {
             state.popup = popup->gameObject()->name();
             break;
@@ -310,15 +338,20 @@ void WriteTraceLine(JsonLine& line, const TraceFrame& frame, Ecs::World& world, 
     line.Key("time").Value(frame.time);
     line.Key("dt").Value(frame.dt);
     line.Key("entities").BeginArray();
+    // The pools are found once per line, not once per entity and component type.
+    std::array<void*, ComponentList::Size> pools{};
+    std::size_t next = 0;
+    ComponentList::ForEach([&]<class T>() { pools[next++] = &world.GetPool<T>(); });
     const int capacity = world.GetEntitiesCapacity();
     for (int entity = 0; entity < capacity; ++entity)
     {
         if (!world.IsEntityAlive(entity)) continue;
         line.BeginObject().Key("id").Value(entity);
+        next = 0;
         ComponentList::ForEach(
             [&]<class T>()
             {
-                auto& pool = world.GetPool<T>();
+                auto& pool = *static_cast<Ecs::Pool<T>*>(pools[next++]);
                 if (!pool.Has(entity)) return;
                 line.Key(T::Name);
                 WriteComponent(line, pool.Get(entity));

@@ -31,7 +31,7 @@ TraceWriter::TraceWriter(std::filesystem::path file) : _file(std::move(file))
     {
         // zlib owns the descriptor from here; its header carries no time stamp, so equal runs give equal
         // files.
-        _gzip = gzdopen(_fd, "wb6");
+        _gzip = gzdopen(_fd, "wb1");
         if (_gzip == nullptr)
         {
             ::close(_fd);

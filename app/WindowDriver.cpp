@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include <SDL.h>
+
 #include "Session.h"
 #include "engine/Application.h"
 
@@ -39,7 +41,13 @@ ExitCode WindowDriver::Run(const Options& options, std::ostream& out, std::ostre
         const float elapsed = std::chrono::duration<float>(now - last).count();
         last = now;
         const float dt = options.dt.value_or(std::min(elapsed, MaxDelta));
-        if (auto failed = session.Frame(dt, err)) return *failed;
+        if (auto failed = session.Frame(dt, err))
+        {
+            // The player sees why the game ends rather than a window that vanishes or freezes.
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Knapsack Knight",
+                                     session.failureMessage().c_str(), session.window());
+            return *failed;
+        }
         if (options.screenshot && options.screenshotFrame && *options.screenshotFrame == frame)
         {
             if (auto failed = session.Screenshot(*options.screenshot, err)) return *failed;

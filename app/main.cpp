@@ -10,8 +10,13 @@ int main(int argc, char** argv)
     App::Options options;
     if (auto exit = App::ParseCommandLine(argc, argv, options, std::cout, std::cerr))
         return static_cast<int>(*exit);
-    // Without a display SDL still renders off-screen through its dummy video driver.
-    if (options.headless) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    // Without a display SDL still renders off-screen through its dummy video driver, and a headless run
+    // mixes its sounds on the dummy audio driver, which plays nothing.
+    if (options.headless)
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
     const App::ExitCode code = options.headless ? App::HeadlessDriver::Run(options, std::cout, std::cerr)
                                                 : App::WindowDriver::Run(options, std::cout, std::cerr);
     return static_cast<int>(code);

@@ -42,7 +42,6 @@ public:
         std::filesystem::create_directories(m_directory);
         Engine::Application::SetDataPath(m_directory);
         Engine::PlayerPrefs::Open(m_directory);
-        AnalyticsModule::ResetForTests();
         TrackerRegistry::Register("BenchTracker", [] { return std::make_shared<BenchTracker>(); });
         AnalyticsModuleSettings::SetLoader(
             []
@@ -71,7 +70,6 @@ public:
 
     ~ModuleWorld()
     {
-        AnalyticsModule::ResetForTests();
         AnalyticsModuleSettings::SetLoader(nullptr);
         m_runtime.Shutdown();
         Engine::PlayerPrefs::Close();

@@ -25,7 +25,12 @@
 #include "Feature.Core/Ecs/Components/Weapon.h"
 #include "GameScene.h"
 #include "RawBoxPile.h"
+#include "engine/Audio/AudioMixer.h"
+#include "engine/Audio/NullAudioBackend.h"
 #include "engine/Debug.h"
+#if KK_SDL_MIXER
+#include "sdlmixer/SdlMixerBackend.h"
+#endif
 
 namespace
 {
@@ -56,6 +61,23 @@ bool TraceRequested()
 {
     const char* trace = std::getenv("KK_ALLOC_TRACE");
     return trace != nullptr && std::string(trace) == "1";
+}
+
+/// Places the enemies spawned in the last frame along the walkway between the hero's reach and the spawn
+/// point, evenly, as a long fight lines them up.
+void SpreadAlongTheWalkway(GameScene& scene, int enemies)
+{
+    Ecs::World& world = scene.World();
+    auto& transforms = world.GetPool<Transform>();
+    auto& movables = world.GetPool<Movable>();
+    int index = 0;
+    for (const int enemy : world.Filter<Enemy>().End().GetEntities())
+    {
+        const float x =
+            -0.5f + 4.9f * static_cast<float>(index++) / static_cast<float>(std::max(1, enemies - 1));
+        transforms.Get(enemy).Position.x = x;
+        movables.Get(enemy).Position.x = x;
+    }
 }
 
 /// Times one frame, counting its allocations.
@@ -132,9 +154,39 @@ struct FrameMeter
     }
 };
 
+/// Marks the moment its LateUpdate runs: one before and one after the mixer time the mixer's share of a
+/// frame.
+class LateUpdateMark final : public Engine::ISubsystem
+{
+public:
+    void LateUpdate(float) override { at = std::chrono::steady_clock::now(); }
+    std::chrono::steady_clock::time_point at;
+};
+
+/// The game's mixer on SDL2_mixer (on the dummy driver unless SDL_AUDIODRIVER names a device), timed.
+struct Listener
+{
+    explicit Listener(Engine::Runtime& runtime)
+    {
+        runtime.AddSubsystem(&before, Engine::SubsystemOrder::Audio);
+        mixer.AttachTo(runtime);
+        runtime.AddSubsystem(&after, Engine::SubsystemOrder::Audio);
+    }
+    double Seconds() const { return std::chrono::duration<double>(after.at - before.at).count(); }
+
+    LateUpdateMark before;
+#if KK_SDL_MIXER
+    Engine::AudioMixer mixer{std::make_unique<Engine::SdlMixerBackend>()};
+#else
+    Engine::AudioMixer mixer{std::make_unique<Engine::NullAudioBackend>()};
+#endif
+    LateUpdateMark after;
+};
+
 /// 200 enemies standing in reach, 20 hero weapons firing and 500 projectiles in flight: projectiles that
-/// hit or leave are replaced before each frame (outside the timing), so every frame launches some.
-void HeavyBattleFrame(benchmark::State& state, bool projectilesIgnoreEachOther)
+/// hit or leave are replaced before each frame (outside the timing), so every frame launches some. With
+/// sound, the mixer hears every launch, hit and explosion; audio_us is its part of the frame.
+void HeavyBattleFrame(benchmark::State& state, bool projectilesIgnoreEachOther, bool withSound = false)
 {
     GameScene scene(
         [](nlohmann::json& config)
@@ -150,24 +202,13 @@ void HeavyBattleFrame(benchmark::State& state, bool projectilesIgnoreEachOther)
     {
         scene.SetProjectileLayer(ProjectileLayer);
     }
+    std::unique_ptr<Listener> listener = withSound ? std::make_unique<Listener>(scene.Runtime()) : nullptr;
     constexpr int Enemies = 200;
     constexpr int Projectiles = 500;
     scene.SpawnEnemies(Enemies);
     scene.Frame();
-    // Spread along the walkway between the hero's reach and the spawn point, as a long fight lines them up;
-    // stacked on one spot every piercing axe would touch all 200 at once.
-    {
-        Ecs::World& world = scene.World();
-        auto& transforms = world.GetPool<Transform>();
-        auto& movables = world.GetPool<Movable>();
-        int index = 0;
-        for (const int enemy : world.Filter<Enemy>().End().GetEntities())
-        {
-            const float x = -0.5f + 4.9f * static_cast<float>(index++) / (Enemies - 1);
-            transforms.Get(enemy).Position.x = x;
-            movables.Get(enemy).Position.x = x;
-        }
-    }
+    // Stacked on one spot every piercing axe would touch all 200 at once.
+    SpreadAlongTheWalkway(scene, Enemies);
     std::vector<int> weapons;
     const WeaponType kinds[] = {WeaponType::Sword, WeaponType::Axe, WeaponType::Bomb, WeaponType::Crossbow};
     for (int i = 0; i < 20; ++i)
@@ -193,10 +234,14 @@ void HeavyBattleFrame(benchmark::State& state, bool projectilesIgnoreEachOther)
     RawBoxPile raw(RawBoxes);
     double rawSeconds = 0.0;
     FrameMeter meter{state};
+    double audioSeconds = 0.0;
+    const std::uint64_t started = listener ? listener->mixer.startedCount() : 0;
+    const std::uint64_t refused = listener ? listener->mixer.refusedCount() : 0;
     for (auto _ : state)
     {
         topUp();
         meter.Measure(scene);
+        audioSeconds += listener ? listener->Seconds() : 0.0;
         const auto start = std::chrono::steady_clock::now();
         raw.Step();
         rawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -205,12 +250,27 @@ void HeavyBattleFrame(benchmark::State& state, bool projectilesIgnoreEachOther)
     meter.Report(scene);
     state.counters["raw_step_us"] = rawSeconds / meter.frames * 1e6;
     state.counters["raw_awake"] = raw.Awake();
+    if (listener)
+    {
+        state.counters["audio_us"] = audioSeconds / meter.frames * 1e6;
+        state.counters["voices_started_per_frame"] =
+            static_cast<double>(listener->mixer.startedCount() - started) / meter.frames;
+        state.counters["voices_refused_per_frame"] =
+            static_cast<double>(listener->mixer.refusedCount() - refused) / meter.frames;
+    }
 }
 void BM_HeavyBattleFrame(benchmark::State& state)
 {
     HeavyBattleFrame(state, false);
 }
 BENCHMARK(BM_HeavyBattleFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(100);
+
+/// The same battle heard through the game's mixer.
+void BM_HeavyBattleFrameWithSound(benchmark::State& state)
+{
+    HeavyBattleFrame(state, false, true);
+}
+BENCHMARK(BM_HeavyBattleFrameWithSound)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 /// The same battle with projectiles on a layer of their own that does not collide with itself.
 void BM_HeavyBattleFrameProjectileLayer(benchmark::State& state)
@@ -301,19 +361,7 @@ void BM_ScalingFrame(benchmark::State& state)
         });
     scene.SpawnEnemies(enemies);
     scene.Frame();
-    {
-        Ecs::World& world = scene.World();
-        auto& transforms = world.GetPool<Transform>();
-        auto& movables = world.GetPool<Movable>();
-        int index = 0;
-        for (const int enemy : world.Filter<Enemy>().End().GetEntities())
-        {
-            const float x =
-                -0.5f + 4.9f * static_cast<float>(index++) / static_cast<float>(std::max(1, enemies - 1));
-            transforms.Get(enemy).Position.x = x;
-            movables.Get(enemy).Position.x = x;
-        }
-    }
+    SpreadAlongTheWalkway(scene, enemies);
     const ItemType weaponKinds[] = {ItemType::Sword, ItemType::Axe, ItemType::Bomb, ItemType::Crossbow};
     const ItemType otherKinds[] = {ItemType::Shield, ItemType::RuneAttack, ItemType::RuneDefense};
     for (int i = 0; i < items; ++i)
@@ -347,6 +395,7 @@ BENCHMARK(BM_ScalingFrame)
 int main(int argc, char** argv)
 {
     Engine::Debug::SetStderrEnabled(false);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
     {

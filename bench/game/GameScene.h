@@ -62,6 +62,7 @@ public:
     int Hero();
     const FrameActivity& LastFrame() const { return *_activity; }
     int LastFixedSteps() const { return _runtime->lastFixedStepCount(); }
+    Engine::Runtime& Runtime() { return *_runtime; }
     /// Errors and exceptions logged so far (a system that throws ends its loop with one).
     std::size_t Failures() const;
     const Engine::LogCapture& Log() const { return *_log; }

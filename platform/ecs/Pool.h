@@ -27,13 +27,21 @@ public:
     /// The entity's component. The entity must have it.
     T& Get(int entity)
     {
-        assert(Has(entity) && "the entity has no such component");
+#ifndef NDEBUG
+        // A stale entity index (one whose entity was deleted and reused) usually lands here: Debug builds
+        // stop with an error that names it; Release builds trust the caller and pay nothing.
+        if (!Has(entity)) ThrowNoComponent(entity);
+#endif
         return _dense[static_cast<std::size_t>(Slot(entity))];
     }
 
     const T& Get(int entity) const
     {
-        assert(Has(entity) && "the entity has no such component");
+#ifndef NDEBUG
+        // A stale entity index (one whose entity was deleted and reused) usually lands here: Debug builds
+        // stop with an error that names it; Release builds trust the caller and pay nothing.
+        if (!Has(entity)) ThrowNoComponent(entity);
+#endif
         return _dense[static_cast<std::size_t>(Slot(entity))];
     }
 

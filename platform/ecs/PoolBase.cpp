@@ -1,6 +1,8 @@
 #include "ecs/PoolBase.h"
 
 #include <cassert>
+#include <stdexcept>
+#include <string>
 
 #include "ecs/Filter.h"
 #include "ecs/World.h"
@@ -80,4 +82,9 @@ void PoolBase::EndDel(int entity)
     _world->OnComponentRemoved(entity, _id);
 }
 
+void PoolBase::ThrowNoComponent(int entity) const
+{
+    throw std::logic_error("Pool::Get: entity " + std::to_string(entity) + " has no such component (pool " +
+                           std::to_string(_id) + "); was the entity deleted and its index reused?");
+}
 }  // namespace Ecs

@@ -42,6 +42,8 @@ protected:
     /// Bookkeeping around a typed add: filters that exclude this component lose the entity before it is
     /// stored, filters that include it gain the entity once it is. Returns the new dense slot.
     int BeginAdd(int entity);
+    /// Throws std::logic_error naming the entity and the pool (Debug builds' check of Get).
+    [[noreturn]] void ThrowNoComponent(int entity) const;
     void EndAdd(int entity);
     /// Bookkeeping around a typed delete of the component in dense slot `slot`. BeginDel returns the slot
     /// whose component has to move into `slot` (the last one), or InvalidIndex when `slot` is the last.

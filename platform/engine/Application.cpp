@@ -10,6 +10,7 @@
 
 #include "engine/Debug.h"
 #include "engine/GamePause.h"
+#include "engine/Runtime.h"
 #include "engine/SystemUrlOpener.h"
 #include "engine/Time.h"
 
@@ -32,7 +33,10 @@ struct ApplicationState
     std::vector<std::string> openedUrls;
 };
 
-ApplicationState g_app;
+ApplicationState& State()
+{
+    return Runtime::Owned<ApplicationState>();
+}
 }  // namespace
 
 void Application::PollOpeners()
@@ -63,7 +67,7 @@ void Application::SetTargetFrameRate(int framesPerSecond)
 
 std::filesystem::path Application::DataPath()
 {
-    if (!g_app.dataPath.empty()) return g_app.dataPath;
+    if (!State().dataPath.empty()) return State().dataPath;
     const char* xdg = std::getenv("XDG_DATA_HOME");
     // The XDG base directory rules ignore relative values.
     if (xdg != nullptr && xdg[0] == '/') return std::filesystem::path(xdg) / "knapsack-knight";
@@ -83,12 +87,12 @@ std::filesystem::path Application::DataPath()
 
 void Application::SetDataPath(const std::filesystem::path& directory)
 {
-    g_app.dataPath = directory;
+    State().dataPath = directory;
 }
 
 std::filesystem::path Application::AssetsPath()
 {
-    if (!g_app.assetsPath.empty()) return g_app.assetsPath;
+    if (!State().assetsPath.empty()) return State().assetsPath;
     if (const char* env = std::getenv("KK_ASSETS_DIR"); env != nullptr && env[0] != '\0') return env;
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -101,8 +105,7 @@ std::filesystem::path Application::AssetsPath()
             if (std::filesystem::exists(dir / "assets" / "catalog.json", error)) return dir / "assets";
             if (dir == dir.parent_path()) break;
         }
-        const std::filesystem::path installed =
-            exe.parent_path().parent_path() / "share" / "knapsack-knight" / "assets";
+        const std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "knapsack-knight" / "assets";
         if (std::filesystem::exists(installed / "catalog.json", error)) return installed;
     }
     return std::filesystem::path("assets");
@@ -110,24 +113,24 @@ std::filesystem::path Application::AssetsPath()
 
 void Application::SetAssetsPath(const std::filesystem::path& directory)
 {
-    g_app.assetsPath = directory;
+    State().assetsPath = directory;
 }
 
 void Application::Quit()
 {
-    g_app.quitRequested = true;
+    State().quitRequested = true;
 }
 bool Application::isQuitRequested()
 {
-    return g_app.quitRequested;
+    return State().quitRequested;
 }
 bool Application::isHeadless()
 {
-    return g_app.headless;
+    return State().headless;
 }
 void Application::SetHeadless(bool headless)
 {
-    g_app.headless = headless;
+    State().headless = headless;
 }
 
 // "scheme:" as URLs start: a letter, then letters, digits, '+', '-' or '.'. This also keeps the address
@@ -152,25 +155,25 @@ bool Application::OpenURL(std::string_view url)
             fmt::format("Application.OpenURL: \"{}\" is not an address with a scheme; not opened", url));
         return false;
     }
-    g_app.openedUrls.emplace_back(url);
-    if (g_app.headless) return true;
+    State().openedUrls.emplace_back(url);
+    if (State().headless) return true;
 
     return SystemUrlOpener::Open(url);
 }
 
 const std::vector<std::string>& Application::openedURLs()
 {
-    return g_app.openedUrls;
+    return State().openedUrls;
 }
 void Application::ClearOpenedURLs()
 {
-    g_app.openedUrls.clear();
+    State().openedUrls.clear();
 }
 
 void Application::SetPaused(bool paused)
 {
-    if (paused == g_app.paused) return;
-    g_app.paused = paused;
+    if (paused == State().paused) return;
+    State().paused = paused;
     // The listeners hear of the pause before the game pause saves the settings, so what they record on
     // pausing reaches the disk.
     pauseChanged.Invoke(paused);
@@ -182,13 +185,13 @@ void Application::SetPaused(bool paused)
 
 bool Application::isPaused()
 {
-    return g_app.paused;
+    return State().paused;
 }
 
 void Application::SetFocused(bool focused)
 {
-    if (focused == g_app.focused) return;
-    g_app.focused = focused;
+    if (focused == State().focused) return;
+    State().focused = focused;
     focusChanged.Invoke(focused);
     if (focused)
         GamePause::Release(GamePause::Reason::Unfocused);
@@ -198,15 +201,11 @@ void Application::SetFocused(bool focused)
 
 bool Application::isFocused()
 {
-    return g_app.focused;
+    return State().focused;
 }
 
-void Application::ResetState()
+void Application::ClearListeners()
 {
-    g_app.quitRequested = false;
-    g_app.paused = false;
-    g_app.focused = true;
-    g_app.openedUrls.clear();
     focusChanged.Clear();
     pauseChanged.Clear();
     quitting.Clear();

@@ -78,8 +78,10 @@ public:
     static const std::vector<std::string>& openedURLs();
     static void ClearOpenedURLs();
 
-    /// Clears the quit request, the recorded addresses, the paused and unfocused states and every event
-    /// handler (a new Runtime starts from here). The data path and the headless flag stay as set.
-    static void ResetState();
+private:
+    friend class Runtime;
+    /// The events are the engine's public face and outlive a Runtime: a new one drops the handlers the last
+    /// one's objects left.
+    static void ClearListeners();
 };
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/Clock.h"
 
+#include "engine/Runtime.h"
 #include "engine/Time.h"
 
 namespace Engine
@@ -14,7 +15,10 @@ struct ClockState
     double engineTimeAtStart = 0.0;
 };
 
-ClockState g_clock;
+ClockState& State()
+{
+    return Runtime::Owned<ClockState>();
+}
 }  // namespace
 
 Clock::TimePoint Clock::FixedStart()
@@ -25,44 +29,44 @@ Clock::TimePoint Clock::FixedStart()
 
 Clock::TimePoint Clock::UtcNow()
 {
-    if (!g_clock.fixed && !g_clock.advancing) return std::chrono::system_clock::now();
-    if (!g_clock.advancing) return g_clock.start;
-    const double elapsed = Time::timeAsDouble() - g_clock.engineTimeAtStart;
-    return g_clock.start +
+    if (!State().fixed && !State().advancing) return std::chrono::system_clock::now();
+    if (!State().advancing) return State().start;
+    const double elapsed = Time::timeAsDouble() - State().engineTimeAtStart;
+    return State().start +
            std::chrono::duration_cast<TimePoint::duration>(std::chrono::duration<double>(elapsed));
 }
 
 void Clock::SetUtcNow(TimePoint now)
 {
-    g_clock.fixed = true;
-    g_clock.start = now;
-    g_clock.engineTimeAtStart = Time::timeAsDouble();
+    State().fixed = true;
+    State().start = now;
+    State().engineTimeAtStart = Time::timeAsDouble();
 }
 
 void Clock::AdvanceWithEngineTime(bool enabled)
 {
-    if (enabled == g_clock.advancing) return;
+    if (enabled == State().advancing) return;
     if (enabled)
     {
-        if (!g_clock.fixed)
-            g_clock.start = FixedStart();
+        if (!State().fixed)
+            State().start = FixedStart();
         else
-            g_clock.start = UtcNow();
-        g_clock.fixed = true;
-        g_clock.engineTimeAtStart = Time::timeAsDouble();
-        g_clock.advancing = true;
+            State().start = UtcNow();
+        State().fixed = true;
+        State().engineTimeAtStart = Time::timeAsDouble();
+        State().advancing = true;
     }
     else
     {
         // Freeze where it is now.
-        g_clock.start = UtcNow();
-        g_clock.advancing = false;
+        State().start = UtcNow();
+        State().advancing = false;
     }
 }
 
 void Clock::Reset()
 {
-    g_clock = ClockState{};
+    State() = ClockState{};
 }
 
 long long Clock::UtcNowUnixMilliseconds()

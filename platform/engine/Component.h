@@ -72,9 +72,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The frame hooks' own bodies tell the engine that the class has none of its own, so that it stops
+    // calling them (see SceneRegistry). An override never calls them.
+    virtual void FixedUpdate() { _withoutHooks |= FixedUpdateBit; }
+    virtual void Update() { _withoutHooks |= UpdateBit; }
+    virtual void LateUpdate() { _withoutHooks |= LateUpdateBit; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -82,8 +84,13 @@ private:
     friend class SceneRegistry;
     friend class GameObject;
 
+    static constexpr unsigned char FixedUpdateBit = 1;
+    static constexpr unsigned char UpdateBit = 2;
+    static constexpr unsigned char LateUpdateBit = 4;
+
     GameObject* _gameObject = nullptr;
     Cloner _cloner = nullptr;
+    unsigned char _withoutHooks = 0;  // frame hooks found to be the base's empty ones
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

@@ -12,13 +12,14 @@ class FastPaths
 public:
     enum class Path
     {
-        HookLists,           ///< frame hooks called only on components whose class has them
+        HookLists,           ///< frame hooks called only on classes that have them; activity and canvas roots
+                             ///< kept until the scene changes
         UnitViewParts,       ///< a unit view's label and bars found once per view
         AnimatorSlots,       ///< animators stepped without searching the list for each
         ColliderBounds,      ///< collider bounds kept until the transform changes
         ProjectileContacts,  ///< projectile-to-unit contacts found by the physics layer's own sweep
-        RasterCache,         ///< drawn vector sprites kept on disk by file, size and content
-        TraceBuffer,         ///< the trace written in large blocks
+        LazyRasters,         ///< vector sprites rasterised only when something needs their pixels
+        TraceBuffer,         ///< the trace written in large blocks, its widgets found once per scene change
         Count
     };
 

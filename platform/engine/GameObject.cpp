@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/FastPaths.h"
 #include "engine/SceneRegistry.h"
 #include "engine/Transform.h"
 
@@ -35,9 +36,19 @@ void GameObject::SetLayer(int layer)
 
 bool GameObject::activeInHierarchy() const
 {
-    for (const GameObject* go = this; go != nullptr; go = go->ParentObject())
-        if (!go->_activeSelf) return false;
-    return true;
+    if (!FastPaths::On(FastPaths::Path::HookLists))
+    {
+        for (const GameObject* go = this; go != nullptr; go = go->ParentObject())
+            if (!go->_activeSelf) return false;
+        return true;
+    }
+    if (_activeCountedAt != s_hierarchyChanges)
+    {
+        const GameObject* parent = ParentObject();
+        _activeCached = _activeSelf && (parent == nullptr || parent->activeInHierarchy());
+        _activeCountedAt = s_hierarchyChanges;
+    }
+    return _activeCached;
 }
 
 void GameObject::SetActive(bool active)
@@ -45,6 +56,7 @@ void GameObject::SetActive(bool active)
     if (_activeSelf == active) return;
     const bool was = activeInHierarchy();
     _activeSelf = active;
+    HierarchyChanged();
     const bool now = activeInHierarchy();
     if (was != now && _registered && !_isTemplate && !IsDestroyed())
         SceneRegistry::Instance().Propagate(*this, now);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +45,11 @@ public:
     bool activeSelf() const { return _activeSelf; }
     /// Active itself and every ancestor active.
     bool activeInHierarchy() const;
+
+    /// Counts changes of the scene's make-up: objects made, destroyed or freed, components added, parents
+    /// and activity changed. What a search of the scene found holds while the count stands (an object's
+    /// activeInHierarchy is kept that way).
+    static std::uint64_t sceneChanges() { return s_hierarchyChanges; }
     /// Runs Awake (first time), OnEnable / OnDisable for the subtree whose activity changes.
     void SetActive(bool active);
 
@@ -153,6 +159,10 @@ private:
     Transform* _transform = nullptr;
     std::string _tag = "Untagged";
     int _layer = 0;
+    static inline std::uint64_t s_hierarchyChanges = 1;
+    static void HierarchyChanged() { ++s_hierarchyChanges; }
+    mutable std::uint64_t _activeCountedAt = 0;
+    mutable bool _activeCached = false;
     bool _activeSelf = true;
     bool _isTemplate = false;
     bool _keptOnLoad = false;

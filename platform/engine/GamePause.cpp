@@ -6,6 +6,7 @@
 
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Runtime.h"
 
 namespace Engine
 {
@@ -21,8 +22,7 @@ struct PauseState
 
 PauseState& State()
 {
-    static PauseState state;
-    return state;
+    return Runtime::Owned<PauseState>();
 }
 
 int Total()
@@ -78,11 +78,5 @@ void GamePause::Release(Reason reason)
 int GamePause::HeldCount(Reason reason)
 {
     return State().held[static_cast<std::size_t>(reason)];
-}
-
-void GamePause::Reset()
-{
-    State().held.fill(0);
-    State().changed.Clear();
 }
 }  // namespace Engine

@@ -6,9 +6,10 @@
 
 namespace Engine
 {
-/// Whether game time runs. While any reason holds the pause the frame loop goes on — the UI, its popups'
-/// animations, tasks, tweens and the application's services keep running — but the game stands still: no
-/// physics step, no Animator, no particle effect and no simulation pass advances.
+/// Whether game time runs (for the live Runtime: a new one starts with nothing held and no handlers). While
+/// any reason holds the pause the frame loop goes on — the UI, its popups' animations, tasks, tweens and the
+/// application's services keep running — but the game stands still: no physics step, no Animator, no
+/// particle effect and no simulation pass advances.
 ///
 /// Each reason is counted, so two popups open at once keep the game paused until both have closed. A
 /// reason that starts to hold saves the player settings to disk: whatever was set before the pause (an
@@ -38,8 +39,5 @@ public:
     static void Release(Reason reason);
     /// How many holds of the reason are open.
     static int HeldCount(Reason reason);
-
-    /// Nothing held and no handlers: the Runtime starts every run from here.
-    static void Reset();
 };
 }  // namespace Engine

@@ -31,6 +31,7 @@ enum class SubsystemOrder : int
     Input = -50,
     Default = 0,
     Animation = 50,
+    Audio = 75,
     Rendering = 100,
 };
 }  // namespace Engine

@@ -1,21 +1,38 @@
 #include "engine/Object.h"
 
 #include "engine/GameObject.h"
+#include "engine/ObjectTable.h"
+#include "engine/Runtime.h"
 #include "engine/SceneRegistry.h"
 
 namespace Engine
 {
 namespace
 {
-std::uint64_t g_lastInstanceId = 0;
+struct InstanceIds
+{
+    std::uint64_t last = 0;
+};
+
+std::uint64_t NextInstanceId()
+{
+    return ++Runtime::Owned<InstanceIds>().last;
+}
+}  // namespace
+
+Object::Object(std::string name)
+    : _name(std::move(name)), _instanceId(NextInstanceId()), _tableSlot(ObjectTable::Register(*this))
+{
 }
 
-Object::Object(std::string name) : _name(std::move(name)), _instanceId(++g_lastInstanceId) {}
-
-Object::Object(const Object& other) : _name(other._name), _instanceId(++g_lastInstanceId) {}
+Object::Object(const Object& other)
+    : _name(other._name), _instanceId(NextInstanceId()), _tableSlot(ObjectTable::Register(*this))
+{
+}
 
 Object::~Object()
 {
+    ObjectTable::Unregister(_tableSlot, *this);
     if (_life) *_life = nullptr;
 }
 

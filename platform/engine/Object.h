@@ -12,7 +12,8 @@ class SceneRegistry;
 
 /// Base of everything that lives in the scene: game objects and their components.
 /// Scene objects are owned by the scene; user code holds raw pointers (valid until the end of the frame in
-/// which the object is destroyed) or ObjectRef handles (which turn null when it goes).
+/// which the object is destroyed), or, across frames, ObjectHandle (trivially copyable) or ObjectRef
+/// handles, which turn null when it goes.
 class Object
 {
 public:
@@ -22,7 +23,7 @@ public:
     const std::string& name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 
-    /// Unique for the life of the process; never reused.
+    /// Unique for the life of the Runtime that made it; never reused.
     std::uint64_t GetInstanceID() const { return _instanceId; }
 
     /// True once the object is going away at the end of the current frame (Destroy with no delay, a
@@ -51,6 +52,8 @@ public:
 
     /// Shared life flag used by ObjectRef; created on first use.
     const std::shared_ptr<const Object*>& LifeHandle() const;
+    /// Slot in the Runtime's object table, used by ObjectHandle.
+    std::uint32_t tableSlot() const { return _tableSlot; }
 
 protected:
     explicit Object(std::string name = {});
@@ -62,6 +65,7 @@ private:
 
     std::string _name;
     std::uint64_t _instanceId;
+    std::uint32_t _tableSlot;
     bool _destroyed = false;
     mutable std::shared_ptr<const Object*> _life;
 };

@@ -9,7 +9,7 @@
 namespace Engine
 {
 /// Key-value player settings (int, float or string per key) kept in "settings.db" (SQLite) in a data
-/// directory. Set/Delete change the in-memory view only; Save() writes the whole view in one transaction,
+/// directory. Set/Delete change the in-memory view only; Save() writes what changed in one transaction,
 /// so a value that was only set is lost if the process dies, and a saved one survives a killed process.
 /// Quitting (Application::Quit / Runtime shutdown) saves.
 ///
@@ -21,12 +21,13 @@ public:
     /// Opens (or creates) directory/"settings.db" and loads its values, replacing the view; the previous
     /// store is closed without saving. A file that is not a sound database (overwritten, truncated) is
     /// moved aside with its log files to "settings.db.damaged-<UTC time>", logged as an error naming both
-    /// files, and a fresh store is opened in its place. A store that exists but cannot be written (read-only
-    /// file or directory) is opened for reading with a logged error; every Save then fails and logs. Returns
-    /// false and logs an error naming the file when no store can be opened (no store and an unwritable
-    /// directory, another writer holding it, a damaged file that cannot be moved);
-    /// the view is then empty and Save() fails until a store is opened. Rows that do not hold a valid int,
-    /// float or string are skipped with a logged error.
+    /// files, and a fresh store is opened in its place; so is a database of another layout, and a link in
+    /// the place of the store or of one of its log files (never followed). A store that exists but cannot be
+    /// written (read-only file or directory) is opened for reading with a logged error; every Save then fails
+    /// and logs. Returns false and logs an error naming the file when no store can be opened (no store and an
+    /// unwritable directory, another writer holding it, a damaged file that cannot be moved, a store that
+    /// belongs to another user); the view is then empty and Save() fails until a store is opened. Rows that
+    /// do not hold a valid int, float or string are skipped with a logged error.
     static bool Open(const std::filesystem::path& directory);
     /// Closes the store without saving and clears the view.
     static void Close();
@@ -45,8 +46,10 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    /// Writes the whole view in one transaction. On failure (no store open, read-only or full disk, locked)
-    /// logs an error naming the file and returns false; the view is kept and what was saved before stays.
+    /// Writes the keys set or deleted since the last save (all rows go after DeleteAll) in one transaction;
+    /// rows of keys this process did not change stay as they are in the file. On failure (no store open,
+    /// read-only or full disk, locked) logs an error naming the file and returns false; the view is kept and
+    /// what was saved before stays.
     static bool Save();
 
     /// Raised after Save has committed a change to the file (not for a Save with nothing to write). A

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "engine/Runtime.h"
+
 namespace Engine
 {
 namespace
@@ -22,10 +24,14 @@ Random::State Seeded(std::uint32_t seed)
     return s;
 }
 
+struct Generated
+{
+    Random::State state = Seeded(std::random_device{}());
+};
+
 Random::State& Generator()
 {
-    static Random::State state = Seeded(std::random_device{}());
-    return state;
+    return Runtime::Owned<Generated>().state;
 }
 
 std::uint32_t Rotl(std::uint32_t x, int k)

@@ -4,9 +4,7 @@
 #include <stdexcept>
 
 #include "engine/Application.h"
-#include "engine/Clock.h"
 #include "engine/Debug.h"
-#include "engine/GamePause.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneRegistry.h"
 #include "engine/Time.h"
@@ -18,8 +16,6 @@ namespace Engine
 {
 namespace
 {
-Runtime* g_current = nullptr;
-
 // Float frame deltas summed in double land a hair under the step (0.01f + 0.01f vs 0.02f); this much
 // slack (seconds) keeps such a sum counting as a full step.
 constexpr double StepTolerance = 1e-6;
@@ -40,9 +36,14 @@ void Guarded(F&& f)
 
 Runtime::Runtime()
 {
-    if (g_current != nullptr) throw std::logic_error("Runtime: only one Runtime may exist at a time");
-    g_current = this;
-    ResetGlobals();
+    if (_current != nullptr) throw std::logic_error("Runtime: only one Runtime may exist at a time");
+    _current = this;
+    _services.TakeFrom(Unowned());
+    // The task loop and the tweens are libraries below the engine: they start empty with every Runtime.
+    Tasks::PlayerLoop::Clear();
+    Tweening::TweenRunner::Clear();
+    Tasks::PlayerLoop::SetTime(0.0);
+    Application::ClearListeners();
     Tasks::SetUnobservedExceptionHandler([](std::exception_ptr failure) { Debug::LogException(failure); });
 }
 
@@ -50,24 +51,20 @@ Runtime::~Runtime()
 {
     Shutdown();
     Tasks::SetUnobservedExceptionHandler({});
-    g_current = nullptr;
+    // While still current, so state touched on the way out is this Runtime's and goes with it.
+    _services.Clear();
+    _current = nullptr;
 }
 
 Runtime* Runtime::Current()
 {
-    return g_current;
+    return _current;
 }
 
-void Runtime::ResetGlobals()
+RuntimeServices& Runtime::Unowned()
 {
-    Tasks::PlayerLoop::Clear();
-    Tweening::TweenRunner::Clear();
-    SceneRegistry::Instance().Clear();
-    Time::Reset();
-    Tasks::PlayerLoop::SetTime(0.0);
-    Clock::Reset();
-    Application::ResetState();
-    GamePause::Reset();
+    static RuntimeServices unowned;
+    return unowned;
 }
 
 void Runtime::AddSubsystem(ISubsystem* subsystem, SubsystemOrder order)

@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "engine/ISubsystem.h"
+#include "engine/RuntimeServices.h"
 
 namespace Engine
 {
-/// The frame loop. One Runtime exists at a time; creating it resets Time, the task loop, the tween runner
-/// and the scene, so every test can start from nothing. Frame(dt) runs one frame in this order:
+/// The frame loop, and the owner of every piece of engine state (see Owned). One Runtime exists at a time; a
+/// new one starts from nothing (a fresh scene, time, settings store, module instances), so two sessions in
+/// one process, or two tests, share nothing. Frame(dt) runs one frame in this order:
 ///  1. fixed steps while the accumulator holds Time::fixedDeltaTime(): tasks waiting for FixedUpdate,
 ///     components' FixedUpdate, subsystems' FixedStep (physics first);
 ///  2. update: Start of components new since the last frame, tasks waiting for Update, components' Update,
@@ -28,6 +30,16 @@ public:
 
     /// The live Runtime or nullptr.
     static Runtime* Current();
+
+    /// The T the live Runtime owns, made on first use and destroyed with the Runtime. The engine's static
+    /// calls (Time, PlayerPrefs, Scene...) and the modules' single instances keep their state here. What is
+    /// made while no Runtime lives is kept aside and handed to the next Runtime when it is created, so what
+    /// a program sets up before its loop starts (data path, settings, seed) belongs to that run.
+    template <class T>
+    static T& Owned()
+    {
+        return (_current != nullptr ? _current->_services : Unowned()).Get<T>();
+    }
 
     /// Runs one frame of deltaSeconds (>= 0; negative is treated as 0).
     void Frame(float deltaSeconds);
@@ -61,7 +73,9 @@ private:
     };
 
     void RunFixedSteps();
-    void ResetGlobals();
+    static RuntimeServices& Unowned();
+
+    static inline Runtime* _current = nullptr;
 
     std::vector<Entry> _subsystems;
     /// The subsystems as they were when the running hook began (Frame is never re-entered).
@@ -72,5 +86,7 @@ private:
     bool _renderEnabled = true;
     bool _shutDown = false;
     bool _inFrame = false;
+    /// Last member: destroyed only after Shutdown, when nothing runs any more.
+    RuntimeServices _services;
 };
 }  // namespace Engine

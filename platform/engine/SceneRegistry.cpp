@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "engine/Debug.h"
+#include "engine/FastPaths.h"
+#include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
@@ -32,8 +34,12 @@ constexpr int MaxDestroyRounds = 64;
 
 SceneRegistry& SceneRegistry::Instance()
 {
-    static SceneRegistry registry;
-    return registry;
+    return Runtime::Owned<SceneRegistry>();
+}
+
+SceneRegistry::~SceneRegistry()
+{
+    Clear();
 }
 
 GameObject* SceneRegistry::Create(std::string name, Transform* parent, bool isTemplate)
@@ -47,6 +53,7 @@ GameObject* SceneRegistry::Create(std::string name, Transform* parent, bool isTe
     go->_registered = true;
     go->_transform->Touch();
     _objects.push_back(std::move(owned));
+    GameObject::HierarchyChanged();
     if (parent != nullptr)
     {
         go->_transform->_parent = parent;
@@ -112,11 +119,12 @@ GameObject* SceneRegistry::Instantiate(const GameObject& original, Transform* pa
         go->_transform->Touch();
         for (std::size_t i = 1; i < go->_components.size(); ++i)
         {
-            _behaviours.push_back(go->_components[i].get());
+            Track(go->_components[i].get());
             _pendingStart.push_back(go->_components[i].get());
         }
         _objects.push_back(std::move(owned));
     }
+    GameObject::HierarchyChanged();
     if (parent != nullptr)
     {
         root->_transform->_parent = parent;
@@ -150,8 +158,9 @@ Component* SceneRegistry::Attach(GameObject& owner, std::unique_ptr<Component> c
     Component* c = component.get();
     c->_gameObject = &owner;
     owner._components.push_back(std::move(component));
+    GameObject::HierarchyChanged();
     if (owner._isTemplate || !owner._registered) return c;
-    _behaviours.push_back(c);
+    Track(c);
     _pendingStart.push_back(c);
     if (owner.IsDestroyed())
     {
@@ -246,6 +255,7 @@ void SceneRegistry::MarkTree(GameObject& go)
 void SceneRegistry::Destroy(Object* object, float delaySeconds)
 {
     if (object == nullptr || object->_destroyed) return;
+    GameObject::HierarchyChanged();
     if (auto* t = dynamic_cast<Transform*>(object))
     {
         Debug::LogError(
@@ -294,23 +304,53 @@ void SceneRegistry::LoadEmpty()
     for (GameObject* go : roots) Destroy(go, 0.0f);
 }
 
-void SceneRegistry::RunHook(void (Component::*hook)())
+void SceneRegistry::Track(Component* component)
 {
+    _behaviours.push_back(component);
+    const auto known = _classesWithoutHooks.find(typeid(*component));
+    const unsigned char without = known == _classesWithoutHooks.end() ? 0 : known->second;
+    component->_withoutHooks = without;
+    const unsigned char bits[HookCount] = {Component::FixedUpdateBit, Component::UpdateBit,
+                                           Component::LateUpdateBit};
+    for (int hook = 0; hook < HookCount; ++hook)
+        if ((without & bits[hook]) == 0) _hookLists[hook].push_back(component);
+}
+
+void SceneRegistry::RunHook(Hook hook)
+{
+    static constexpr void (Component::*Hooks[HookCount])() = {&Component::FixedUpdate, &Component::Update,
+                                                              &Component::LateUpdate};
+    static constexpr unsigned char Bits[HookCount] = {Component::FixedUpdateBit, Component::UpdateBit,
+                                                      Component::LateUpdateBit};
+    const bool listed = FastPaths::On(FastPaths::Path::HookLists);
+    std::vector<Component*>& list = listed ? _hookLists[hook] : _behaviours;
     // Components added during the loop wait for Start; they sit past n.
-    const std::size_t n = _behaviours.size();
+    const std::size_t n = list.size();
+    bool learned = false;
     for (std::size_t i = 0; i < n; ++i)
     {
-        Component* c = _behaviours[i];
+        Component* c = list[i];
         if (!c->_started || c->_destroyed || !c->_enabled || !c->_gameObject->activeInHierarchy()) continue;
-        Call(*c, hook);
+        Call(*c, Hooks[hook]);
+        learned = learned || (c->_withoutHooks & Bits[hook]) != 0;
     }
+    if (!learned || !listed) return;
+    // The base's hook ran: its class has none. Later components of the class are not listed at all.
+    auto& lacking = _hookLists[hook];
+    for (Component* c : lacking)
+        if ((c->_withoutHooks & Bits[hook]) != 0) _classesWithoutHooks[typeid(*c)] |= Bits[hook];
+    lacking.erase(std::remove_if(lacking.begin(), lacking.end(),
+                                 [&](Component* c) { return (c->_withoutHooks & Bits[hook]) != 0; }),
+                  lacking.end());
 }
 
 void SceneRegistry::RunStart()
 {
     if (_pendingStart.empty()) return;
+    // Compacted in place: components of inactive objects may wait for many frames, and a steady frame
+    // makes no new list for them. A Start may add components (at the end); they wait for the next frame.
     const std::size_t n = _pendingStart.size();
-    std::vector<Component*> waiting;
+    std::size_t waiting = 0;
     for (std::size_t i = 0; i < n; ++i)
     {
         Component* c = _pendingStart[i];
@@ -322,24 +362,26 @@ void SceneRegistry::RunStart()
         }
         else
         {
-            waiting.push_back(c);
+            _pendingStart[waiting++] = c;
         }
     }
-    for (std::size_t i = n; i < _pendingStart.size(); ++i) waiting.push_back(_pendingStart[i]);
-    _pendingStart = std::move(waiting);
+    const std::size_t added = _pendingStart.size() - n;
+    std::move(_pendingStart.begin() + static_cast<std::ptrdiff_t>(n), _pendingStart.end(),
+              _pendingStart.begin() + static_cast<std::ptrdiff_t>(waiting));
+    _pendingStart.resize(waiting + added);
 }
 
 void SceneRegistry::RunFixedUpdate()
 {
-    RunHook(&Component::FixedUpdate);
+    RunHook(FixedUpdateHook);
 }
 void SceneRegistry::RunUpdate()
 {
-    RunHook(&Component::Update);
+    RunHook(UpdateHook);
 }
 void SceneRegistry::RunLateUpdate()
 {
-    RunHook(&Component::LateUpdate);
+    RunHook(LateUpdateHook);
 }
 
 void SceneRegistry::TearDown(Component& c)
@@ -411,6 +453,7 @@ void SceneRegistry::ProcessDestroys()
     }
 
     // Free: everything marked now goes. Living objects drop destroyed components and children first.
+    GameObject::HierarchyChanged();
     std::vector<std::unique_ptr<Component>> deadComponents;
     for (auto& owned : _objects)
     {
@@ -436,6 +479,7 @@ void SceneRegistry::ProcessDestroys()
     }
     auto isDead = [](Component* c) { return c->_destroyed; };
     _behaviours.erase(std::remove_if(_behaviours.begin(), _behaviours.end(), isDead), _behaviours.end());
+    for (auto& list : _hookLists) list.erase(std::remove_if(list.begin(), list.end(), isDead), list.end());
     _pendingStart.erase(std::remove_if(_pendingStart.begin(), _pendingStart.end(), isDead),
                         _pendingStart.end());
     std::vector<std::unique_ptr<GameObject>> deadObjects;
@@ -465,6 +509,7 @@ void SceneRegistry::DestroyAll()
 void SceneRegistry::Clear()
 {
     _behaviours.clear();
+    for (auto& list : _hookLists) list.clear();
     _pendingStart.clear();
     _destroyQueue.clear();
     _delayed.clear();

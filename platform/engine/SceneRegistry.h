@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Component.h"
@@ -13,7 +16,13 @@ namespace Engine
 class SceneRegistry
 {
 public:
+    /// The live Runtime's scene.
     static SceneRegistry& Instance();
+    SceneRegistry() = default;
+    /// Frees what is left without hooks.
+    ~SceneRegistry();
+    SceneRegistry(const SceneRegistry&) = delete;
+    SceneRegistry& operator=(const SceneRegistry&) = delete;
 
     GameObject* Create(std::string name, Transform* parent, bool isTemplate);
     GameObject* Instantiate(const GameObject& original, Transform* parent);
@@ -36,7 +45,7 @@ public:
 
     /// Destroys every object now with their hooks (shutdown); templates are freed without hooks.
     void DestroyAll();
-    /// Frees every object without running any hook (a fresh Runtime starts from nothing).
+    /// Frees every object without running any hook.
     void Clear();
 
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
@@ -52,10 +61,24 @@ private:
     void MarkTree(GameObject& go);
     void TearDown(Component& component);
     void TearDownTree(GameObject& go);
-    void RunHook(void (Component::*hook)());
+    /// The frame hooks in the order of HookLists: FixedUpdate, Update, LateUpdate.
+    enum Hook
+    {
+        FixedUpdateHook,
+        UpdateHook,
+        LateUpdateHook,
+        HookCount
+    };
+    void RunHook(Hook hook);
+    /// Adds a new scene component to _behaviours and to the lists of the frame hooks its class may have.
+    void Track(Component* component);
 
     std::vector<std::unique_ptr<GameObject>> _objects;
-    std::vector<Component*> _behaviours;    // scene components other than transforms, in order added
+    std::vector<Component*> _behaviours;  // scene components other than transforms, in order added
+    // Per frame hook, the part of _behaviours whose class is not known to lack it, in the same order. A
+    // class is known to lack a hook once the base's empty hook ran for one of its components.
+    std::array<std::vector<Component*>, HookCount> _hookLists;
+    std::unordered_map<std::type_index, unsigned char> _classesWithoutHooks;
     std::vector<Component*> _pendingStart;  // added, not yet started
     std::vector<Object*> _destroyQueue;     // marked, hooks not yet run
     std::vector<Delayed> _delayed;

@@ -10,7 +10,9 @@
 #include <fmt/format.h>
 
 #include "engine/Application.h"
+#include "engine/DataError.h"
 #include "engine/Debug.h"
+#include "engine/OutsideFile.h"
 
 namespace Engine
 {
@@ -61,11 +63,19 @@ std::string NewUuid()
 
 std::string ReadFile(const std::filesystem::path& path, bool& exists)
 {
-    std::ifstream in(path);
-    exists = static_cast<bool>(in);
-    std::ostringstream text;
-    if (exists) text << in.rdbuf();
-    return text.str();
+    std::error_code ec;
+    exists = std::filesystem::exists(path, ec);
+    if (!exists) return {};
+    try
+    {
+        return OutsideFile::Read(path, OutsideFile::DeviceIdLimit);
+    }
+    catch (const DataError& e)
+    {
+        // A directory, a device or a huge file in its place holds no id; it is replaced like a bad one.
+        Debug::LogError(std::string("SystemInfo: ") + e.what());
+        return {};
+    }
 }
 
 // Written beside the target and renamed over it, so a crash never leaves half an id.
@@ -87,7 +97,7 @@ const std::string& SystemInfo::deviceUniqueIdentifier()
 {
     const std::filesystem::path directory = Application::DataPath();
     if (!g_deviceId.empty() && directory == g_deviceIdDirectory) return g_deviceId;
-    const std::filesystem::path file = directory / "device-id";
+    const std::filesystem::path file = directory / DeviceIdFileName;
     bool exists = false;
     const std::string stored = Trim(ReadFile(file, exists));
     g_deviceIdDirectory = directory;

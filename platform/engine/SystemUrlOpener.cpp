@@ -11,6 +11,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/Runtime.h"
 
 extern char** environ;
 
@@ -23,7 +24,16 @@ struct Opener
     pid_t pid = 0;
     std::string url;
 };
-std::vector<Opener> g_openers;  // spawned xdg-open processes not yet collected
+/// Spawned xdg-open processes not yet collected; kept by the Runtime as the engine's other state is.
+struct Openers
+{
+    std::vector<Opener> running;
+};
+
+std::vector<Opener>& Running()
+{
+    return Runtime::Owned<Openers>().running;
+}
 }  // namespace
 
 bool SystemUrlOpener::Open(std::string_view url)
@@ -40,16 +50,17 @@ bool SystemUrlOpener::Open(std::string_view url)
             fmt::format("Application.OpenURL: cannot start xdg-open for \"{}\": {}", url, std::strerror(rc)));
         return false;
     }
-    g_openers.push_back({pid, std::move(address)});
+    Running().push_back({pid, std::move(address)});
     return true;
 }
 
 void SystemUrlOpener::Poll()
 {
-    for (std::size_t i = 0; i < g_openers.size();)
+    auto& openers = Running();
+    for (std::size_t i = 0; i < openers.size();)
     {
         int status = 0;
-        const pid_t done = waitpid(g_openers[i].pid, &status, WNOHANG);
+        const pid_t done = waitpid(openers[i].pid, &status, WNOHANG);
         if (done == 0)
         {
             ++i;
@@ -57,8 +68,8 @@ void SystemUrlOpener::Poll()
         }
         // xdg-open ends with a non-zero status when no program could open the address.
         const bool failed = done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-        const std::string url = std::move(g_openers[i].url);
-        g_openers.erase(g_openers.begin() + static_cast<std::ptrdiff_t>(i));
+        const std::string url = std::move(openers[i].url);
+        openers.erase(openers.begin() + static_cast<std::ptrdiff_t>(i));
         if (failed)
         {
             Debug::LogError(fmt::format("Application.OpenURL: the desktop could not open \"{}\"", url));

@@ -1,5 +1,7 @@
 #include "engine/Time.h"
 
+#include "engine/Runtime.h"
+
 namespace Engine
 {
 namespace
@@ -18,97 +20,95 @@ struct TimeState
     int targetFrameRate = -1;
 };
 
-TimeState g_time;
+TimeState& State()
+{
+    return Runtime::Owned<TimeState>();
+}
 }  // namespace
 
 float Time::deltaTime()
 {
-    return g_time.inFixedStep ? g_time.fixedDeltaTime : g_time.deltaTime;
+    return State().inFixedStep ? State().fixedDeltaTime : State().deltaTime;
 }
 float Time::unscaledDeltaTime()
 {
-    return g_time.unscaledDeltaTime;
+    return State().unscaledDeltaTime;
 }
 float Time::time()
 {
-    return static_cast<float>(g_time.time);
+    return static_cast<float>(State().time);
 }
 double Time::timeAsDouble()
 {
-    return g_time.time;
+    return State().time;
 }
 double Time::fixedTime()
 {
-    return g_time.fixedTime;
+    return State().fixedTime;
 }
 std::int64_t Time::frameCount()
 {
-    return g_time.frameCount;
+    return State().frameCount;
 }
 float Time::fixedDeltaTime()
 {
-    return g_time.fixedDeltaTime;
+    return State().fixedDeltaTime;
 }
 
 void Time::SetFixedDeltaTime(float seconds)
 {
-    if (seconds > 0.0f) g_time.fixedDeltaTime = seconds;
+    if (seconds > 0.0f) State().fixedDeltaTime = seconds;
 }
 
 float Time::maximumDeltaTime()
 {
-    return g_time.maximumDeltaTime;
+    return State().maximumDeltaTime;
 }
 
 void Time::SetMaximumDeltaTime(float seconds)
 {
-    if (seconds > 0.0f) g_time.maximumDeltaTime = seconds;
+    if (seconds > 0.0f) State().maximumDeltaTime = seconds;
 }
 
 float Time::timeScale()
 {
-    return g_time.timeScale;
+    return State().timeScale;
 }
 void Time::SetTimeScale(float scale)
 {
-    g_time.timeScale = scale > 0.0f ? scale : 0.0f;
+    State().timeScale = scale > 0.0f ? scale : 0.0f;
 }
 bool Time::inFixedTimeStep()
 {
-    return g_time.inFixedStep;
+    return State().inFixedStep;
 }
 int Time::targetFrameRate()
 {
-    return g_time.targetFrameRate;
+    return State().targetFrameRate;
 }
 void Time::SetTargetFrameRate(int framesPerSecond)
 {
-    g_time.targetFrameRate = framesPerSecond <= 0 ? -1 : framesPerSecond;
-}
-
-void Time::Reset()
-{
-    g_time = TimeState{};
+    State().targetFrameRate = framesPerSecond <= 0 ? -1 : framesPerSecond;
 }
 
 float Time::BeginFrame(float unscaledSeconds)
 {
     const float unscaled = unscaledSeconds > 0.0f ? unscaledSeconds : 0.0f;
-    float scaled = unscaled * g_time.timeScale;
-    if (scaled > g_time.maximumDeltaTime) scaled = g_time.maximumDeltaTime;
-    g_time.unscaledDeltaTime = unscaled;
-    g_time.deltaTime = scaled;
-    g_time.time += scaled;
-    g_time.frameCount += 1;
+    float scaled = unscaled * State().timeScale;
+    if (scaled > State().maximumDeltaTime) scaled = State().maximumDeltaTime;
+    State().unscaledDeltaTime = unscaled;
+    State().deltaTime = scaled;
+    State().time += scaled;
+    State().frameCount += 1;
     return scaled;
 }
 
 void Time::SetInFixedStep(bool inFixedStep)
 {
-    g_time.inFixedStep = inFixedStep;
+    State().inFixedStep = inFixedStep;
 }
 void Time::AdvanceFixedTime()
 {
-    g_time.fixedTime += g_time.fixedDeltaTime;
+    State().fixedTime += State().fixedDeltaTime;
 }
 }  // namespace Engine

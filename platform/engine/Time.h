@@ -45,7 +45,6 @@ public:
 
 private:
     friend class Runtime;
-    static void Reset();
     /// Starts a frame of unscaledSeconds; returns the scaled, clamped delta.
     static float BeginFrame(float unscaledSeconds);
     static void SetInFixedStep(bool inFixedStep);

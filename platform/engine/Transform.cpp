@@ -303,6 +303,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     // The watchers below move with this subtree, and so does their count.
     if (_watcherCount > 0 && _parent != nullptr) _parent->AddWatcherCount(-_watcherCount);
     _parent = parent;
+    GameObject::HierarchyChanged();
     if (parent != nullptr) parent->_children.push_back(this);
     if (_watcherCount > 0 && parent != nullptr) parent->AddWatcherCount(_watcherCount);
 

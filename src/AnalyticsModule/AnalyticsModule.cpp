@@ -15,6 +15,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "tasks/OperationCanceledException.h"
 
@@ -39,10 +40,10 @@ struct ModuleStatics
     std::string stringBuilder;
 };
 
+// The module's one instance belongs to the running engine and ends with it.
 ModuleStatics& statics()
 {
-    static ModuleStatics s;
-    return s;
+    return Engine::Runtime::Owned<ModuleStatics>();
 }
 
 const char* TrueFalse(bool value)
@@ -79,23 +80,6 @@ AnalyticsModule* AnalyticsModule::instance()
 void AnalyticsModule::SetAdvertisingIdentifierSource(AdvertisingIdentifierSource source)
 {
     statics().advertisingIdentifierSource = std::move(source);
-}
-
-void AnalyticsModule::ResetForTests()
-{
-    auto& s = statics();
-    if (s.instance != nullptr) s.instance->UnregisterHandlers();
-    s.instance = nullptr;
-    s.isInitialized = false;
-    s.isInitializing = false;
-    s.settings.reset();
-    s.advertisingIdentifierSource = nullptr;
-    s.allUserData.Clear();
-    DeferredDeeplinkReceived = nullptr;
-    AScriptableTracker::onEventTracked.Clear();
-    AScriptableTracker::onRevenueTracked.Clear();
-    AScriptableTracker::onAdRevenueTracked.Clear();
-    TrackerRegistry::Reset();
 }
 
 Tasks::Task<void> AnalyticsModule::Initialize(std::optional<std::string> customUserId)

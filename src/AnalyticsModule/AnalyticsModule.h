@@ -73,9 +73,6 @@ public:
 
     /// The running instance, nullptr before Initialize.
     static AnalyticsModule* instance();
-    /// Forgets the instance, the settings and the registered handlers (between tests; the scene object is
-    /// the engine's to destroy).
-    static void ResetForTests();
 
     std::size_t pendingEventCount() const { return m_eventsToTrack ? m_eventsToTrack->Count() : 0; }
     const InstallParameters* installParameters() const { return m_installParameters.get(); }

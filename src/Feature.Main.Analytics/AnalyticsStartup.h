@@ -4,11 +4,6 @@
 
 namespace Feature::Main::Analytics
 {
-/// Hooks the analytics start-up into the game: the root controller's "AnalyticsInitialization" object
-/// gets the AnalyticsInitialization component. Call once before the entry component starts; calling
-/// again changes nothing.
-void RegisterStartup();
-
 /// Hands the attribution client an attribution read from `file` ({"attribution": {...}, "delaySeconds":
 /// N}, optionally "deferredDeeplink"), delivered N seconds of game time after the client has started.
 /// For desktop runs that play an install from a campaign. Throws Engine::DataError naming the file when it

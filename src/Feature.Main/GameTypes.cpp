@@ -8,6 +8,7 @@
 #include "Feature.Core/Views/UnitAttack.h"
 #include "Feature.Core/Views/UnitDamaged.h"
 #include "Feature.Loading/LoadingComponentTypes.h"
+#include "Feature.Main.UserConsent/UserConsentComponentTypes.h"
 #include "Feature.Main/ApplicationEntryPoint.h"
 #include "Feature.Main/GameSortingLayers.h"
 #include "Feature.MainMenu/UI/MainMenuComponentTypes.h"
@@ -33,6 +34,7 @@ void RegisterGameTypes()
     Feature::Core::UnitAttack::Register();
     Feature::Core::UnitDamaged::Register();
     Orvane::SafeArea::RegisterComponentTypes();
+    Feature::Main::UserConsent::RegisterComponentTypes();
     Engine::SortingLayer::SetLayers(GameSortingLayers());
     // Projectiles only ever hit units; hundreds of them in flight must not find pairs among themselves.
     constexpr int projectiles = Feature::Core::ProjectileViewSystem::ProjectileLayer;

@@ -10,7 +10,8 @@
 #include "Feature.Bootstrap/BootstrapState.h"
 #include "Feature.Core/States/CoreGameState.h"
 #include "Feature.Loading/LoadingStateMachineHook.h"
-#include "Feature.Main/StartupComponents.h"
+#include "Feature.Main.Analytics/AnalyticsInitialization.h"
+#include "Feature.Main.UserConsent/UserConsentInitialization.h"
 #include "Feature.MainMenu/States/MainMenuState.h"
 #include "Feature.UI/MainCanvas.h"
 #include "ServiceContext/AbstractContext.h"
@@ -22,6 +23,19 @@
 namespace Feature::Implementations::Main
 {
 using Feature::Main::Data::RootStateMachineTrigger;
+
+namespace
+{
+/// A root object named objectName, kept across scene loads, carrying a TStartup component. Not on the
+/// controller's stack: each destroys itself when its work is done.
+template <class TStartup>
+void CreateStartupObject(std::string_view objectName)
+{
+    Engine::GameObject* object = Engine::GameObject::Create(std::string(objectName));
+    Engine::Object::DontDestroyOnLoad(object);
+    object->AddComponent<TStartup>();
+}
+}  // namespace
 
 RootGameController::RootGameController(const Quillfen::ServiceContext::AbstractContext& applicationContext)
     : _applicationContext(applicationContext),
@@ -47,8 +61,8 @@ void RootGameController::Init()
     // Runs up to its first wait, so the main scene's loads are requested before the objects below exist.
     InternalInitialize(factory, _cancellationTokenSource->Token()).Forget();
 
-    StartupComponents::Create(StartupComponents::UserConsentInitialization);
-    StartupComponents::Create(StartupComponents::AnalyticsInitialization);
+    CreateStartupObject<Feature::Main::UserConsent::UserConsentInitialization>(UserConsentInitializationName);
+    CreateStartupObject<Feature::Main::Analytics::AnalyticsInitialization>(AnalyticsInitializationName);
 }
 
 Tasks::Task<void> RootGameController::InternalInitialize(

@@ -37,6 +37,10 @@ class RootGameController final : public Feature::Main::API::IRootStateHandler
 public:
     static constexpr std::string_view MainCanvasKey = "MainCanvas";
     static constexpr std::string_view EventSystemKey = "EventSystem";
+    /// The objects made at start-up for the consent and the analytics modules, in this order, each with
+    /// the module's start-up component.
+    static constexpr std::string_view UserConsentInitializationName = "UserConsentInitialization";
+    static constexpr std::string_view AnalyticsInitializationName = "AnalyticsInitialization";
     /// Frames per second the application aims for.
     static constexpr int TargetFrameRate = 60;
 

@@ -2,6 +2,7 @@
 
 #include "UserConsentModule/GAID.h"
 #include "UserConsentModule/UserConsentComponentTypes.h"
+#include "engine/Runtime.h"
 
 namespace Orvane::UserConsent
 {
@@ -15,10 +16,15 @@ struct Instance
     std::unique_ptr<AAdvertisingIdentifier> advertisingIdentifier;
 };
 
+struct Slot
+{
+    std::unique_ptr<Instance> instance;
+};
+
+// The module belongs to the running engine and ends with it.
 std::unique_ptr<Instance>& Current()
 {
-    static std::unique_ptr<Instance> instance;
-    return instance;
+    return Engine::Runtime::Owned<Slot>().instance;
 }
 
 std::unique_ptr<Instance> Create(std::unique_ptr<UserConsentSettings> settings,
@@ -74,10 +80,5 @@ void UserConsentModule::InitializeWith(std::unique_ptr<UserConsentSettings> sett
 {
     Current() = Create(settings ? std::move(settings) : std::make_unique<UserConsentSettings>(),
                        std::move(advertisingIdentifier));
-}
-
-void UserConsentModule::Reset()
-{
-    Current().reset();
 }
 }  // namespace Orvane::UserConsent

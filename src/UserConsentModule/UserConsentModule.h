@@ -28,7 +28,5 @@ public:
     /// Creates the module from the given parts (tests, tools); a null identifier makes the platform's.
     static void InitializeWith(std::unique_ptr<UserConsentSettings> settings,
                                std::unique_ptr<AAdvertisingIdentifier> advertisingIdentifier = nullptr);
-    /// Drops the module; the next use creates it again.
-    static void Reset();
 };
 }  // namespace Orvane::UserConsent

@@ -54,7 +54,6 @@ protected:
     void SetUp() override
     {
         HeadlessTest::SetUp();
-        AnalyticsModule::ResetForTests();
         Engine::Vendor::Attribution::AttributionSdk::Reset();
         TrackerRegistry::Register("ProbeTracker", [] { return std::make_shared<ProbeTracker>(); });
         settings = std::make_shared<AnalyticsModuleSettings>();
@@ -73,7 +72,6 @@ protected:
     void TearDown() override
     {
         StopRecording();
-        AnalyticsModule::ResetForTests();
         AnalyticsModuleSettings::SetLoader(nullptr);
         Engine::Vendor::Attribution::AttributionSdk::Reset();
         HeadlessTest::TearDown();

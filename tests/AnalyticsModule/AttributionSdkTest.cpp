@@ -3,6 +3,7 @@
 #include "engine/DataError.h"
 #include "engine/GameObject.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace AnalyticsTests
@@ -95,6 +96,27 @@ TEST_F(AttributionSdkTest, JournalRecordsEveryRequestButNeverTheAppToken)
     EXPECT_EQ(text.find("secret-app-token"), std::string::npos);
 }
 
+TEST_F(AttributionSdkTest, AJournalLinkedElsewhereIsMovedAsideNotFollowed)
+{
+    const auto elsewhere = dataDirectory() / "elsewhere.txt";
+    std::ofstream(elsewhere) << "not the journal's\n";
+    const auto journal = dataDirectory() / Sdk::AttributionSdk::JournalFileName;
+    std::filesystem::create_symlink(elsewhere, journal);
+    StartClient(true);
+
+    std::ifstream file(elsewhere);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "not the journal's\n") << "the journal was appended through the link";
+    EXPECT_FALSE(std::filesystem::is_symlink(journal));
+    ASSERT_EQ(Journal().size(), 1u);
+    bool aside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDirectory()))
+        aside = aside || (entry.is_symlink() &&
+                          entry.path().filename().string().rfind(
+                              std::string(Sdk::AttributionSdk::JournalFileName) + ".damaged-", 0) == 0);
+    EXPECT_TRUE(aside) << "the link was not kept aside";
+}
+
 TEST_F(AttributionSdkTest, UnreadableFilesNameTheProblem)
 {
     struct Case
@@ -108,6 +130,16 @@ TEST_F(AttributionSdkTest, UnreadableFilesNameTheProblem)
         {R"({"attribution":{"network":5}})", "attribution.network"},
         {R"({"delaySeconds":2})", "attribution"},
     };
+    // Not a file at all: a device is refused unread, not read until memory runs out.
+    try
+    {
+        Sdk::AttributionSdk::DeliverFromFile("/dev/zero");
+        ADD_FAILURE() << "no error";
+    }
+    catch (const Engine::DataError& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("not a regular file"), std::string::npos) << error.what();
+    }
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.text);

@@ -51,10 +51,10 @@ TEST_F(PausedRunTest, ARunKilledWhileMinimisedEndsItsSessionAtItsLastPause)
     EXPECT_TRUE(stored["hasPausedTime"].get<bool>());
 
     Advance(hours{5});
-    AnalyticsModule::ResetForTests();
-    TrackerRegistry::Reset();
+    // The next launch: a tracker of its own reads the record back from the file.
+    const auto next = std::make_shared<AnalyticsModuleTracker>();
     RecordRaisedEvents();
-    Tracker().StartSession();
+    next->StartSession();
     ASSERT_EQ(RaisedNames(),
               (std::vector<std::string>{"LAUNCH_SESSION_COMPLETED", "LAUNCH_SESSION_STARTED"}));
     EXPECT_EQ(*raised[0].data.Find("session_time"), Value(42.0));

@@ -1,6 +1,7 @@
 #include "AnalyticsTest.h"
 
 #include "AnalyticsModule/Trackers/AnalyticsModuleTracker.h"
+#include "engine/Application.h"
 
 #include <chrono>
 
@@ -30,11 +31,7 @@ protected:
     AnalyticsModuleTracker& tracker() { return static_cast<AnalyticsModuleTracker&>(*m_tracker); }
 
     /// A new run of the game: the record is read again from the player settings.
-    void Relaunch()
-    {
-        TrackerRegistry::Reset();
-        m_tracker = TrackerRegistry::Get("AnalyticsModuleTracker");
-    }
+    void Relaunch() { m_tracker = std::make_shared<AnalyticsModuleTracker>(); }
 
     void Advance(seconds by) { Engine::Clock::SetUtcNow(Engine::Clock::UtcNow() + by); }
 
@@ -119,9 +116,12 @@ TEST_F(SessionTest, RunKilledWhilePausedIsClosedAtTheNextLaunch)
 {
     tracker().StartSession();
     Advance(seconds{42});
+    // Minimised as the game does it: the module pauses the session, then the application's pause runs.
     tracker().PauseSession();
-    // Killed here: nothing else runs. The player settings keep what was set.
-    EXPECT_TRUE(tracker().record().hasOpenSession);
+    Engine::Application::SetPaused(true);
+    // Killed here: nothing else runs, and the next launch has only what reached the disk.
+    Engine::PlayerPrefs::Close();
+    ASSERT_TRUE(Engine::PlayerPrefs::Open(dataDirectory()));
 
     Advance(hours{5});
     raised.clear();

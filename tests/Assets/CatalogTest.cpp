@@ -11,6 +11,7 @@
 #include "engine/Animation/AnimatorController.h"
 #include "engine/Application.h"
 #include "engine/Assets/AssetLoader.h"
+#include "engine/Audio/AudioClip.h"
 #include "engine/Rendering/Sprite.h"
 
 namespace
@@ -53,6 +54,15 @@ void Load(const Engine::AssetCatalogEntry& entry)
         case AssetKind::AnimationClip:
             AssetLoader::Release(AssetLoader::LoadNow<Engine::AnimationClip>(entry.key));
             break;
+        case AssetKind::Audio:
+        {
+            // Sounds are short; the music loops are the longest.
+            const auto handle = AssetLoader::LoadNow<Engine::AudioClip>(entry.key);
+            EXPECT_GT(handle.Get()->length(), 0.05) << entry.key;
+            EXPECT_LT(handle.Get()->length(), 12.0) << entry.key;
+            AssetLoader::Release(handle);
+            break;
+        }
     }
 }
 
@@ -84,14 +94,22 @@ TEST_F(CatalogTest, EveryFileOfThePackIsACatalogEntry)
     for (const auto& [key, entry] : AssetLoader::Catalog().entries())
         listed.insert(std::filesystem::weakly_canonical(entry.file));
 
+    // Settings assets load by path through Resources: the modules read these and nothing else there.
+    const std::set<std::filesystem::path> settingsAssets = {"resources/Analytics/Settings.json",
+                                                            "resources/User Consent/Settings.json"};
     int checked = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(root))
     {
         if (!file.is_regular_file()) continue;
         const std::filesystem::path relative = std::filesystem::relative(file.path(), root);
-        // Settings assets load by path through Resources; notes are for people.
-        if (*relative.begin() == "resources" || relative == "catalog.json" || relative.extension() == ".md")
+        if (*relative.begin() == "resources")
+        {
+            EXPECT_EQ(settingsAssets.count(relative), 1u)
+                << relative.string() << " is in the resources folder, but no module reads it";
             continue;
+        }
+        // Notes are for people.
+        if (relative == "catalog.json" || relative.extension() == ".md") continue;
         ++checked;
         EXPECT_TRUE(listed.count(std::filesystem::weakly_canonical(file.path())) == 1)
             << relative.string() << " is in the pack but no catalog entry names it";

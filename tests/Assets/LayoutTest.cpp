@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -5,13 +6,17 @@
 
 #include "Assets/PackFixture.h"
 #include "Feature.Core/Configs/GameplayConfigScriptable.h"
+#include "Feature.Core/Ecs/Helpers/BackpackOutline.h"
 #include "engine/Assets/AssetLoader.h"
+#include "engine/GameObject.h"
 #include "engine/Physics/BoxCollider2D.h"
 #include "engine/Physics/EdgeCollider2D.h"
 #include "engine/Physics/Physics2D.h"
 #include "engine/Physics/Rigidbody2D.h"
 #include "engine/Random.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Sprite.h"
+#include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Transform.h"
 
 namespace
@@ -50,6 +55,18 @@ protected:
     {
         Engine::Physics2D::SyncTransforms();
         return _backpack->GetComponentInChildren<Engine::EdgeCollider2D>()->bounds();
+    }
+
+    /// Where a sprite renderer's image lies in the world (no rotation on the way).
+    static Engine::Bounds2D DrawnBounds(const Engine::SpriteRenderer& renderer)
+    {
+        const Vector3 scale = renderer.transform()->lossyScale();
+        const Engine::Vector2 size = renderer.sprite()->size();
+        const Engine::Vector2 pivot = renderer.sprite()->pivot();
+        const Vector3 at = renderer.transform()->position();
+        const float w = size.x * std::fabs(scale.x), h = size.y * std::fabs(scale.y);
+        return {{at.x - w * pivot.x, at.y - h * pivot.y},
+                {at.x + w * (1 - pivot.x), at.y + h * (1 - pivot.y)}};
     }
 
     Engine::AssetHandle<Feature::Core::GameplayConfigScriptable> _config;
@@ -159,5 +176,59 @@ TEST_F(LayoutTest, ItemsDroppedFromTheSpawnZoneSettleInsideTheBackpack)
         EXPECT_LT(p.y, config().LimitLinePosition())
             << item->name() << ": 14 items already reach the limit line";
     }
+}
+TEST_F(LayoutTest, TheDrawnBackpackLeavesATenthOfTheScreenClearBesideAndBelowIt)
+{
+    const Engine::Rect view = _camera->GetComponent<Engine::Camera>()->worldRect();
+    const Engine::Bounds2D drawn = DrawnBounds(*_backpack->GetComponent<Engine::SpriteRenderer>());
+    const float room = 0.1f * view.width;
+    EXPECT_GE(drawn.min.x - view.xMin(), room);
+    EXPECT_GE(view.xMax() - drawn.max.x, room);
+    EXPECT_GE(drawn.min.y - view.yMin(), room);
+}
+
+TEST_F(LayoutTest, TheThrowBandsMarkExactlyWhereAReleaseThrows)
+{
+    // Every point of the screen, on a grid: drawn inside a band exactly when the release rule throws there.
+    using Feature::Core::BackpackOutline;
+    const Engine::Transform* zones = _backpack->transform()->Find("ThrowZones");
+    ASSERT_NE(zones, nullptr);
+    const struct
+    {
+        const char* name;
+        BackpackOutline::Zone zone;
+    } bands[] = {{"Left", BackpackOutline::Zone::Left},
+                 {"Right", BackpackOutline::Zone::Right},
+                 {"Bottom", BackpackOutline::Zone::Bottom}};
+    std::vector<std::pair<Engine::Bounds2D, BackpackOutline::Zone>> drawn;
+    for (const auto& band : bands)
+    {
+        const Engine::Transform* strip = zones->Find(std::string(band.name) + "/Band");
+        ASSERT_NE(strip, nullptr) << band.name;
+        drawn.emplace_back(DrawnBounds(*strip->gameObject()->GetComponent<Engine::SpriteRenderer>()),
+                           band.zone);
+        ASSERT_NE(zones->Find(std::string(band.name) + "/Icon"), nullptr) << band.name << " has no bin";
+    }
+    const Engine::Rect view = _camera->GetComponent<Engine::Camera>()->worldRect();
+    const Engine::Bounds2D outline = Outline();
+    int checked = 0;
+    for (float x = view.xMin() + 0.013f; x < view.xMax(); x += 0.1f)
+    {
+        for (float y = view.yMin() + 0.017f; y < view.yMax(); y += 0.1f)
+        {
+            const BackpackOutline::Zone rule = BackpackOutline::ZoneOf(outline, {x, y});
+            BackpackOutline::Zone marked = BackpackOutline::Zone::Inside;
+            for (const auto& [box, zone] : drawn)
+                if (box.Contains({x, y})) marked = zone;
+            // Points within a hair of an edge may fall either way.
+            const bool nearEdge = std::fabs(x - outline.min.x) < 0.02f ||
+                                  std::fabs(x - outline.max.x) < 0.02f ||
+                                  std::fabs(y - outline.min.y) < 0.02f;
+            if (nearEdge) continue;
+            ASSERT_EQ(marked, rule) << "at " << x << ", " << y;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 15000);
 }
 }  // namespace

@@ -93,6 +93,15 @@ TEST_F(TuningTest, ThreeGoldDefenceItemsLeaveTheHeroMortal)
               weakestHit);
 }
 
+TEST_F(TuningTest, NoDefenceMakesTheHeroImmune)
+{
+    // At the cap the weakest enemy hit still takes hit points, however many shields the backpack holds;
+    // and three gold defence items are worth all they say (the cap lies above them).
+    const int weakestHit = config().EnemyRange().Weapon().Damage();
+    EXPECT_GE(std::nearbyint((1.0f - config().MaxDefense()) * static_cast<float>(weakestHit)), 1.0f);
+    EXPECT_GT(config().MaxDefense(), 0.69f);
+}
+
 TEST_F(TuningTest, TheWavesGrowAndShowEveryEnemyKind)
 {
     const auto& waves = config().Waves();

@@ -1,7 +1,10 @@
 #include "Common/MonoTracker.h"
 
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
+#include "ServiceContext/ContextEntity.h"
 #include "engine/GameObject.h"
 #include "support/HeadlessTest.h"
 
@@ -37,9 +40,25 @@ TEST(MonoTrackerTest, KeepsTheFirstObjectPerTypeUntilUntracked)
     EXPECT_EQ(tracker.Get<Canvas>(), &second);
 }
 
+// One count for every tracker of the process, apart from the service context's: ids are dense in the
+// order of first use, and a type keeps its id.
 TEST(MonoTrackerTest, TypeIdsAreSharedByTrackers)
 {
-    EXPECT_EQ(Common::MonoTrackerEntity<Canvas>::Id(), Common::MonoTrackerEntity<Canvas>::Id());
+    struct First
+    {
+    };
+    struct Second
+    {
+    };
+    struct Third
+    {
+    };
+    const std::uint16_t first = Common::MonoTrackerEntity<First>::Id();
+    // The context numbering a type of its own takes nothing from the trackers' count.
+    Quillfen::ServiceContext::ContextEntity<Second>::Id();
+    EXPECT_EQ(Common::MonoTrackerEntity<Second>::Id(), first + 1);
+    EXPECT_EQ(Common::MonoTrackerEntity<Third>::Id(), first + 2);
+    EXPECT_EQ(Common::MonoTrackerEntity<First>::Id(), first);
     EXPECT_NE(Common::MonoTrackerEntity<Canvas>::Id(), Common::MonoTrackerEntity<Other>::Id());
 }
 

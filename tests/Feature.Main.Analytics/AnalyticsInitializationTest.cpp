@@ -3,8 +3,9 @@
 #include <fstream>
 
 #include "AnalyticsModule/InstallParameters/InstallParameters.h"
+#include "Feature.Main.Analytics/AnalyticsInitialization.h"
 #include "Feature.Main.Analytics/AnalyticsStartup.h"
-#include "Feature.Main.UserConsent/UserConsentStartup.h"
+#include "Feature.Main.UserConsent/UserConsentInitialization.h"
 #include "engine/DataError.h"
 #include "engine/PlayerPrefs.h"
 
@@ -18,18 +19,11 @@ namespace Sdk = Engine::Vendor::Attribution;
 class AnalyticsInitializationTest : public StartupTest
 {
 protected:
-    void SetUp() override
-    {
-        StartupTest::SetUp();
-        Feature::Main::UserConsent::RegisterStartup();
-        Feature::Main::Analytics::RegisterStartup();
-    }
-
     /// Both start-ups as the root controller creates them, consent first.
     void CreateStartups()
     {
-        CreateStartup("UserConsentInitialization");
-        CreateStartup("AnalyticsInitialization");
+        CreateStartup<Feature::Main::UserConsent::UserConsentInitialization>("UserConsentInitialization");
+        CreateStartup<Feature::Main::Analytics::AnalyticsInitialization>("AnalyticsInitialization");
     }
 
     /// Engine time at which the analytics start-up wrote its last line (at most `seconds` in).
@@ -121,7 +115,7 @@ TEST_F(AnalyticsInitializationTest, MissingConsentSettingsAreLoggedAndLeaveTheOb
 {
     // An assets folder without the consent module's settings.
     Engine::Application::SetAssetsPath(dataDirectory());
-    CreateStartup("AnalyticsInitialization");
+    CreateStartup<Feature::Main::Analytics::AnalyticsInitialization>("AnalyticsInitialization");
     RunSeconds(1.0f);
     Engine::Application::SetAssetsPath({});
 

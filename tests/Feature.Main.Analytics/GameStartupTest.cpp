@@ -1,9 +1,6 @@
 #include "Feature.Main.UserConsent/StartupTest.h"
 
-#include "Feature.Main.Analytics/AnalyticsStartup.h"
-#include "Feature.Main.UserConsent/UserConsentStartup.h"
 #include "Feature.Main/ApplicationEntryPoint.h"
-#include "Feature.Main/GameTypes.h"
 #include "engine/UI/Canvas.h"
 
 namespace StartupTests
@@ -12,12 +9,10 @@ namespace
 {
 using GameStartupTest = StartupTest;
 
-/// The whole application as it starts: its entry object, the root controller, the game behind.
+/// The whole application as it starts: its entry object, the root controller, the game behind. The host
+/// does nothing but put the entry component on an object.
 TEST_F(GameStartupTest, RootControllerStartsBothBesideTheGameWithTheTermsOnTop)
 {
-    Feature::Implementations::Main::RegisterGameTypes();
-    Feature::Main::UserConsent::RegisterStartup();
-    Feature::Main::Analytics::RegisterStartup();
     Engine::GameObject::Create("Entry")
         ->AddComponent<Feature::Implementations::Main::ApplicationEntryPoint>();
 

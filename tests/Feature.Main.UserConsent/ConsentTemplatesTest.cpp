@@ -1,6 +1,6 @@
 #include "StartupTest.h"
 
-#include "Feature.Main.UserConsent/UserConsentStartup.h"
+#include "Feature.Main.UserConsent/UserConsentInitialization.h"
 #include "engine/PlayerPrefs.h"
 
 namespace StartupTests
@@ -12,11 +12,6 @@ using Orvane::UserConsent::UserConsentModule;
 class ConsentTemplatesTest : public StartupTest
 {
 protected:
-    void SetUp() override
-    {
-        StartupTest::SetUp();
-        Feature::Main::UserConsent::RegisterStartup();
-    }
 };
 
 TEST_F(ConsentTemplatesTest, PersonalisedAdsButtonsAnswerThroughTouches)

@@ -9,7 +9,6 @@
 #include "Feature.Main.UserConsent/LegalDocumentAddress.h"
 #include "Feature.Main.UserConsent/PrivacyPolicyButton.h"
 #include "Feature.Main.UserConsent/TermsOfServiceButton.h"
-#include "Feature.Main.UserConsent/UserConsentStartup.h"
 
 namespace StartupTests
 {
@@ -69,7 +68,6 @@ TEST_F(LegalLinkButtonTest, EachLinkOpensItsSettingsAddressOncePerClickAcrossRee
 
 TEST_F(LegalLinkButtonTest, InstantiatedLinkListensToItsOwnButtonOnly)
 {
-    Feature::Main::UserConsent::RegisterStartup();
     auto* original = Engine::GameObject::Create("Link");
     MakeLink<PrivacyPolicyButton>(original);
     auto* copy = Engine::Object::Instantiate(*original);

@@ -8,7 +8,7 @@
 #include "AnalyticsModule/AnalyticsModule.h"
 #include "AnalyticsModule/AnalyticsModuleSettings.h"
 #include "AnalyticsModule/Trackers/TrackerRegistry.h"
-#include "Feature.Main/StartupComponents.h"
+#include "Feature.Main.UserConsent/UserConsentComponentTypes.h"
 #include "UserConsentModule/UserConsentModule.h"
 #include "engine/Application.h"
 #include "engine/Assets/AssetLoader.h"
@@ -21,6 +21,7 @@
 #include "engine/UI/RectTransform.h"
 #include "engine/Vendor/Attribution/AttributionSdk.h"
 #include "support/HeadlessTest.h"
+#include "support/StartupModules.h"
 
 namespace StartupTests
 {
@@ -38,6 +39,8 @@ protected:
     {
         HeadlessTest::SetUp();
         ForgetModules();
+        // What the entry component registers when it starts: the popups' component types.
+        Feature::Main::UserConsent::RegisterComponentTypes();
         Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
     }
 
@@ -55,20 +58,19 @@ protected:
 
     static void ForgetModules()
     {
-        Feature::Implementations::Main::StartupComponents::Clear();
-        Orvane::UserConsent::UserConsentModule::Reset();
-        Orvane::Analytics::AnalyticsModule::ResetForTests();
-        Orvane::Analytics::AnalyticsModuleSettings::SetLoader(nullptr);
-        Orvane::Analytics::TrackerRegistry::Reset();
-        Engine::Vendor::Attribution::AttributionSdk::Reset();
-        Engine::AssetLoader::Clear();
+        TestSupport::ForgetStartupModules();
         Engine::Input::Reset();
         Engine::Application::ClearOpenedURLs();
     }
 
+    /// A start-up object as the root controller makes it: kept across scene loads, with its component.
+    template <class TStartup>
     static Engine::GameObject* CreateStartup(std::string_view name)
     {
-        return Feature::Implementations::Main::StartupComponents::Create(name);
+        Engine::GameObject* object = Engine::GameObject::Create(std::string(name));
+        Engine::Object::DontDestroyOnLoad(object);
+        object->AddComponent<TStartup>();
+        return object;
     }
 
     /// Runs frames until an information line equal to `line` has been written, at most `seconds` of

@@ -1,6 +1,6 @@
 #include "StartupTest.h"
 
-#include "Feature.Main.UserConsent/UserConsentStartup.h"
+#include "Feature.Main.UserConsent/UserConsentInitialization.h"
 #include "UserConsentModule/UserConsentSettings.h"
 #include "engine/PlayerPrefs.h"
 
@@ -14,16 +14,10 @@ constexpr const char* AcceptedKey = "TOS_AND_PP_1_ACCEPTED";
 class UserConsentInitializationTest : public StartupTest
 {
 protected:
-    void SetUp() override
-    {
-        StartupTest::SetUp();
-        Feature::Main::UserConsent::RegisterStartup();
-    }
-
     /// Starts the consent start-up on a first launch and runs until its popup has finished opening.
     void ShowPopupOnFirstLaunch()
     {
-        CreateStartup("UserConsentInitialization");
+        CreateStartup<Feature::Main::UserConsent::UserConsentInitialization>("UserConsentInitialization");
         for (int frame = 0; frame < 60 && ShownButton("Accept") == nullptr; ++frame) RunFrames(1);
         ASSERT_NE(ShownButton("Accept"), nullptr) << "the shipped templates must load";
         RunSeconds(0.5f);  // the opening clip
@@ -56,7 +50,7 @@ TEST_F(UserConsentInitializationTest, FirstLaunchFinishesOnlyAfterTheTouchedAcce
 TEST_F(UserConsentInitializationTest, LaterLaunchShowsNothingAndFinishesInItsFirstFrame)
 {
     Engine::PlayerPrefs::SetInt(AcceptedKey, 1);
-    CreateStartup("UserConsentInitialization");
+    CreateStartup<Feature::Main::UserConsent::UserConsentInitialization>("UserConsentInitialization");
     RunFrames(1);
     EXPECT_EQ(StartupLines(), (std::vector<std::string>{
                                   ConsentStarted, "UserConsent: isTrackingAllowed: True", ConsentFinished}));
@@ -86,7 +80,7 @@ TEST_F(UserConsentInitializationTest, FailedPopupIsLoggedAndLeavesTheObject)
 {
     // Settings without templates: the popup cannot be shown.
     UserConsentModule::InitializeWith(std::make_unique<Orvane::UserConsent::UserConsentSettings>());
-    CreateStartup("UserConsentInitialization");
+    CreateStartup<Feature::Main::UserConsent::UserConsentInitialization>("UserConsentInitialization");
     RunFrames(3);
     EXPECT_EQ(StartupLines(), std::vector<std::string>{ConsentStarted});
     EXPECT_TRUE(log().Contains(Engine::LogLevel::Exception, "m_canvas: expected a canvas template key"));

@@ -173,6 +173,21 @@ TEST_F(EndGamePopupTest, EscapeOpensAndClosesTheSettingsWhichPauseTheGame)
     GamePause::Release(GamePause::Reason::ModalPopup);
 }
 
+// The delay is game time: a settings popup opened right after the hero fell holds it.
+TEST_F(EndGamePopupTest, TheDelayHoldsWhileTheGameIsPaused)
+{
+    controller->ShowEndGamePopup();
+    RunSeconds(0.5f);
+    Engine::GamePause::Hold(Engine::GamePause::Reason::ModalPopup);
+    RunSeconds(3.0f);
+    EXPECT_FALSE(PopupShown());
+    Engine::GamePause::Release(Engine::GamePause::Reason::ModalPopup);
+    RunSeconds(0.45f);
+    EXPECT_FALSE(PopupShown());
+    RunSeconds(0.1f);
+    EXPECT_TRUE(PopupShown());
+}
+
 TEST_F(EndGamePopupTest, DisposingBeforeTheDelayCancelsThePopup)
 {
     controller->ShowEndGamePopup();

@@ -15,10 +15,10 @@
 #include "Feature.Loading/LoadingScreen.h"
 #include "Feature.Main/ApplicationEntryPoint.h"
 #include "Feature.Main/RootGameController.h"
-#include "Feature.Main/StartupComponents.h"
 #include "Feature.MainMenu/UI/MainMenuScreen.h"
 #include "Feature.UI/MainCanvas.h"
 #include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Sprite.h"
 #include "engine/Time.h"
@@ -28,6 +28,7 @@
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/Text.h"
 #include "support/HeadlessTest.h"
+#include "support/StartupModules.h"
 
 namespace FlowTesting
 {
@@ -53,14 +54,17 @@ protected:
 };
 
 /// Runs the whole flow headless on templates built in code and served by a fake loader: every key the
-/// flow loads exists, each load arrives in the next update phase.
+/// flow loads exists, each load arrives in the next update phase. The consent and analytics modules start
+/// beside it from the shipped settings, the legal terms accepted in an earlier run (so no popup covers the
+/// game); both are forgotten after each test.
 class FlowTest : public HeadlessTest
 {
 protected:
     void SetUp() override
     {
         HeadlessTest::SetUp();
-        Feature::Implementations::Main::StartupComponents::Clear();
+        TestSupport::ForgetStartupModules();
+        Engine::PlayerPrefs::SetInt("TOS_AND_PP_1_ACCEPTED", 1);
         Common::AssetProvider::AssetProviderFactory::SetDefaultLoader(loader);
         loader->onRequest = [this](const std::string& key) {
             requestFrames.push_back({key, Engine::Time::frameCount()});
@@ -72,7 +76,7 @@ protected:
     {
         HeadlessTest::TearDown();
         Common::AssetProvider::AssetProviderFactory::SetDefaultLoader(nullptr);
-        Feature::Implementations::Main::StartupComponents::Clear();
+        TestSupport::ForgetStartupModules();
     }
 
     Engine::GameObject* Template(const std::string& key)

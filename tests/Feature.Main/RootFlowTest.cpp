@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,8 @@
 #include "Common/Timer/TimerHandler.h"
 #include "Feature.Core/States/CoreGameState.h"
 #include "Feature.Loading/LoadingStateMachineHook.h"
+#include "Feature.Main.Analytics/AnalyticsInitialization.h"
+#include "Feature.Main.UserConsent/UserConsentInitialization.h"
 #include "Feature.Main/RootContext.h"
 #include "Feature.MainMenu/States/MainMenuState.h"
 #include "FlowFixture.h"
@@ -24,11 +27,23 @@ namespace
 {
 using namespace FlowTesting;
 using Feature::Implementations::Main::RootGameController;
-using Feature::Implementations::Main::StartupComponents;
 using Quillfen::RuntimeStateMachine::Data::StateType;
 
-class StartupMarker final : public Engine::Component
+/// Calls its function when its object wakes (an instance of the template it was put on).
+class AwakeProbe final : public Engine::Component
 {
+public:
+    explicit AwakeProbe(std::function<void()> onAwake) : _onAwake(std::move(onAwake)) {}
+    AwakeProbe(const AwakeProbe&) = default;
+
+protected:
+    void Awake() override
+    {
+        if (_onAwake) _onAwake();
+    }
+
+private:
+    std::function<void()> _onAwake;
 };
 
 class RootFlowTest : public FlowTest
@@ -60,31 +75,34 @@ protected:
 
 TEST_F(RootFlowTest, StartupObjectsExistBeforeTheMainCanvasAndAfterItsRequest)
 {
+    // Which start-up objects exist at each moment, with their components.
     std::vector<std::string> journal;
-    loader->onRequest = [&](const std::string& key) { journal.push_back("request " + key); };
-    StartupComponents::Register(
-        StartupComponents::UserConsentInitialization,
-        [&](Engine::GameObject& object)
-        {
-            object.AddComponent<StartupMarker>();
-            journal.push_back(object.name() + (Engine::Scene::FindObjectOfType<Feature::UI::MainCanvas>()
-                                                   ? " after canvas"
-                                                   : " before canvas"));
-        });
+    auto note = [&](const std::string& moment)
+    {
+        using Feature::Main::Analytics::AnalyticsInitialization;
+        using Feature::Main::UserConsent::UserConsentInitialization;
+        Engine::GameObject* consent = Engine::Scene::Find("UserConsentInitialization");
+        Engine::GameObject* analytics = Engine::Scene::Find("AnalyticsInitialization");
+        journal.push_back(moment + ": consent " +
+                          (consent && consent->GetComponent<UserConsentInitialization>() ? "yes" : "no") +
+                          ", analytics " +
+                          (analytics && analytics->GetComponent<AnalyticsInitialization>() ? "yes" : "no"));
+    };
+    loader->onRequest = [&](const std::string& key) { note("request " + key); };
+    loader->Get<Engine::GameObject>("MainCanvas")->AddComponent<AwakeProbe>([&] { note("canvas"); });
 
     _entry = CreateEntry();
     RunFrames(1);
 
     ASSERT_GE(journal.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(journal.begin(), journal.begin() + 3),
-              (std::vector<std::string>{"request MainCanvas", "request EventSystem",
-                                        "UserConsentInitialization before canvas"}));
+              (std::vector<std::string>{"request MainCanvas: consent no, analytics no",
+                                        "request EventSystem: consent no, analytics no",
+                                        "canvas: consent yes, analytics yes"}));
     Engine::GameObject* consent = Engine::Scene::Find("UserConsentInitialization");
     Engine::GameObject* analytics = Engine::Scene::Find("AnalyticsInitialization");
     ASSERT_NE(consent, nullptr);
     ASSERT_NE(analytics, nullptr);
-    EXPECT_NE(consent->GetComponent<StartupMarker>(), nullptr);
-    EXPECT_EQ(analytics->components().size(), 1u) << "no registration: a plain named object";
     EXPECT_TRUE(consent->keptOnLoad());
     EXPECT_TRUE(analytics->keptOnLoad());
     EXPECT_EQ(Engine::Application::targetFrameRate(), 60);

@@ -70,16 +70,12 @@ protected:
         runtime = std::make_unique<Engine::Runtime>();
         ASSERT_TRUE(Engine::PlayerPrefs::Open(m_dataDir));
         Engine::PlayerPrefs::DeleteAll();
-        Orvane::Analytics::TrackerRegistry::Reset();
-        Orvane::UserConsent::UserConsentModule::Reset();
         RecordEvents();
     }
 
     void TearDown() override
     {
         StopRecordingEvents();
-        Orvane::UserConsent::UserConsentModule::Reset();
-        Orvane::Analytics::TrackerRegistry::Reset();
         Engine::AndroidJavaRuntime::Install(nullptr);
         Engine::IosTrackingServices::Install(nullptr);
         Orvane::UserConsent::IosDevice::SetProvider(nullptr);

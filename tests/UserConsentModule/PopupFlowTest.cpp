@@ -178,7 +178,6 @@ TEST_F(PopupTest, PersonalizedAdsAnswersAreStoredAndReported)
             EXPECT_EQ(event.endPoint, Orvane::Analytics::ETrackingEndpoint::AMPLITUDE);
 
         EndFrame();
-        UserConsentModule::Reset();
     }
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
+#include "Feature.Main.UserConsent/UserConsentComponentTypes.h"
 #include "PopupFixture.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/Assets/AssetLoader.h"
@@ -15,42 +15,25 @@ using Orvane::UserConsent::LegalTermsPopup;
 using Orvane::UserConsent::PersonalizedAdsPopup;
 using Orvane::UserConsent::UserConsentModule;
 
-/// The shipped settings and templates, loaded by key from a catalog of their own.
+/// The shipped settings and templates, loaded by key through the game's own catalog, with the game's
+/// components of the popups (the legal links) registered as the game registers them.
 class ShippedTemplatesTest : public PopupTest
 {
 protected:
     void SetUp() override
     {
         PopupTest::SetUp();
-        m_root = std::filesystem::temp_directory_path() / ("kk-consent-assets-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_root);
-        std::filesystem::create_directories(m_root);
-        // Laid out as under the real assets root, so the entries are the ones the game's catalog holds.
-        const std::filesystem::path templates = "resources/User Consent/Templates";
-        std::filesystem::create_directories(m_root / templates);
-        for (const auto& entry :
-             std::filesystem::directory_iterator(std::filesystem::path(KK_TEST_SOURCE_DIR) / "assets" / templates))
-        {
-            std::filesystem::copy_file(entry.path(), m_root / templates / entry.path().filename());
-        }
-        std::ofstream(m_root / "catalog.json") << R"({"assets": {
-            "UserConsentCanvas": {"file": "resources/User Consent/Templates/UserConsentCanvas.json", "kind": "template"},
-            "LegalTermsPopup": {"file": "resources/User Consent/Templates/LegalTermsPopup.json", "kind": "template"},
-            "PersonalizedAdsPopup": {"file": "resources/User Consent/Templates/PersonalizedAdsPopup.json",
-                                     "kind": "template"},
-            "UserConsentPopupClip": {"file": "resources/User Consent/Templates/UserConsentPopupClip.json",
-                                     "kind": "clip"}}})";
-        Engine::AssetLoader::UseCatalog(Engine::AssetCatalog::Load(m_root));
+        Feature::Main::UserConsent::RegisterComponentTypes();
+        Engine::AssetLoader::UseCatalog(
+            Engine::AssetCatalog::Load(std::filesystem::path(KK_TEST_SOURCE_DIR) / "assets"));
         UserConsentModule::InitializeWith(Orvane::UserConsent::UserConsentSettings::Load(),
                                           std::make_unique<FixedAdvertisingIdentifier>());
     }
 
     void TearDown() override
     {
-        UserConsentModule::Reset();
         Engine::AssetLoader::Clear();
         PopupTest::TearDown();
-        std::filesystem::remove_all(m_root);
     }
 
     /// Runs frames until the task completes (at most `limit`); tells how many ran.
@@ -64,8 +47,6 @@ protected:
         }
         return frames;
     }
-
-    std::filesystem::path m_root;
 };
 
 TEST_F(ShippedTemplatesTest, LegalTermsPopupClosesThroughItsAcceptButton)

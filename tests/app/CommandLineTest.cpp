@@ -121,5 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"--pref-int", "A=99999999999"}, "whole number"},
                     BadCase{{"--pref-string", "NoEquals"}, "KEY=TEXT"},
                     BadCase{{"--config", ""}, "empty path"},
-                    BadCase{{"--screenshot-frame", "3"}, "--screenshot"}, BadCase{{"--frames"}, "--frames"}));
+                    BadCase{{"--screenshot-frame", "3"}, "--screenshot"}, BadCase{{"--frames"}, "--frames"},
+                    // Not finite: a range check lets NaN through.
+                    BadCase{{"--dt", "nan"}, "--dt"}, BadCase{{"--dt", "inf"}, "--dt"},
+                    // Decimal digits only: no empty seed read as 0, no hex count.
+                    BadCase{{"--seed", ""}, "--seed"}, BadCase{{"--frames", "0x10"}, "--frames"}));
 }  // namespace

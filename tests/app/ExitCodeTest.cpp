@@ -64,6 +64,47 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  1,
                  {"c.json", "expected JSON"}},
+        ExitCase{"ConfigIsADirectory",
+                 [](const TempDir& f) {
+                     return std::vector<std::string>{"--config", f.path().string()};
+                 },
+                 1,
+                 {"is a directory"}},
+        // Devices never end: read whole they would take all memory.
+        ExitCase{"ConfigIsADevice",
+                 [](const TempDir&) {
+                     return std::vector<std::string>{"--config", "/dev/zero"};
+                 },
+                 1,
+                 {"/dev/zero", "not a regular file"}},
+        ExitCase{"InputIsADevice",
+                 [](const TempDir&) {
+                     return std::vector<std::string>{"--input", "/dev/urandom"};
+                 },
+                 1,
+                 {"/dev/urandom", "not a regular file"}},
+        ExitCase{"AttributionIsADevice",
+                 [](const TempDir&) {
+                     return std::vector<std::string>{"--attribution", "/dev/zero"};
+                 },
+                 1,
+                 {"/dev/zero", "not a regular file"}},
+        ExitCase{"ConfigTooLarge",
+                 [](const TempDir& f)
+                 {
+                     const std::string big = f.Write("big.json", "{}");
+                     std::filesystem::resize_file(big, (16u << 20) + 1);
+                     return std::vector<std::string>{"--config", big};
+                 },
+                 1,
+                 {"big.json", "larger than the 16 MB"}},
+        ExitCase{"ConfigNumberBeyondADouble",
+                 [](const TempDir& f) {
+                     return std::vector<std::string>{
+                         "--config", f.Write("c.json", R"({"config": {"shakeSpeed": 1e400}})")};
+                 },
+                 1,
+                 {"c.json", "line 1, column"}},
         ExitCase{"ConfigOfTheWrongShape",
                  [](const TempDir& f) {
                      return std::vector<std::string>{"--config", f.Write("c.json", R"({"config": 5})")};
@@ -80,6 +121,16 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  1,
                  {"in.json", "touches[0].phase"}},
+        ExitCase{"InputWithAWorldPlaceAtAnEngineFrame",
+                 [](const TempDir& f)
+                 {
+                     return std::vector<std::string>{
+                         "--input",
+                         f.Write("in.json",
+                                 R"({"touches": [{"frame": 1, "phase": "began", "world": [0, 0]}]})")};
+                 },
+                 1,
+                 {"in.json", "touches[0].world"}},
         ExitCase{"MissingInput",
                  [](const TempDir& f) {
                      return std::vector<std::string>{"--input", f / "none.json"};
@@ -99,12 +150,25 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  1,
                  {"t.jsonl", "cannot be written"}},
+        // Written only after the last frame: checked before the first.
+        ExitCase{"ScreenshotInAMissingFolder",
+                 [](const TempDir& f) {
+                     return std::vector<std::string>{"--screenshot", f / "no/such/s.png"};
+                 },
+                 1,
+                 {"s.png", "cannot be written"}},
         ExitCase{"LogInAMissingFolder",
                  [](const TempDir& f) {
                      return std::vector<std::string>{"--log", f / "no/such/log.txt"};
                  },
                  1,
-                 {"log.txt"}}),
+                 {"log.txt"}},
+        ExitCase{"SoundLogInAMissingFolder",
+                 [](const TempDir& f) {
+                     return std::vector<std::string>{"--sound-log", f / "no/such/s.jsonl"};
+                 },
+                 1,
+                 {"s.jsonl", "cannot be written"}}),
     [](const testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 
 TEST(Program, HelpAndAShortRunSucceed)

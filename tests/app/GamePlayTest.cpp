@@ -136,6 +136,19 @@ protected:
         delete dir;
     }
 
+    /// The first moment past the start of the plain game with an item at rest, and that item.
+    static bool FirstRestingItem(int& sim, ItemAt& item)
+    {
+        for (sim = 150; sim < 350; ++sim)
+        {
+            const std::vector<ItemAt> items = RestingItems(plain->lines, static_cast<std::size_t>(sim));
+            if (items.empty()) continue;
+            item = items.front();
+            return true;
+        }
+        return false;
+    }
+
     static TempDir* dir;
     static TracedRun* plain;
 };
@@ -191,13 +204,9 @@ TEST_F(GamePlay, ADragOntoAnIdenticalItemMergesThemAndTheSameInputReplaysIdentic
 TEST_F(GamePlay, AReleaseOutsideTheBackpackThrowsTheItem)
 {
     ASSERT_EQ(plain->exitCode, 0) << plain->err;
-    // The first moment past the start with an item at rest.
-    int sim = 150;
-    std::vector<ItemAt> items;
-    for (; sim < 350 && items.empty(); ++sim) items = RestingItems(plain->lines, sim);
-    ASSERT_FALSE(items.empty()) << "no item comes to rest in the backpack";
-    --sim;
-    const ItemAt item = items.front();
+    int sim = 0;
+    ItemAt item{};
+    ASSERT_TRUE(FirstRestingItem(sim, item)) << "no item comes to rest in the backpack";
     // Out past the left edge of the screen's picture of the backpack, at the item's height.
     const std::string input = dir->Write("throw.json", Input({Touch(sim + 1, "began", item.x, item.y),
                                                               Touch(sim + 6, "moved", 4, 1100, "screen"),
@@ -211,6 +220,29 @@ TEST_F(GamePlay, AReleaseOutsideTheBackpackThrowsTheItem)
         if (e.contains("ItemRemoveEvent") && e["ItemRemoveEvent"]["ItemIndex"] == item.id) removed = true;
     EXPECT_TRUE(removed) << "the thrown item still counts";
     EXPECT_EQ(FirstWith(run.lines, "ItemMergeIntent"), -1);
+}
+
+TEST_F(GamePlay, ADragThatStraysFarOffTheScreenShowsItsItemAgainOnRelease)
+{
+    ASSERT_EQ(plain->exitCode, 0) << plain->err;
+    int sim = 0;
+    ItemAt item{};
+    ASSERT_TRUE(FirstRestingItem(sim, item)) << "no item comes to rest in the backpack";
+    // Down past the screen by more than the half screen a view may stray, then back and let go in place.
+    const std::string input = dir->Write(
+        "astray.json",
+        Input({Touch(sim + 1, "began", item.x, item.y), Touch(sim + 6, "moved", 540, -3000, "screen"),
+               Touch(sim + 12, "moved", item.x, item.y), Touch(sim + 14, "ended", item.x, item.y)}));
+    const TracedRun run = RunTraced(*dir, "astray", FrameOf(*plain, sim) + 30, {"--input", input});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(FirstWith(run.lines, "ItemTwin"), sim + 1);
+    const json* dragged = Entity(run.lines[static_cast<std::size_t>(sim + 10)], item.id);
+    ASSERT_NE(dragged, nullptr);
+    EXPECT_FALSE((*dragged)["Viewable"]["SpriteEnabled"].get<bool>()) << "hidden while its twin is dragged";
+    const json* released = Entity(run.lines[static_cast<std::size_t>(sim + 15)], item.id);
+    ASSERT_NE(released, nullptr);
+    EXPECT_TRUE((*released)["Viewable"]["SpriteEnabled"].get<bool>()) << "the item stays unseen";
+    EXPECT_EQ(FirstWith(run.lines, "ItemTwin", static_cast<std::size_t>(sim + 15)), -1);
 }
 
 TEST_F(GamePlay, AfterADeathATapStartsANewGame)

@@ -1,18 +1,23 @@
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Feature.Bootstrap/BootstrapState.h"
+#include "Feature.Core/Ecs/Components/Item.h"
 #include "Feature.Core/Ecs/EcsController.h"
 #include "Feature.Core/States/CoreGameState.h"
 #include "Feature.Loading/LoadingScreen.h"
 #include "Feature.Main/ApplicationEntryPoint.h"
 #include "Feature.Main/RootGameController.h"
+#include "GameSessionFixture.h"
 #include "ProgramRun.h"
 #include "UserConsentModule/LegalTermsPopup.h"
 #include "app/Session.h"
+#include "ecs/World.h"
 #include "engine/Input/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
@@ -22,46 +27,8 @@
 
 namespace
 {
+using AppTesting::GameSession;
 using AppTesting::TempDir;
-
-/// The real game in this process, headless, on the shipped assets.
-class GameSession : public testing::Test
-{
-protected:
-    void Start(const std::filesystem::path& dataDir)
-    {
-        options.headless = true;
-        options.seed = 5;
-        options.dataDir = dataDir;
-        session = std::make_unique<App::Session>(options);
-        ASSERT_FALSE(session->Start(false, false, err)) << err.str();
-    }
-
-    void Frame() { ASSERT_FALSE(session->Frame(1.0f / 60.0f, err)) << err.str(); }
-
-    static Quillfen::RuntimeStateMachine::API::States::StateBase* CurrentState()
-    {
-        const auto* entry =
-            Engine::Scene::FindObjectOfType<Feature::Implementations::Main::ApplicationEntryPoint>();
-        if (entry == nullptr || entry->Controller() == nullptr ||
-            entry->Controller()->StateMachine() == nullptr)
-            return nullptr;
-        return entry->Controller()->StateMachine()->CurrentState();
-    }
-
-    static Orvane::UserConsent::LegalTermsPopup* OpenLegalTerms()
-    {
-        for (auto* popup : Engine::Scene::FindObjectsOfType<Orvane::UserConsent::LegalTermsPopup>())
-            if (!popup->isClosed()) return popup;
-        return nullptr;
-    }
-
-    void TearDown() override { session.reset(); }
-
-    App::Options options;
-    std::unique_ptr<App::Session> session;
-    std::ostringstream err;
-};
 
 TEST_F(GameSession, StartsThroughBootstrapAndTheLoadingCoverIntoAGame)
 {
@@ -71,7 +38,7 @@ TEST_F(GameSession, StartsThroughBootstrapAndTheLoadingCoverIntoAGame)
     Start(data.path());
     int simulationRuns = 0;
     const auto handler =
-        Feature::Core::EcsController::viewSystemsRan.Add([&](Ecs::World&) { ++simulationRuns; });
+        Feature::Core::EcsController::ViewSystemsRan().Add([&](Ecs::World&) { ++simulationRuns; });
 
     // What was seen, in order of first sight.
     std::vector<std::string> seen;
@@ -89,7 +56,7 @@ TEST_F(GameSession, StartsThroughBootstrapAndTheLoadingCoverIntoAGame)
         if (dynamic_cast<Feature::Core::States::CoreGameState*>(state)) see("game");
         if (simulationRuns > 0) see("simulation");
     }
-    Feature::Core::EcsController::viewSystemsRan.Remove(handler);
+    Feature::Core::EcsController::ViewSystemsRan().Remove(handler);
     EXPECT_EQ(seen, (std::vector<std::string>{"bootstrap", "cover", "game", "simulation"}));
     // The cover is gone once the game runs.
     for (auto* cover : Engine::Scene::FindObjectsOfType<Feature::Loading::LoadingScreen>())
@@ -99,6 +66,30 @@ TEST_F(GameSession, StartsThroughBootstrapAndTheLoadingCoverIntoAGame)
             EXPECT_EQ(cover->CanvasGroup()->alpha(), 0.0f);
         }
     }
+}
+
+TEST_F(GameSession, ASimulationThatStopsEndsTheRunWithItsReason)
+{
+    TempDir data;
+    // The terms accepted before: the game plays from its start, not behind the popup.
+    options.prefInts.emplace_back("TOS_AND_PP_1_ACCEPTED", 1);
+    Start(data.path());
+    // An item the views have no template for: the view pass of the next run throws.
+    bool planted = false;
+    const auto handler = Feature::Core::EcsController::ViewSystemsRan().Add(
+        [&planted](Ecs::World& world)
+        {
+            if (std::exchange(planted, true)) return;
+            world.GetPool<Feature::Core::Item>().Add(world.NewEntity()) =
+                Feature::Core::Item{Feature::Core::ItemType::Nothing, 1};
+        });
+    std::optional<App::ExitCode> ended;
+    for (int frame = 0; frame < 400 && !ended; ++frame) ended = session->Frame(1.0f / 60.0f, err);
+    Feature::Core::EcsController::ViewSystemsRan().Remove(handler);
+    ASSERT_TRUE(planted) << "the simulation never ran";
+    EXPECT_EQ(ended, App::ExitCode::BadFile) << "the run went on with a stopped simulation";
+    EXPECT_NE(err.str().find("knapsack-knight: the simulation stopped: "), std::string::npos) << err.str();
+    EXPECT_EQ(session->failureMessage().rfind("the simulation stopped: ", 0), 0u);
 }
 
 TEST_F(GameSession, TheLegalTermsAskOnAFirstLaunchOnlyAndATouchAcceptsThem)
@@ -116,17 +107,9 @@ TEST_F(GameSession, TheLegalTermsAskOnAFirstLaunchOnlyAndATouchAcceptsThem)
     for (int frame = 0; frame < 60; ++frame) Frame();
 
     // A finger on the popup's accept button, lifted two frames later.
-    Engine::Button* accept = nullptr;
-    for (Engine::Button* button : popup->gameObject()->GetComponentsInChildren<Engine::Button>())
-        if (button->gameObject()->name() == "Accept") accept = button;
+    Engine::Button* accept = ButtonNamed(*popup->gameObject(), "Accept");
     ASSERT_NE(accept, nullptr);
-    auto* rect = accept->gameObject()->GetComponent<Engine::RectTransform>();
-    rect->UpdateLayout();
-    const Engine::Rect area = rect->screenRect();
-    const Engine::Vector2 center{area.x + area.width / 2, area.y + area.height / 2};
-    Engine::Input::Script({{{Engine::PointerEvent::Action::Press, center, 0}},
-                           {},
-                           {{Engine::PointerEvent::Action::Release, center, 0}}});
+    Tap(*accept);
     for (int frame = 0; frame < 120; ++frame) Frame();
     EXPECT_EQ(OpenLegalTerms(), nullptr);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("TOS_AND_PP_1_ACCEPTED", 0), 1);

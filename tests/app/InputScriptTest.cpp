@@ -65,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"({"touches": [{"frame": 1, "phase": "ended", "world": ["a", 1]}]})", "touches[0].world",
                   "two numbers"},
         BadScript{R"({"touches": [{"frame": 1, "phase": "began", "screen": [1e39, 0]}]})",
-                  "touches[0].screen", "float's range"}));
+                  "touches[0].screen", "float's range"},
+        BadScript{R"({"touches": [{"frame": 1, "phase": "began", "world": [0, 0]}]})", "touches[0].world",
+                  "logic runs"}));
 
 TEST(InputScript, ReportsAMissingFile)
 {

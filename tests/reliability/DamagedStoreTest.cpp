@@ -61,6 +61,14 @@ void SaveAndDie(const fs::path& directory)
     waitpid(pid, &status, 0);
 }
 
+void MakeDatabase(const fs::path& directory, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((directory / "settings.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
 std::vector<fs::path> DamagedFiles(const fs::path& directory)
 {
     std::vector<fs::path> found;
@@ -184,6 +192,12 @@ const DamageCase Cases[] = {
     // A healthy store whose last save is still only in its log: the log is the store, never removed.
     {"SoundWithUncheckpointedLog", [](const fs::path& d) { SaveAndDie(d); }, false, true, 0},
     {"Sound", [](const fs::path& d) { WriteSoundStore(d); }, false, true, 0},
+    // Sound databases of another layout: every read and write of the settings would fail on them.
+    {"PrefsTableOfAnotherLayout",
+     [](const fs::path& d) { MakeDatabase(d, "CREATE TABLE prefs(x); INSERT INTO prefs VALUES(1)"); }, true,
+     false, 1},
+    {"DatabaseOfAnotherProgram",
+     [](const fs::path& d) { MakeDatabase(d, "CREATE TABLE notes(title, body)"); }, true, false, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Damage, DamagedStoreTest, ::testing::ValuesIn(Cases),
@@ -200,5 +214,60 @@ TEST_F(DamagedStoreTest, TheLogOfASoundStoreIsKeptWhileItOpens)
     ASSERT_TRUE(PlayerPrefs::Open(directory));
     EXPECT_TRUE(fs::exists(directory / "settings.db-wal"));
     EXPECT_EQ(PlayerPrefs::GetInt("HighScoreOld"), 7);
+}
+// A link in the place of the store or of its log is moved aside like a damaged file and never followed:
+// followed, it would lead the store's writes, and the journal files SQLite makes beside the store's real
+// name, wherever it points.
+TEST_F(DamagedStoreTest, ALinkInTheStoresPlaceIsMovedAsideAndNotFollowed)
+{
+    struct LinkCase
+    {
+        const char* name;
+        const char* linkName;  // in the data directory
+        bool targetExists;
+    };
+    const LinkCase cases[] = {
+        {"StoreLinkedToAFile", "settings.db", true},
+        {"DanglingStoreLink", "settings.db", false},
+        {"LogLinkedToAFile", "settings.db-wal", true},
+    };
+    PlayerPrefs::Close();
+    for (const LinkCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const fs::path directory = dataDirectory() / c.name / "store";
+        const fs::path elsewhere = dataDirectory() / c.name / "elsewhere";
+        fs::create_directories(directory);
+        fs::create_directories(elsewhere);
+        const fs::path target = elsewhere / "precious";
+        if (c.targetExists) WriteBytes(target, "not the game's");
+        fs::create_symlink(target, directory / c.linkName);
+
+        ASSERT_TRUE(PlayerPrefs::Open(directory));
+        PlayerPrefs::SetInt("after", 1);
+        ASSERT_TRUE(PlayerPrefs::Save());
+        PlayerPrefs::Close();
+
+        std::vector<fs::path> inElsewhere;
+        for (const auto& entry : fs::directory_iterator(elsewhere)) inElsewhere.push_back(entry.path());
+        EXPECT_EQ(inElsewhere, c.targetExists ? std::vector<fs::path>{target} : std::vector<fs::path>{})
+            << "the store wrote beside the link's target";
+        if (c.targetExists)
+        {
+            std::ifstream in(target, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not the game's");
+        }
+        EXPECT_FALSE(fs::is_symlink(directory / c.linkName)) << "the link is still in the store's place";
+        bool linkAside = false;
+        for (const auto& entry : fs::directory_iterator(directory))
+            if (fs::is_symlink(entry.symlink_status()) &&
+                entry.path().filename().string().rfind("settings.db.damaged-", 0) == 0)
+                linkAside = true;
+        EXPECT_TRUE(linkAside) << "the link was not kept aside";
+        EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "fresh settings"));
+        ASSERT_TRUE(PlayerPrefs::Open(directory));
+        EXPECT_EQ(PlayerPrefs::GetInt("after"), 1);
+        PlayerPrefs::Close();
+    }
 }
 }  // namespace

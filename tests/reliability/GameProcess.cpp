@@ -22,6 +22,12 @@ GameRun RunGame(const std::filesystem::path& dataDirectory, const GameOptions& o
     int output[2], trace[2];
     if (pipe(output) != 0 || pipe(trace) != 0) return {};
     const std::string frameCount = std::to_string(options.frames);
+    // Made before the fork: the child only calls what is safe between fork and exec.
+    std::vector<const char*> argv{KK_APP,    "--headless", "--frames",   frameCount.c_str(),
+                                  "--seed",  "3",          "--data-dir", dataDirectory.c_str(),
+                                  "--trace", "/dev/fd/3"};
+    for (const std::string& argument : options.extraArguments) argv.push_back(argument.c_str());
+    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0)
     {
@@ -43,8 +49,7 @@ GameRun RunGame(const std::filesystem::path& dataDirectory, const GameOptions& o
         dup2(trace[1], 3);
         for (int fd : {output[0], output[1], trace[0], trace[1]})
             if (fd > 3) close(fd);
-        execl(KK_APP, KK_APP, "--headless", "--frames", frameCount.c_str(), "--seed", "3", "--data-dir",
-              dataDirectory.c_str(), "--trace", "/dev/fd/3", static_cast<char*>(nullptr));
+        execv(KK_APP, const_cast<char* const*>(argv.data()));
         _exit(127);
     }
     close(output[1]);

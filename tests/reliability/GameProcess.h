@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 // Runs the game program itself on a data directory, as a player would start it, and reads back what it
 // stored. Shared by the tests that damage or lock the settings.
@@ -30,6 +31,8 @@ struct GameOptions
     std::optional<uid_t> asUser;
     /// Largest file the program may write, bytes (RLIMIT_FSIZE): a disk that is full for it.
     std::optional<rlim_t> fileSizeLimit;
+    /// Given to the program after the usual ones.
+    std::vector<std::string> extraArguments;
 };
 
 /// Plays headless frames on dataDirectory, the trace read as it comes.

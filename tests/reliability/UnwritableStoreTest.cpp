@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -53,11 +54,20 @@ const Lock Locks[] = {
          fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
          Locked locked;
-         if (geteuid() == 0) locked.options.asUser = Nobody;
+         if (geteuid() == 0)
+         {
+             // The player's own store, made read-only: a store of another user is refused outright.
+             for (const fs::path& file : {data, data / "settings.db"})
+                 if (chown(file.c_str(), Nobody, Nobody) != 0) ADD_FAILURE() << "chown " << file;
+             locked.options.asUser = Nobody;
+         }
          return locked;
      },
      [](const fs::path& data)
      {
+         if (geteuid() == 0)
+             for (const fs::path& file : {data, data / "settings.db"})
+                 if (chown(file.c_str(), 0, 0) != 0) ADD_FAILURE() << "chown " << file;
          fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
          fs::permissions(data / "settings.db", fs::perms::owner_write, fs::perm_options::add);
      },
@@ -136,4 +146,23 @@ TEST_P(UnwritableStoreTest, SavesFailWithAnErrorAndTheGameKeepsRunningOnWhatWasS
 
 INSTANTIATE_TEST_SUITE_P(Lock, UnwritableStoreTest, ::testing::ValuesIn(Locks),
                          [](const auto& info) { return std::string(info.param.name); });
+// An output that cannot be written whole is a failed run that names the file, not an empty file and exit 0.
+TEST(FullDiskOutput, AScreenshotThatCannotBeWrittenWholeFailsTheRunAndIsRemoved)
+{
+    const fs::path folder = fs::temp_directory_path() / ("kk-full-disk-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const fs::path picture = folder / "shot.png";
+    Reliability::GameOptions options;
+    options.frames = 5;
+    // Less than the picture (80 KB), more than the settings (a 32 KB log index, a few pages of log).
+    options.fileSizeLimit = 48 << 10;
+    options.extraArguments = {"--screenshot", picture.string()};
+    const auto run = Reliability::RunGame(folder / "data", options);
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 1) << "status " << run.status << "\n"
+                                                                       << run.output;
+    EXPECT_NE(run.output.find("cannot write the screenshot " + picture.string()), std::string::npos)
+        << run.output;
+    EXPECT_FALSE(fs::exists(picture)) << "a cut-off picture was left";
+    fs::remove_all(folder);
+}
 }  // namespace

@@ -1,6 +1,5 @@
 #include "PackPreview/PackTypes.h"
 
-#include "Feature.Main.UserConsent/UserConsentStartup.h"
 #include "Feature.Main/GameTypes.h"
 #include "SafeAreaModule/SafeAreaComponentTypes.h"
 #include "UserConsentModule/UserConsentComponentTypes.h"
@@ -12,6 +11,5 @@ void PackTypes::Register()
     Feature::Implementations::Main::RegisterGameTypes();
     Orvane::SafeArea::RegisterComponentTypes();
     Orvane::UserConsent::UserConsentComponentTypes::Register();
-    Feature::Main::UserConsent::RegisterStartup();
 }
 }  // namespace Tools

@@ -16,8 +16,9 @@ BOSS, NORMAL, RANGE, ELITE = range(4)
 DEFENSE, HP, ATTACK = range(3)
 
 
-# Items are drawn 1.6 world units across and shown this much larger: about 26 fit below the limit line.
-ITEM_SCALE = 1.25
+# Items are drawn 1.6 world units across and shown this much larger: about 26 fit below the limit line of
+# the backpack, whose opening is 6.9 units wide (clear throw bands beside it).
+ITEM_SCALE = 1.1
 
 
 def v(x, y):
@@ -87,7 +88,7 @@ config = {
     "heroDeathModifiers": [{"type": HP, "value": 15}],
     "enemyLoopModifiers": [{"type": HP, "value": 300}, {"type": ATTACK, "value": 100}],
     "waves": [{"groups": g} for g in WAVES],
-    "backpackPosition": v(0, -3.4),
+    "backpackPosition": v(0, -2.97),
     "backpackScale": v(1, 1),
     "shakeDuration": 0.35,
     "shakeSpeed": 45.0,

@@ -483,36 +483,67 @@ def background(night):
     return svg(w, h, b, defs)
 
 
+# The backpack drawing in its pixels (pivot at the centre): the inner opening the edge collider follows,
+# the walls around it, and the radius of the opening's bottom corners. make_templates.py places the
+# backpack and its outline from these numbers.
+BACKPACK_SIZE = (774, 956)
+BACKPACK_INNER = (46, 30, 728, 906)  # left, top, right, bottom
+BACKPACK_CORNER = 80
+
+
 def backpack():
-    # 1000 x 1040 px drawing of a satchel, pivot at its centre (500, 520). The opening spans x 60..940 and
-    # y 30..920; the edge collider of the backpack template follows that U (straight walls, bottom corners
-    # rounded with a 90 px radius).
-    w, h = 1000, 1040
+    # A satchel narrower than the screen, so the throw bands beside it and below it are clear to see: the
+    # walls are 40 px, the bottom 44 px, and the outer corners follow the inner ones.
+    w, h = BACKPACK_SIZE
+    x0, y0, x1, y1 = BACKPACK_INNER
+    c = BACKPACK_CORNER
+    ox0, ox1, oy1 = x0 - 40, x1 + 40, y1 + 44
+    oc = c + 40
     defs = (lin("leather", "#B07A44", "#6E4420") + lin("inside", "#5A3A24", "#3A2414") +
             lin("flap", "#C58A50", "#7A4C24") + lin("buckle", "#FFF0A0", "#C98A00"))
     b = ""
-    # Outer body.
-    outer = ("M10 40 L60 30 L60 830 C60 890 90 920 150 920 L850 920 C910 920 940 890 940 830 L940 30 L990 40 "
-             "L990 900 C990 980 940 1030 860 1030 L140 1030 C60 1030 10 980 10 900 Z")
+    outer = (f"M{ox0} {y0 + 10} L{x0} {y0} L{x0} {y1 - c} C{x0} {y1 - c / 3} {x0 + c / 3} {y1} {x0 + c} {y1} "
+             f"L{x1 - c} {y1} C{x1 - c / 3} {y1} {x1} {y1 - c / 3} {x1} {y1 - c} L{x1} {y0} L{ox1} {y0 + 10} "
+             f"L{ox1} {oy1 - oc} C{ox1} {oy1 - oc / 3} {ox1 - oc / 3} {oy1} {ox1 - oc} {oy1} "
+             f"L{ox0 + oc} {oy1} C{ox0 + oc / 3} {oy1} {ox0} {oy1 - oc / 3} {ox0} {oy1 - oc} Z")
     b += f'<path d="{outer}" fill="url(#leather)" stroke="{OUT}" stroke-width="10" stroke-linejoin="round"/>'
     # The opening: a dark inside.
-    inner = "M60 30 L940 30 L940 830 C940 890 910 920 850 920 L150 920 C90 920 60 890 60 830 Z"
+    inner = (f"M{x0} {y0} L{x1} {y0} L{x1} {y1 - c} C{x1} {y1 - c / 3} {x1 - c / 3} {y1} {x1 - c} {y1} "
+             f"L{x0 + c} {y1} C{x0 + c / 3} {y1} {x0} {y1 - c / 3} {x0} {y1 - c} Z")
     b += f'<path d="{inner}" fill="url(#inside)" stroke="{OUT}" stroke-width="6" stroke-linejoin="round" opacity="0.94"/>'
     # Canvas weave inside, faint.
-    for y in range(90, 900, 70):
-        b += f'<path d="M70 {y} L930 {y}" stroke="#000000" stroke-width="3" opacity="0.12"/>'
-    # Stitching along the walls and the bottom.
-    b += (f'<path d="M34 60 L34 900 C34 966 76 1004 140 1004 L860 1004 C924 1004 966 966 966 900 L966 60" '
+    for y in range(y0 + 60, y1 - 10, 70):
+        b += f'<path d="M{x0 + 10} {y} L{x1 - 10} {y}" stroke="#000000" stroke-width="3" opacity="0.12"/>'
+    # Stitching along the walls and the bottom, in the middle of the leather.
+    sx0, sx1, sy1, sc = x0 - 20, x1 + 20, y1 + 22, c + 20
+    b += (f'<path d="M{sx0} {y0 + 30} L{sx0} {sy1 - sc} C{sx0} {sy1 - sc / 3} {sx0 + sc / 3} {sy1} {sx0 + sc} {sy1} '
+          f'L{sx1 - sc} {sy1} C{sx1 - sc / 3} {sy1} {sx1} {sy1 - sc / 3} {sx1} {sy1 - sc} L{sx1} {y0 + 30}" '
           f'fill="none" stroke="#F3D7A8" stroke-width="5" stroke-dasharray="18 14" opacity="0.9"/>')
     # Rim caps on top of the walls.
-    b += f'<rect x="0" y="14" width="76" height="36" rx="12" fill="url(#flap)" stroke="{OUT}" stroke-width="8"/>'
-    b += f'<rect x="924" y="14" width="76" height="36" rx="12" fill="url(#flap)" stroke="{OUT}" stroke-width="8"/>'
+    for x in (ox0 - 4, x1 - 4):
+        b += f'<rect x="{x}" y="{y0 - 16}" width="52" height="34" rx="12" fill="url(#flap)" stroke="{OUT}" stroke-width="8"/>'
     # Buckled straps on the walls.
-    for x in (12, 948):
-        b += f'<rect x="{x + 6}" y="300" width="28" height="420" rx="8" fill="url(#flap)" stroke="{OUT}" stroke-width="5"/>'
-        b += f'<rect x="{x}" y="470" width="40" height="64" rx="8" fill="url(#buckle)" stroke="{OUT}" stroke-width="6"/>'
-        b += f'<rect x="{x + 12}" y="484" width="16" height="36" rx="4" fill="#5A3A24"/>'
+    for x in (ox0 + 6, x1 + 6):
+        b += f'<rect x="{x + 4}" y="300" width="20" height="380" rx="7" fill="url(#flap)" stroke="{OUT}" stroke-width="5"/>'
+        b += f'<rect x="{x - 2}" y="458" width="32" height="60" rx="8" fill="url(#buckle)" stroke="{OUT}" stroke-width="6"/>'
+        b += f'<rect x="{x + 8}" y="472" width="12" height="32" rx="4" fill="#5A3A24"/>'
     return svg(w, h, b, defs)
+
+
+def throw_band():
+    # Stretched over a throw zone and tinted by the game: white, soft, so any size reads as one band.
+    return svg(100, 100, '<rect x="0" y="0" width="100" height="100" fill="#FFFFFF"/>')
+
+
+def bin_icon():
+    # A waste bin on a round badge: where a dragged item goes when let go here.
+    return svg(128, 128, f'<circle cx="64" cy="64" r="58" fill="#3A1418" stroke="{OUT}" stroke-width="6" opacity="0.92"/>'
+                         f'<rect x="38" y="36" width="52" height="10" rx="4" fill="#FFFFFF" stroke="{OUT}" stroke-width="3"/>'
+                         f'<rect x="54" y="28" width="20" height="10" rx="3" fill="#FFFFFF" stroke="{OUT}" stroke-width="3"/>'
+                         f'<path d="M42 50 L86 50 L80 98 C79 102 76 104 72 104 L56 104 C52 104 49 102 48 98 Z" '
+                         f'fill="#FFFFFF" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>'
+                         f'<path d="M56 60 L58 94 M64 60 L64 94 M72 60 L70 94" stroke="#B0B6C2" stroke-width="5" '
+                         f'stroke-linecap="round"/>')
 
 
 def limit_line():
@@ -664,6 +695,8 @@ def main():
     write("world/background_2.svg", background(True))
     write("world/backpack.svg", backpack())
     write("world/limit_line.svg", limit_line())
+    write("world/throw_band.svg", throw_band())
+    write("ui/icon_bin.svg", bin_icon())
     write("world/hp_back.svg", hp_back())
     write("world/hp_fill_hero.svg", hp_fill("#9CF27A", "#33A83A", "hf"))
     write("world/hp_fill_enemy.svg", hp_fill("#FF8A7A", "#C9252E", "ef"))
@@ -674,6 +707,8 @@ def main():
     write("ui/panel.svg", panel())
     write("ui/ribbon.svg", ribbon())
     write("ui/button_green.svg", button("#8CE06A", "#2E9A3A", "bg"))
+    # Light, so a switch tints it green or grey for on and off.
+    write("ui/button_switch.svg", button("#FFFFFF", "#C8CCD4", "bsw", w=300, h=120))
     write("ui/button_settings.svg", round_button("#FFD86A", "#D99A10", "bs", gear_icon()))
     write("ui/button_close.svg", round_button("#FF8A7A", "#C9252E", "bc", close_icon()))
     write("ui/icon_attack.svg", stat_icon("attack"))

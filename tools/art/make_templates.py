@@ -7,7 +7,8 @@ hand-edited because many share a shape: 21 items, four enemies, five effects.
 
 World layout (portrait 1080 x 1920, the gameplay camera shows 10 x 17.8 world units, 108 px per unit):
   battlefield road   world y 2.64 .. 3.34, units' feet at y 3.0 (their transforms 0.5 above)
-  backpack opening   x -4.45 .. 4.45, y -7.45 .. 1.56 (backpack object at backpackPosition)
+  backpack opening   x -3.45 .. 3.45, y -7.30 .. 1.56 (backpack object at backpackPosition); its drawing ends
+                     at x +-3.85 and y -7.74, which leaves the throw bands beside it and below it clear
   spawn zone         world y 1.98, between the rim and the road
 Everything the simulation shows hangs under its view parent, scaled by 0.6: template sizes below are in the
 parent's local units (world / 0.6) unless said otherwise.
@@ -20,7 +21,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_sprites import BADGE_RADIUS, BADGES  # noqa: E402  the badges' places are drawn there
+from make_sprites import (BACKPACK_CORNER, BACKPACK_INNER, BACKPACK_SIZE, BADGE_RADIUS,  # noqa: E402
+                          BADGES)  # the badges' and the backpack opening's places are drawn there
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
@@ -89,9 +91,16 @@ def world_canvas():
     return [{"type": "Canvas", "renderMode": "WorldSpace", "sortingLayer": "Effects"}] if WORLD_CANVAS else []
 
 
-def text(value, size, colour="#FFFFFF", bold=True, alignment="MiddleCenter"):
-    return {"type": "Text", "text": value, "fontSize": size, "fontStyle": "Bold" if bold else "Normal",
-            "alignment": alignment, "color": colour, "raycastTarget": False}
+def text(value, size, colour="#FFFFFF", bold=True, alignment="MiddleCenter", outline=0):
+    c = {"type": "Text", "text": value, "fontSize": size, "fontStyle": "Bold" if bold else "Normal",
+         "alignment": alignment, "color": colour, "raycastTarget": False}
+    if outline:
+        c.update({"outlineWidth": outline, "outlineColor": "#1F2430"})
+    return c
+
+
+# Labels drawn over the battlefield or the backpack get a dark rim: white digits vanish over clouds.
+WORLD_LABEL_OUTLINE = 6
 
 
 def image(sprite_key=None, colour=None, raycast=False):
@@ -140,8 +149,12 @@ def register_sprites():
     # The background pictures fill the camera's view (10 x 17.8 world units) with a little to spare.
     for i in (1, 2):
         sprite(f"Background_{i}", f"world/background_{i}.svg", local_size=local(10.02), pixels=1080)
-    sprite("Backpack_Sprite", "world/backpack.svg", local_size=local(BACKPACK_INNER_HALF_WIDTH * 2), pixels=880)
+    sprite("Backpack_Sprite", "world/backpack.svg", local_size=local(BACKPACK_INNER_HALF_WIDTH * 2),
+           pixels=BACKPACK_INNER[2] - BACKPACK_INNER[0])
     sprite("LimitLine_Sprite", "world/limit_line.svg", local_size=local(BACKPACK_INNER_HALF_WIDTH * 2), pixels=900)
+    # Stretched over each throw zone by its object's scale: 100 px to one local unit.
+    sprite("ThrowBand_Sprite", "world/throw_band.svg", pixels_per_unit=100)
+    sprite("ThrowBin_Sprite", "ui/icon_bin.svg", local_size=local(THROW_ICON_WORLD), pixels=128)
     sprite("StatPlate_Sprite", "ui/stat_plate.svg", local_size=local(1.5), pixels=360)
     sprite("AttackIcon_Sprite", "ui/icon_attack.svg", local_size=local(0.5), pixels=96)
     sprite("DefenseIcon_Sprite", "ui/icon_defense.svg", local_size=local(0.5), pixels=96)
@@ -154,6 +167,7 @@ def register_sprites():
     for key, stem in (("Panel_Sprite", "panel"), ("Ribbon_Sprite", "ribbon"), ("ButtonGreen_Sprite", "button_green"),
                       ("ButtonSettings_Sprite", "button_settings"), ("ButtonClose_Sprite", "button_close"),
                       ("Skull_Sprite", "skull"), ("Logo_Sprite", "logo"), ("UiAttackIcon_Sprite", "icon_attack"),
+                      ("ButtonSwitch_Sprite", "button_switch"),
                       ("UiDefenseIcon_Sprite", "icon_defense")):
         sprite(key, f"ui/{stem}.svg", pixels_per_unit=100)
 
@@ -235,16 +249,17 @@ def unit(key, world_h, pixels, controller, bar_world_width, fill_sprite, hp_text
     # The hit box stands on the feet; it is a trigger so projectiles pass through and only report contacts.
     hitbox = node("Hitbox", position=(0, local(hb_h / 2 - UNIT_FEET), 0),
                   components=[{"type": "BoxCollider2D", "size": [r(local(hb_w)), r(local(hb_h))], "isTrigger": True}])
-    # Hit points above the head: a world-space canvas, 100 canvas units to one local unit.
+    # Hit points above the head: a world-space canvas, 100 canvas units to one local unit. The bar and the
+    # number hang from "Lift", which the view raises when the label would cover a neighbour's.
     bar_w = local(bar_world_width) * 100
     hp = node("HpCanvas", position=(0, local(world_h - UNIT_FEET + 0.22), 0), scale=(0.01, 0.01, 1), components=[
         *world_canvas(), rect((0.5, 0.5), (0.5, 0.5), (bar_w, 90))],
-        children=[
+        children=[node("Lift", components=[stretch()], children=[
             node("Bar", components=[rect((0, 0), (1, 0), (0, 36), (0, 18), (0.5, 0.5)), image("HpBack_Sprite")],
                  children=[node("Fill", tag="HpBar", components=[stretch(), image(fill_sprite)])]),
             node("HpText", components=[rect((0, 1), (1, 1), (0, 56), (0, -20), (0.5, 0.5)),
-                                        text(str(hp_text), 46)]),
-        ])
+                                        text(str(hp_text), 46, outline=WORLD_LABEL_OUTLINE)]),
+        ])])
     template(key, f"game/{key}.json", node(key, tag="Unit", components=[
         {"type": "Rigidbody2D", "bodyType": "Kinematic"},
         {"type": "Animator", "controller": controller}],
@@ -349,8 +364,11 @@ def item(kind, level, throwable):
     if throwable and PROJECTILE_VIEW:
         components.append({"type": "ProjectileView"})
     # The collider sits two levels below the root: a touch finds the item through its collider's grandparent.
+    # "Countdown" shows the seconds left to an item over the limit line; the view keeps it upright.
+    countdown = node("Countdown", active=False, scale=(0.01, 0.01, 1), components=[
+        *world_canvas(), rect((0.5, 0.5), (0.5, 0.5), (160, 90)), text("", 64, outline=WORLD_LABEL_OUTLINE)])
     template(key, f"items/{key}.json", node(key, tag="Item", components=components, children=[
-        node("Body", children=[node("Collider", components=[collider])])]))
+        node("Body", children=[node("Collider", components=[collider])]), countdown]))
 
 
 def projectile(key, sprite_key, collider):
@@ -378,7 +396,12 @@ def items():
 
 # ------------------------------------------------------------------------------------ background, backpack
 
-BACKPACK_INNER_HALF_WIDTH = 4.45
+BACKPACK_INNER_HALF_WIDTH = 3.45
+# The throw zones reach past the screen's edges (half width 5, half height 8.9) so a shake shows no gap.
+THROW_ZONE_REACH_X = 5.4
+THROW_ZONE_REACH_Y = 9.3
+THROW_ICON_WORLD = 0.9
+THROW_BAND_COLOUR = "#FF4D4D2E"
 
 
 def background():
@@ -387,19 +410,24 @@ def background():
 
 
 def backpack():
-    ppu = 880 / local(BACKPACK_INNER_HALF_WIDTH * 2)  # backpack sprite pixels per local unit (scale 1)
+    w, h = BACKPACK_SIZE
+    x0, y0, x1, y1 = BACKPACK_INNER
+    ppu = (x1 - x0) / local(BACKPACK_INNER_HALF_WIDTH * 2)  # backpack sprite pixels per local unit (scale 1)
 
-    def pt(x_px, y_px):  # sprite pixels (1000 x 1040, pivot at the centre) to the backpack's local units
-        return [r((x_px - 500) / ppu), r((520 - y_px) / ppu)]
+    def pt(x_px, y_px):  # sprite pixels (pivot at the centre) to the backpack's local units
+        return [r((x_px - w / 2) / ppu), r((h / 2 - y_px) / ppu)]
 
-    # The inner outline of the drawing: walls at x 60 and 940, bottom at 920 with 90 px corners.
-    outline = [pt(60, 30), pt(60, 830), pt(72, 877), pt(105, 908), pt(150, 920), pt(850, 920), pt(895, 908),
-               pt(928, 877), pt(940, 830), pt(940, 30)]
+    # The inner outline of the drawing: straight walls, the bottom corners rounded (two points per corner).
+    c = BACKPACK_CORNER
+    outline = [pt(x0, y0), pt(x0, y1 - c), pt(x0 + c * 0.13, y1 - c * 0.5), pt(x0 + c * 0.5, y1 - c * 0.13),
+               pt(x0 + c, y1), pt(x1 - c, y1), pt(x1 - c * 0.5, y1 - c * 0.13), pt(x1 - c * 0.13, y1 - c * 0.5),
+               pt(x1, y1 - c), pt(x1, y0)]
     position = CONFIG["backpackPosition"]
     scale = CONFIG["backpackScale"]
     # Heights inside the backpack object: world = position + local * 0.6 * scale.
     to_local_y = lambda world_y: (world_y - position["y"]) / (PARENT_SCALE * scale["y"])
     to_local_x = lambda world_x: world_x / (PARENT_SCALE * scale["x"])
+    to_world_y = lambda local_y: position["y"] + local_y * PARENT_SCALE * scale["y"]
     line_y = to_local_y(CONFIG["limitLinePosition"])
     top = outline[0][1]
     if not (outline[1][1] < line_y < top):
@@ -414,8 +442,34 @@ def backpack():
                  components=[{"type": "SpriteRenderer", "sprite": icon, "sortingLayer": "BackpackFront", "order": 1}]),
             # Wide enough for six digits: late games reach attack values in the thousands.
             node("Label", position=(local(0.25), 0, 0), scale=(0.01, 0.01, 1), components=[
-                *world_canvas(), rect((0.5, 0.5), (0.5, 0.5), (190, 70)), text("0", 46)]),
+                *world_canvas(), rect((0.5, 0.5), (0.5, 0.5), (190, 70)), text("0", 46, outline=WORLD_LABEL_OUTLINE)]),
         ])
+
+    # Where letting go of a dragged item throws it: beside the opening's walls at any height, and below its
+    # bottom (the touch rule reads the outline's bounds). Shown only while an item is dragged.
+    inner_x = BACKPACK_INNER_HALF_WIDTH
+    inner_bottom = to_world_y(outline[4][1])
+    outer_x = (w / 2 - (x0 - 40)) / ppu * PARENT_SCALE * scale["x"]
+    outer_bottom = to_world_y(pt(0, y1 + 44)[1])
+
+    def band(name, x_from, x_to, y_from, y_to, icon_at):
+        cx, cy = (x_from + x_to) / 2, (y_from + y_to) / 2
+        return node(name, position=(to_local_x(cx), to_local_y(cy), 0), children=[
+            node("Band", scale=(to_local_x(x_to - x_from), (y_to - y_from) / PARENT_SCALE, 1), components=[
+                {"type": "SpriteRenderer", "sprite": "ThrowBand_Sprite", "sortingLayer": "BackpackFront",
+                 "order": 2, "color": THROW_BAND_COLOUR}]),
+            node("Icon", position=(to_local_x(icon_at[0] - cx), (icon_at[1] - cy) / PARENT_SCALE, 0), components=[
+                {"type": "SpriteRenderer", "sprite": "ThrowBin_Sprite", "sortingLayer": "BackpackFront", "order": 3,
+                 "color": "#FFFFFFA0"}]),
+        ])
+
+    side_icon_x = (outer_x + 5.0) / 2
+    middle_y = (CONFIG["limitLinePosition"] + inner_bottom) / 2
+    zones = node("ThrowZones", active=False, children=[
+        band("Left", -THROW_ZONE_REACH_X, -inner_x, -THROW_ZONE_REACH_Y, THROW_ZONE_REACH_Y, (-side_icon_x, middle_y)),
+        band("Right", inner_x, THROW_ZONE_REACH_X, -THROW_ZONE_REACH_Y, THROW_ZONE_REACH_Y, (side_icon_x, middle_y)),
+        band("Bottom", -inner_x, inner_x, -THROW_ZONE_REACH_Y, inner_bottom, (0, (outer_bottom - 8.9) / 2)),
+    ])
 
     components = [
         {"type": "SpriteRenderer", "sprite": "Backpack_Sprite", "sortingLayer": "Backpack"},
@@ -428,6 +482,7 @@ def backpack():
              components=[{"type": "SpriteRenderer", "sprite": "LimitLine_Sprite", "sortingLayer": "BackpackFront"}]),
         stat("AttackStat", -4.1, "AttackIcon_Sprite", "attack"),
         stat("DefenseStat", 4.1, "DefenseIcon_Sprite", "defense"),
+        zones,
     ]))
 
 
@@ -472,9 +527,45 @@ def effects():
 # ---------------------------------------------------------------------------------------------- UI
 
 def popup_panel(title, children_extra, size=(840, 800)):
+    # The panel's dashed frame sits 34 / 760 of its height inside the edge: the title keeps clear of it.
     return node("Panel", components=[rect((0.5, 0.5), (0.5, 0.5), size), image("Panel_Sprite")], children=[
-        node("Title", components=[rect((0, 1), (1, 1), (0, 130), (0, -90)), text(title, 84, "#3A2414")]),
+        node("Title", components=[rect((0, 1), (1, 1), (-160, 120), (0, -90 - size[1] * 34 / 760)),
+                                  text(title, 80, "#3A2414")]),
     ] + children_extra)
+
+
+# What the settings popup tells a player, word for word what the game does.
+HELP_TEXT = ("Drag an item onto an identical one (same kind, same level) to merge them into one of the next "
+             "level, up to level 3.\n"
+             "Let go of a dragged item on a red band, beside the backpack or below it, to throw it away.\n"
+             "Tap anywhere but on an item to give the backpack a shake.\n"
+             "Items above the red line turn red and vanish when their countdown ends.")
+
+
+def settings_row(name, label, y, key):
+    """A labelled on/off switch stored under the player setting `key`."""
+    return node(name, components=[rect((0, 1), (1, 1), (-160, 120), (0, -y))], children=[
+        node("Label", components=[rect((0, 0), (0.5, 1), (0, 0), (0, 0), (0, 0.5)),
+                                  text(label, 52, "#3A2414", alignment="MiddleLeft")]),
+        node("Switch", components=[rect((1, 0.5), (1, 0.5), (260, 110), (-130, 0)),
+                                   image("ButtonSwitch_Sprite", raycast=True), {"type": "Button"},
+                                   {"type": "SettingsSwitch", "preferenceKey": key,
+                                    "button": {"path": f"SettingsPopup/Panel/{name}/Switch", "component": "Button"},
+                                    "stateText": {"path": f"SettingsPopup/Panel/{name}/Switch/State",
+                                                  "component": "Text"},
+                                    "face": {"path": f"SettingsPopup/Panel/{name}/Switch", "component": "Image"}}],
+             children=[node("State", components=[rect((0, 0), (1, 1), (0, -10), (0, 4)), text("On", 48)])]),
+    ])
+
+
+def legal_link(name, label, anchor_x, component, field):
+    # The label is what a finger hits.
+    return node(name, components=[rect((anchor_x, 1), (anchor_x, 1), (390, 80), (0, -1175)),
+                                  dict(text(label, 36, "#2456B8"), raycastTarget=True), {"type": "Button"},
+                                  {"type": component, field: {"path": f"SettingsPopup/Panel/{name}", "component": "Button"},
+                                   "addressText": {"path": "SettingsPopup/Panel/Address", "component": "Text"}}],
+                children=[node("Underline", components=[rect((0.08, 0), (0.92, 0), (0, 4), (0, 10)),
+                                                        image(colour="#2456B8")])])
 
 
 def core_game_screen():
@@ -482,33 +573,43 @@ def core_game_screen():
     screen_components = [stretch()]
     if fields:
         screen_components.append(dict({"type": "CoreGameScreen"}, **fields))
-    help_text = ("Drag an item onto an identical one to merge it into the next level.\n\n"
-                 "Drag it out of the backpack to throw it away.\n\n"
-                 "Keep the pile below the red line: items above it flash and vanish.")
+    settings_size = (900, 1540)
     # The settings popup pauses the game while it is open; its shade takes every touch beneath the panel.
     settings = node("SettingsPopup", active=False, components=[stretch(), {"type": "ModalPause"}], children=[
         node("Shade", components=[stretch(), image(colour="#0B0F1ACC", raycast=True)]),
         popup_panel("Settings", [
-            node("Help", components=[rect((0, 0), (1, 1), (-140, -330), (0, -20)),
-                                     text(help_text, 40, "#3A2414", bold=False, alignment="UpperCenter")]),
+            node("Help", components=[rect((0, 1), (1, 1), (-160, 420), (0, -450)),
+                                     text(HELP_TEXT, 36, "#3A2414", bold=False, alignment="UpperLeft")]),
+            settings_row("Sound", "Sound", 730, SOUND_ENABLED_KEY),
+            settings_row("Music", "Music", 870, MUSIC_ENABLED_KEY),
+            node("NewGame", components=[rect((0.5, 1), (0.5, 1), (460, 140), (0, -1030)),
+                                        image("ButtonGreen_Sprite", raycast=True), {"type": "Button"}],
+                 children=[node("Label", components=[rect((0, 0), (1, 1), (0, -10), (0, 6)), text("New game", 56)])]),
+            legal_link("TermsOfService", "Terms of Service", 0.27, "TermsOfServiceButton", "_termsOfServiceButton"),
+            legal_link("PrivacyPolicy", "Privacy Policy", 0.73, "PrivacyPolicyButton", "_privacyPolicyButton"),
+            # Empty unless a link could not be opened: then the address to open by hand.
+            node("Address", components=[rect((0, 1), (1, 1), (-160, 130), (0, -1295)),
+                                        text("", 28, "#6E4420", bold=False)]),
+            node("Version", components=[rect((0, 0), (1, 0), (-160, 50), (0, 120)),
+                                        text("", 32, "#8A6A48", bold=False)]),
             node("CloseButton", components=[rect((1, 1), (1, 1), (140, 140), (-10, -10)),
                                             image("ButtonClose_Sprite", raycast=True), {"type": "Button"}]),
-        ]),
+        ], size=settings_size),
     ])
     end_game = node("EndGame", components=[stretch(), {"type": "CanvasGroup", "alpha": 0.0, "blocksRaycasts": False,
                                                        "interactable": False}], children=[
         node("Shade", components=[stretch(), image(colour="#0B0F1AB0")]),
         popup_panel("Defeated!", [
-            node("Skull", components=[rect((0.5, 1), (0.5, 1), (190, 190), (0, -290)), image("Skull_Sprite")]),
-            node("Label", components=[rect((0, 0.5), (1, 0.5), (0, 70), (0, -60)),
+            node("Skull", components=[rect((0.5, 1), (0.5, 1), (190, 190), (0, -320)), image("Skull_Sprite")]),
+            node("Label", components=[rect((0, 0.5), (1, 0.5), (-160, 70), (0, 40)),
                                       text("Waves completed", 48, "#6E4420")]),
-            node("CompletedWaveText", components=[rect((0, 0.5), (1, 0.5), (0, 170), (0, -170)),
+            node("CompletedWaveText", components=[rect((0, 0.5), (1, 0.5), (-160, 170), (0, -70)),
                                                   text("0", 150, "#C9252E")]),
-            node("BestText", components=[rect((0, 0.5), (1, 0.5), (0, 56), (0, -300)),
+            node("BestText", components=[rect((0, 0.5), (1, 0.5), (-160, 56), (0, -195)),
                                          text("Best 0", 44, "#6E4420")]),
-            node("NewBestText", active=False, components=[rect((0, 0.5), (1, 0.5), (0, 60), (0, -365)),
+            node("NewBestText", active=False, components=[rect((0, 0.5), (1, 0.5), (-160, 60), (0, -255)),
                                                           text("New best!", 50, "#D08A00")]),
-            node("Hint", components=[rect((0, 0), (1, 0), (0, 70), (0, 70)),
+            node("Hint", components=[rect((0, 0), (1, 0), (-160, 70), (0, 130)),
                                      text("Tap anywhere to play again", 42, "#3A2414", bold=False)]),
         ], size=(840, 1000)),
     ])
@@ -517,7 +618,7 @@ def core_game_screen():
                                                     "hasLeftSafeArea": True, "hasRightSafeArea": True}],
                 children=[
         node("WaveBanner", components=[rect((0.5, 1), (0.5, 1), (600, 150), (0, -100)), image("Ribbon_Sprite")],
-             children=[node("WaveText", components=[rect((0, 0), (1, 1), (0, -20), (0, 8)), text("", 68)])]),
+             children=[node("WaveText", components=[rect((0, 0), (1, 1), (-120, -20), (0, 8)), text("", 68)])]),
         node("SettingsButton", components=[rect((1, 1), (1, 1), (140, 140), (-95, -100)),
                                            image("ButtonSettings_Sprite", raycast=True), {"type": "Button"}]),
     ])
@@ -613,7 +714,15 @@ CORE_GAME_SCREEN = {"waveText": {"path": "SafeArea/WaveBanner/WaveText", "compon
                     "newBestText": {"path": "EndGame/Panel/NewBestText"},
                     "settingsButton": {"path": "SafeArea/SettingsButton", "component": "Button"},
                     "closeSettingsPopupButton": {"path": "SettingsPopup/Panel/CloseButton", "component": "Button"},
-                    "settingsPopup": {"path": "SettingsPopup"}}
+                    "settingsPopup": {"path": "SettingsPopup"},
+                    "waveBanner": {"path": "SafeArea/WaveBanner"},
+                    "newGameButton": {"path": "SettingsPopup/Panel/NewGame", "component": "Button"},
+                    "versionText": {"path": "SettingsPopup/Panel/Version", "component": "Text"}}
+
+# The player settings of the sound and music switches, as src/Feature.Main.Data/AudioPreferenceKeys.h
+# names them.
+SOUND_ENABLED_KEY = "SoundEnabled"
+MUSIC_ENABLED_KEY = "MusicEnabled"
 
 
 def main():

@@ -6,6 +6,7 @@
 #include "engine/Animation/Animation.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Debug.h"
+#include "engine/FastPaths.h"
 #include "engine/GamePause.h"
 #include "engine/ISubsystem.h"
 #include "engine/Runtime.h"
@@ -14,79 +15,127 @@ namespace Engine
 {
 namespace
 {
-std::vector<Animator*> g_animators;
-std::vector<Animation*> g_animations;
-
 class AnimationSubsystem final : public ISubsystem
 {
 public:
     void Update(float deltaSeconds) override { AnimationSystem::Step(deltaSeconds); }
 };
 
-AnimationSubsystem g_subsystem;
+void Attach();
+
+/// The enabled players of one kind in the order they were enabled. One leaving while a step runs leaves a
+/// hole, closed when the step is over, so that a step reads the list once instead of searching it for every
+/// player (which grew with the square of the crowd).
+template <class T>
+struct Players
+{
+    std::vector<T*> list;
+    int stepping = 0;  // steps running (a step may step again through a behaviour)
+    bool holes = false;
+
+    void Add(T* item)
+    {
+        if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+        Attach();
+    }
+
+    void Remove(T* item)
+    {
+        if (stepping == 0)
+        {
+            list.erase(std::remove(list.begin(), list.end(), item), list.end());
+            return;
+        }
+        std::replace(list.begin(), list.end(), item, static_cast<T*>(nullptr));
+        holes = true;
+    }
+
+    /// Players enabled during the step wait for the next one.
+    void Step(float deltaSeconds)
+    {
+        if (!FastPaths::On(FastPaths::Path::AnimatorSlots)) return StepSearching(deltaSeconds);
+        ++stepping;
+        const std::size_t count = list.size();
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            T* item = list[i];
+            if (item == nullptr) continue;
+            try
+            {
+                item->Step(deltaSeconds);
+            }
+            catch (...)
+            {
+                Debug::LogException(std::current_exception());
+            }
+        }
+        if (--stepping == 0 && holes)
+        {
+            list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+            holes = false;
+        }
+    }
+
+    /// The plain way: a snapshot, each player looked for in the live list before its step.
+    void StepSearching(float deltaSeconds)
+    {
+        static std::vector<T*> snapshot;
+        snapshot.assign(list.begin(), list.end());
+        for (T* item : snapshot)
+        {
+            if (std::find(list.begin(), list.end(), item) == list.end()) continue;
+            try
+            {
+                item->Step(deltaSeconds);
+            }
+            catch (...)
+            {
+                Debug::LogException(std::current_exception());
+            }
+        }
+    }
+};
+
+struct AnimationLists
+{
+    Players<Animator> animators;
+    Players<Animation> animations;
+    AnimationSubsystem subsystem;
+};
+
+AnimationLists& Lists()
+{
+    return Runtime::Owned<AnimationLists>();
+}
 
 void Attach()
 {
-    if (Runtime* runtime = Runtime::Current()) runtime->AddSubsystem(&g_subsystem, SubsystemOrder::Animation);
-}
-
-template <class T>
-void AddTo(std::vector<T*>& list, T* item)
-{
-    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
-    Attach();
-}
-
-template <class T>
-void RemoveFrom(std::vector<T*>& list, T* item)
-{
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-
-/// Steps a snapshot: one that is disabled by an earlier one's behaviour or event is skipped.
-template <class T>
-void StepAll(const std::vector<T*>& list, float deltaSeconds)
-{
-    // One buffer per kind, reused frame after frame: stepping allocates nothing once it has grown. A step
-    // never steps the list again, so the buffer is never in use twice.
-    static std::vector<T*> snapshot;
-    snapshot.assign(list.begin(), list.end());
-    for (T* item : snapshot)
-    {
-        if (std::find(list.begin(), list.end(), item) == list.end()) continue;
-        try
-        {
-            item->Step(deltaSeconds);
-        }
-        catch (...)
-        {
-            Debug::LogException(std::current_exception());
-        }
-    }
+    if (Runtime* runtime = Runtime::Current())
+        runtime->AddSubsystem(&Lists().subsystem, SubsystemOrder::Animation);
 }
 }  // namespace
 
 void AnimationSystem::Add(Animator* animator)
 {
-    AddTo(g_animators, animator);
+    Lists().animators.Add(animator);
 }
 void AnimationSystem::Remove(Animator* animator)
 {
-    RemoveFrom(g_animators, animator);
+    Lists().animators.Remove(animator);
 }
 void AnimationSystem::Add(Animation* animation)
 {
-    AddTo(g_animations, animation);
+    Lists().animations.Add(animation);
 }
 void AnimationSystem::Remove(Animation* animation)
 {
-    RemoveFrom(g_animations, animation);
+    Lists().animations.Remove(animation);
 }
 
 void AnimationSystem::Step(float deltaSeconds)
 {
     // Animators move the game's characters and stand still in a game pause; clips (popups) play on.
-    if (!GamePause::IsPaused()) StepAll(g_animators, deltaSeconds);
-    StepAll(g_animations, deltaSeconds);
+    if (!GamePause::IsPaused()) Lists().animators.Step(deltaSeconds);
+    Lists().animations.Step(deltaSeconds);
 }
 }  // namespace Engine

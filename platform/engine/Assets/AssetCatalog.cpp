@@ -12,7 +12,7 @@ namespace
 using Json = nlohmann::ordered_json;
 
 constexpr const char* KindsExpected =
-    "expected one of \"template\", \"sprite\", \"configuration\", \"animator\", \"clip\"";
+    "expected one of \"template\", \"sprite\", \"configuration\", \"animator\", \"clip\", \"audio\"";
 
 float ReadPositive(const Json& value, const std::string& source, const std::string& path)
 {

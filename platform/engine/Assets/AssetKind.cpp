@@ -7,12 +7,13 @@ namespace Engine
 {
 namespace
 {
-constexpr std::array<std::pair<AssetKind, std::string_view>, 5> Names{{
+constexpr std::array<std::pair<AssetKind, std::string_view>, 6> Names{{
     {AssetKind::Template, "template"},
     {AssetKind::Sprite, "sprite"},
     {AssetKind::Configuration, "configuration"},
     {AssetKind::Animator, "animator"},
     {AssetKind::AnimationClip, "clip"},
+    {AssetKind::Audio, "audio"},
 }};
 }  // namespace
 

@@ -18,9 +18,11 @@ enum class AssetKind
     Animator = 3,
     /// An animation clip (JSON), loaded as an AnimationClip.
     AnimationClip = 4,
+    /// A sound (Ogg Vorbis), loaded as an AudioClip.
+    Audio = 5,
 };
 
-/// The catalog's spelling: "template", "sprite", "configuration", "animator", "clip".
+/// The catalog's spelling: "template", "sprite", "configuration", "animator", "clip", "audio".
 std::string_view AssetKindName(AssetKind kind);
 std::optional<AssetKind> ParseAssetKind(std::string_view name);
 }  // namespace Engine

@@ -11,6 +11,8 @@
 #include "engine/Application.h"
 #include "engine/Assets/AssetFiles.h"
 #include "engine/Assets/TemplateReader.h"
+#include "engine/Audio/AudioClip.h"
+#include "engine/Audio/AudioMixer.h"
 #include "engine/DataError.h"
 #include "engine/GameObject.h"
 #include "engine/Rendering/Sprite.h"
@@ -92,6 +94,8 @@ std::string KindText(AssetKind kind)
             return "an animator controller";
         case AssetKind::AnimationClip:
             return "an animation clip";
+        case AssetKind::Audio:
+            return "a sound";
     }
     return "an asset";
 }
@@ -243,6 +247,15 @@ AssetHandleBase AssetLoader::Acquire(const std::string& key, RequestedType reque
             if (!cached.object)
                 throw DataError(entry->file.string(), "",
                                 "expected a \"" + entry->typeName + "\" configuration");
+            break;
+        }
+        case AssetKind::Audio:
+        {
+            std::shared_ptr<AudioClip> clip = AudioClip::Load(entry->file);
+            clip->SetName(key);
+            // Decoded now, while loading, so that no sound is decoded in the middle of a game.
+            if (AudioMixer* mixer = AudioMixer::Current()) mixer->Prepare(*clip);
+            cached.object = std::move(clip);
             break;
         }
         case AssetKind::Animator:

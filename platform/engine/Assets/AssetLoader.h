@@ -17,6 +17,7 @@
 namespace Engine
 {
 class AnimationClip;
+class AudioClip;
 class AnimatorController;
 class GameObject;
 class Sprite;
@@ -106,6 +107,8 @@ public:
             return {typeid(T), AssetKind::Animator};
         else if constexpr (std::is_same_v<T, AnimationClip>)
             return {typeid(T), AssetKind::AnimationClip};
+        else if constexpr (std::is_same_v<T, AudioClip>)
+            return {typeid(T), AssetKind::Audio};
         else
             return {typeid(T), AssetKind::Configuration};
     }

@@ -3,6 +3,7 @@
 #include "engine/Animation/Animation.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Assets/ComponentRegistry.h"
+#include "engine/Audio/AudioSource.h"
 #include "engine/Physics/BoxCollider2D.h"
 #include "engine/Physics/CircleCollider2D.h"
 #include "engine/Physics/EdgeCollider2D.h"
@@ -76,6 +77,21 @@ void ReadParticleMain(ParticleSystem& particles, const FieldReader& reader)
     if (main.burstCount < 0) reader.Member("burstCount").Fail("expected a count of at least 0");
     if (main.maxParticles < 1) reader.Member("maxParticles").Fail("expected a count of at least 1");
 }
+
+void ReadVolume(AudioSource& source, const FieldReader& reader)
+{
+    const float volume = reader.Read<float>();
+    if (!(volume >= 0.0f && volume <= 1.0f)) reader.Fail("expected a volume from 0 to 1");
+    source.SetVolume(volume);
+}
+
+void ReadPitch(AudioSource& source, const FieldReader& reader)
+{
+    const Vector2 range = reader.Read<Vector2>();
+    if (!(range.x >= 0.25f && range.y <= 4.0f && range.x <= range.y))
+        reader.Fail("expected [lowest, highest] pitch, from 0.25 to 4 with lowest <= highest");
+    source.SetPitch(range);
+}
 }  // namespace
 
 void EngineComponentTypes::Register()
@@ -107,8 +123,7 @@ void EngineComponentTypes::Register()
 
     ComponentRegistry::Register<Canvas>(
         "Canvas", Enabled(),
-        EnumField("renderMode", &Canvas::SetRenderMode,
-                  {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"}),
+        EnumField("renderMode", &Canvas::SetRenderMode, {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"}),
         Field("worldCamera", &Canvas::SetWorldCamera), Field("planeDistance", &Canvas::SetPlaneDistance),
         Field("sortingOrder", &Canvas::SetSortingOrder), Field("scaleFactor", &Canvas::SetScaleFactor),
         Field("sortingLayer", &Canvas::SetSortingLayerName));
@@ -121,7 +136,9 @@ void EngineComponentTypes::Register()
                           EnumField("fontStyle", &Text::SetFontStyle, {"Normal", "Bold"}),
                           EnumField("alignment", &Text::SetAlignment,
                                     {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                     "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"}));
+                                     "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"}),
+                          Field("outlineWidth", &Text::SetOutlineWidth),
+                          Field("outlineColor", &Text::SetOutlineColor));
     RegisterGraphic<Image>("Image", Field("sprite", &Image::SetSprite),
                            Field("fillAmount", &Image::SetFillAmount));
     ComponentRegistry::Register<Button>("Button", Enabled(), Field("interactable", &Button::SetInteractable));
@@ -139,5 +156,13 @@ void EngineComponentTypes::Register()
     ComponentRegistry::Register<Animation>("Animation", Enabled(), Field("clip", &Animation::SetClip),
                                            Field("playAutomatically", &Animation::SetPlayAutomatically),
                                            Field("speed", &Animation::SetSpeed));
+
+    ComponentRegistry::Register<AudioSource>(
+        "AudioSource", Enabled(), Field("clip", &AudioSource::SetClip),
+        CustomField<AudioSource>("volume", ReadVolume), CustomField<AudioSource>("pitch", ReadPitch),
+        Field("playOnAwake", &AudioSource::SetPlayOnAwake), Field("loop", &AudioSource::SetLoop),
+        EnumField("output", &AudioSource::SetOutput, {"sound", "music"}),
+        Field("spatial", &AudioSource::SetSpatial),
+        Field("playWhilePaused", &AudioSource::SetPlaysWhilePaused));
 }
 }  // namespace Engine

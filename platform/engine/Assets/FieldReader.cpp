@@ -7,6 +7,7 @@
 #include "engine/Assets/AssetLoader.h"
 #include "engine/Assets/ComponentRegistry.h"
 #include "engine/Assets/TemplateReader.h"
+#include "engine/Audio/AudioClip.h"
 #include "engine/DataError.h"
 #include "engine/Rendering/Sprite.h"
 
@@ -177,6 +178,11 @@ std::shared_ptr<const AnimatorController> FieldReader::ReadAnimatorController() 
 std::shared_ptr<const AnimationClip> FieldReader::ReadAnimationClip() const
 {
     return value().is_null() ? nullptr : LoadDependency<AnimationClip>().Shared();
+}
+
+std::shared_ptr<const AudioClip> FieldReader::ReadAudioClip() const
+{
+    return value().is_null() ? nullptr : LoadDependency<AudioClip>().Shared();
 }
 
 void FieldReader::DeferReference(std::function<void(Object*)> assign, bool (*isTarget)(Object*)) const

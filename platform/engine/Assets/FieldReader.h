@@ -21,6 +21,7 @@
 namespace Engine
 {
 class AnimationClip;
+class AudioClip;
 class AnimatorController;
 class Sprite;
 class TemplateReader;
@@ -105,7 +106,8 @@ public:
     /// number); Vector2 ([x, y]); Vector3 ([x, y] or [x, y, z]); Color ([r, g, b] or [r, g, b, a] in 0..1,
     /// or "#RRGGBB" / "#RRGGBBAA"); Rect ([x, y, width, height]); std::vector of these; records declared
     /// with KK_JSON_RECORD; std::shared_ptr<Sprite>, std::shared_ptr<const AnimatorController> and
-    /// std::shared_ptr<const AnimationClip> (a key of the catalog, or null).
+    /// std::shared_ptr<const AnimationClip>, std::shared_ptr<const AudioClip> (a key of the catalog, or
+    /// null).
     template <class V>
     V Read() const;
 
@@ -123,6 +125,8 @@ public:
     /// An animator controller or an animation clip by catalog key (null: none), kept while the template is.
     std::shared_ptr<const AnimatorController> ReadAnimatorController() const;
     std::shared_ptr<const AnimationClip> ReadAnimationClip() const;
+    /// A sound by catalog key (null: none), kept while the template is.
+    std::shared_ptr<const AudioClip> ReadAudioClip() const;
 
     /// A reference to an object of this template, {"path": "Body/Blade", "component": "SpriteRenderer"}
     /// ("path" from the template's root, "" for the root itself; "component" a registered type name, or
@@ -206,6 +210,8 @@ V FieldReader::Read() const
         return ReadAnimatorController();
     else if constexpr (std::is_same_v<V, std::shared_ptr<const AnimationClip>>)
         return ReadAnimationClip();
+    else if constexpr (std::is_same_v<V, std::shared_ptr<const AudioClip>>)
+        return ReadAudioClip();
     else if constexpr (FieldDetail::IsVector<V>::value)
     {
         V result;

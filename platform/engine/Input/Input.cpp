@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/Application.h"
 #include "engine/ISubsystem.h"
 #include "engine/Runtime.h"
 
@@ -23,8 +22,6 @@ struct InputState
     bool escapePressed = false;
 };
 
-InputState g_input;
-
 /// Runs Input::BeginFrame at the start of every frame of the Runtime it is attached to.
 class InputSubsystem final : public ISubsystem
 {
@@ -32,28 +29,23 @@ public:
     void BeginFrame(float) override { Input::BeginFrame(); }
 };
 
-InputSubsystem g_subsystem;
-Runtime* g_attachedTo = nullptr;
+/// The live Runtime's input. Input queued before any Runtime existed is handed to the first one; what is
+/// left when a Runtime ends goes with it.
+struct RuntimeInput
+{
+    InputState state;
+    InputSubsystem subsystem;
+};
 
-/// Attaches to the live Runtime. Input queued before any Runtime existed is kept for it; what is left when a
-/// Runtime shuts down goes with it.
+InputState& State()
+{
+    return Runtime::Owned<RuntimeInput>().state;
+}
+
 void Attach()
 {
-    Runtime* runtime = Runtime::Current();
-    if (runtime == nullptr) return;
-    if (runtime != g_attachedTo)
-    {
-        g_attachedTo = runtime;
-        // Forgetting the runtime at its shutdown also keeps a later one built at the same address from being
-        // taken for it.
-        Application::quitting.Add(
-            []
-            {
-                g_input = InputState{};
-                g_attachedTo = nullptr;
-            });
-    }
-    runtime->AddSubsystem(&g_subsystem, SubsystemOrder::Input);
+    if (Runtime* runtime = Runtime::Current())
+        runtime->AddSubsystem(&Runtime::Owned<RuntimeInput>().subsystem, SubsystemOrder::Input);
 }
 
 bool IsDown(const Touch& t)
@@ -62,8 +54,7 @@ bool IsDown(const Touch& t)
 }
 /// Each touch's movement since the frame before; a touch that did not change state this frame is moved or
 /// stationary by that.
-void UpdatePhases(std::vector<Touch>& touches, const std::vector<Vector2>& previous,
-                  const std::vector<int>& settled)
+void UpdatePhases(std::vector<Touch>& touches, const std::vector<Vector2>& previous, const std::vector<int>& settled)
 {
     for (std::size_t i = 0; i < touches.size(); ++i)
     {
@@ -79,28 +70,28 @@ void UpdatePhases(std::vector<Touch>& touches, const std::vector<Vector2>& previ
 int Input::touchCount()
 {
     Attach();
-    return static_cast<int>(g_input.touches.size());
+    return static_cast<int>(State().touches.size());
 }
 
 Touch Input::GetTouch(int index)
 {
     Attach();
-    if (index < 0 || index >= static_cast<int>(g_input.touches.size()))
+    if (index < 0 || index >= static_cast<int>(State().touches.size()))
         throw std::out_of_range("Input::GetTouch: index " + std::to_string(index) + " outside 0.." +
-                                std::to_string(static_cast<int>(g_input.touches.size()) - 1));
-    return g_input.touches[static_cast<std::size_t>(index)];
+                                std::to_string(static_cast<int>(State().touches.size()) - 1));
+    return State().touches[static_cast<std::size_t>(index)];
 }
 
 const std::vector<Touch>& Input::touches()
 {
     Attach();
-    return g_input.touches;
+    return State().touches;
 }
 
 void Input::Push(const PointerEvent& event)
 {
     Attach();
-    g_input.pending.push_back(event);
+    State().pending.push_back(event);
 }
 
 void Input::Press(Vector2 position, int fingerId)
@@ -123,51 +114,51 @@ void Input::Cancel(int fingerId)
 void Input::PushEscape()
 {
     Attach();
-    g_input.escapeQueued = true;
+    State().escapeQueued = true;
 }
 
 bool Input::escapePressed()
 {
     Attach();
-    return g_input.escapePressed;
+    return State().escapePressed;
 }
 
 void Input::Script(std::vector<std::vector<PointerEvent>> frames)
 {
     Attach();
-    g_input.script.assign(std::make_move_iterator(frames.begin()), std::make_move_iterator(frames.end()));
+    State().script.assign(std::make_move_iterator(frames.begin()), std::make_move_iterator(frames.end()));
 }
 
 int Input::scriptFramesLeft()
 {
-    return static_cast<int>(g_input.script.size());
+    return static_cast<int>(State().script.size());
 }
 
 void Input::Reset()
 {
-    g_input = InputState{};
+    State() = InputState{};
 }
 
 void Input::BeginFrame()
 {
-    g_input.escapePressed = std::exchange(g_input.escapeQueued, false);
-    auto& touches = g_input.touches;
+    State().escapePressed = std::exchange(State().escapeQueued, false);
+    auto& touches = State().touches;
     touches.erase(std::remove_if(touches.begin(), touches.end(), [](const Touch& t) { return !IsDown(t); }),
                   touches.end());
     std::vector<Vector2> previous;
     previous.reserve(touches.size());
     for (const Touch& t : touches) previous.push_back(t.position);
 
-    if (!g_input.script.empty())
+    if (!State().script.empty())
     {
-        for (const PointerEvent& e : g_input.script.front()) g_input.pending.push_back(e);
-        g_input.script.pop_front();
+        for (const PointerEvent& e : State().script.front()) State().pending.push_back(e);
+        State().script.pop_front();
     }
 
     // Fingers that already changed state this frame keep their later events for the next frame.
     std::vector<int> settled;
     // Left alone when nothing is pending: an empty deque still allocates, and most frames have no input.
-    if (g_input.pending.empty())
+    if (State().pending.empty())
     {
         UpdatePhases(touches, previous, settled);
         return;
@@ -178,7 +169,7 @@ void Input::BeginFrame()
         return std::find_if(touches.begin(), touches.end(),
                             [finger](const Touch& t) { return t.fingerId == finger; });
     };
-    for (const PointerEvent& e : g_input.pending)
+    for (const PointerEvent& e : State().pending)
     {
         if (std::find(settled.begin(), settled.end(), e.fingerId) != settled.end())
         {
@@ -207,7 +198,7 @@ void Input::BeginFrame()
                 break;
         }
     }
-    g_input.pending = std::move(later);
+    State().pending = std::move(later);
     UpdatePhases(touches, previous, settled);
 }
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Physics/Physics2D.h"
 #include "engine/Transform.h"
@@ -24,6 +25,7 @@ Collider2D::Collider2D(const Collider2D& other)
 void Collider2D::MarkShapeDirty()
 {
     _shapeDirty = true;
+    ++_shapeChanges;
     if (_world != nullptr) _world->QueueCollider(*this);
 }
 
@@ -72,6 +74,8 @@ Rigidbody2D* Collider2D::attachedRigidbody() const
 Bounds2D Collider2D::bounds() const
 {
     const Transform* t = transform();
+    const bool cached = FastPaths::On(FastPaths::Path::ColliderBounds);
+    if (cached && _boundsVersion == t->worldVersion() && _boundsShape == _shapeChanges) return _bounds;
     const Transform::Matrix m = t->localToWorld();
     ColliderShapes::Mapping mapping;
     mapping.a = m.a;
@@ -82,7 +86,10 @@ Bounds2D Collider2D::bounds() const
     mapping.ty = m.ty;
     ColliderShapes shapes;
     AddShapes(mapping, shapes);
-    return shapes.BoundingBox({m.tx, m.ty});
+    _bounds = shapes.BoundingBox({m.tx, m.ty});
+    _boundsVersion = t->worldVersion();
+    _boundsShape = _shapeChanges;
+    return _bounds;
 }
 
 bool Collider2D::OverlapPoint(Vector2 worldPoint) const

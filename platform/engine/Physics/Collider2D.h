@@ -109,5 +109,10 @@ private:
     bool _ownerDirty = true;
     bool _shapeDirty = true;
     mutable ListenerCache _listenerCache;
+    // The last bounds() answer, good while neither the transforms up to the root nor the shape changed.
+    mutable Bounds2D _bounds;
+    mutable std::uint64_t _boundsVersion = 0;  // world version of the transform then; 0: none
+    mutable std::uint64_t _boundsShape = 0;    // _shapeChanges then
+    std::uint64_t _shapeChanges = 1;
 };
 }  // namespace Engine

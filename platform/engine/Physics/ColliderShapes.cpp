@@ -72,6 +72,16 @@ std::vector<Vector2> Weld(const std::vector<Vector2>& points)
     return kept;
 }
 
+// True when the points' box is at most MaxSize wide and high (NaN counts as too large).
+bool WithinMaxSize(const std::vector<Vector2>& points)
+{
+    const auto [minX, maxX] =
+        std::minmax_element(points.begin(), points.end(), [](Vector2 l, Vector2 r) { return l.x < r.x; });
+    const auto [minY, maxY] =
+        std::minmax_element(points.begin(), points.end(), [](Vector2 l, Vector2 r) { return l.y < r.y; });
+    return maxX->x - minX->x <= ColliderShapes::MaxSize && maxY->y - minY->y <= ColliderShapes::MaxSize;
+}
+
 bool IsConvex(const std::vector<Vector2>& ccw)
 {
     for (std::size_t i = 0, n = ccw.size(); i < n; ++i)
@@ -102,7 +112,7 @@ void ColliderShapes::AddCircle(const Mapping& map, Vector2 localCenter, float lo
     const Vector2 scale = map.axisScale();
     const float radius = std::fabs(localRadius) * std::max(scale.x, scale.y);
     const Vector2 center = map(localCenter);
-    if (!(radius > MinLength * 0.5f) || !std::isfinite(radius) || !Finite(center)) return;
+    if (!(radius > MinLength * 0.5f) || !(radius <= MaxSize * 0.5f) || !Finite(center)) return;
     _circles.push_back({center, radius});
 }
 
@@ -113,7 +123,7 @@ void ColliderShapes::AddConvex(const Mapping& map, const std::vector<Vector2>& l
     for (const Vector2 p : localPoints) mapped.push_back(map(p));
     std::vector<Vector2> hull = Hull(Weld(mapped));
     if (hull.size() < 3 || hull.size() > static_cast<std::size_t>(MaxPolygonVertices)) return;
-    if (SignedArea(hull) < MinArea) return;
+    if (SignedArea(hull) < MinArea || !WithinMaxSize(hull)) return;
     _polygons.push_back(std::move(hull));
 }
 
@@ -121,7 +131,8 @@ void ColliderShapes::AddSegment(const Mapping& map, Vector2 localA, Vector2 loca
 {
     const Vector2 a = map(localA);
     const Vector2 b = map(localB);
-    if (!Finite(a) || !Finite(b) || (b - a).sqrMagnitude() < MinLength * MinLength) return;
+    if (!Finite(a) || !Finite(b) || (b - a).sqrMagnitude() < MinLength * MinLength || !WithinMaxSize({a, b}))
+        return;
     _segments.emplace_back(a, b);
 }
 

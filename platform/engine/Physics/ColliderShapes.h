@@ -11,7 +11,8 @@ namespace Engine
 /// space for bounds): circles, convex polygons and two-sided segments. Colliders fill it through a mapping
 /// from their own local space, so scale, rotation and offsets up to the target are already applied.
 /// Degenerate pieces (zero area, zero length, zero radius) are dropped as they are added: a collider scaled
-/// to nothing collides with nothing.
+/// to nothing collides with nothing. So are pieces larger than MaxSize, whose mass and inertia the physics
+/// engine cannot sum in floats (it aborts on them).
 class ColliderShapes
 {
 public:
@@ -52,6 +53,10 @@ public:
     static constexpr int MaxPolygonVertices = 8;
     /// Shortest segment and closest vertex distance kept, world units (the engine's linear slop).
     static constexpr float MinLength = 0.005f;
+    /// Largest extent of one piece kept, world units: far beyond any game object (the physics engine is
+    /// made for 0.1 to 10), and small enough that a piece's inertia (growing with the fourth power of
+    /// its size) stays finite in floats.
+    static constexpr float MaxSize = 1e4f;
 
     /// Splits a simple polygon (no self-crossings, either winding) into convex pieces of at most
     /// MaxPolygonVertices points: the polygon itself when it already is convex and small enough, else

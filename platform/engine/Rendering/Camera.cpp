@@ -4,16 +4,21 @@
 
 #include "engine/GameObject.h"
 #include "engine/Rendering/Screen.h"
+#include "engine/Runtime.h"
 #include "engine/Transform.h"
 
 namespace Engine
 {
 namespace
 {
+struct CameraList
+{
+    std::vector<Camera*> cameras;
+};
+
 std::vector<Camera*>& Registry()
 {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    return Runtime::Owned<CameraList>().cameras;
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/Rendering/Screen.h"
 
+#include "engine/Runtime.h"
+
 namespace Engine
 {
 namespace
@@ -14,7 +16,10 @@ struct ScreenState
     ScreenOrientation orientation = ScreenOrientation::Portrait;
 };
 
-ScreenState g_screen;
+ScreenState& State()
+{
+    return Runtime::Owned<ScreenState>();
+}
 }  // namespace
 
 const char* ToString(ScreenOrientation orientation)
@@ -35,48 +40,48 @@ const char* ToString(ScreenOrientation orientation)
 
 int Screen::width()
 {
-    return g_screen.width;
+    return State().width;
 }
 int Screen::height()
 {
-    return g_screen.height;
+    return State().height;
 }
 float Screen::dpi()
 {
-    return g_screen.dpi;
+    return State().dpi;
 }
 Rect Screen::safeArea()
 {
-    return g_screen.safeArea;
+    return State().safeArea;
 }
 ScreenOrientation Screen::orientation()
 {
-    return g_screen.orientation;
+    return State().orientation;
 }
 
 void Screen::SetResolution(int width, int height)
 {
-    g_screen.width = width < 1 ? 1 : width;
-    g_screen.height = height < 1 ? 1 : height;
-    g_screen.safeArea =
-        Rect(0.0f, 0.0f, static_cast<float>(g_screen.width), static_cast<float>(g_screen.height));
+    State().width = width < 1 ? 1 : width;
+    State().height = height < 1 ? 1 : height;
+    State().safeArea =
+        Rect(0.0f, 0.0f, static_cast<float>(State().width), static_cast<float>(State().height));
 }
 
 void Screen::SetDpi(float dotsPerInch)
 {
-    if (dotsPerInch > 0.0f) g_screen.dpi = dotsPerInch;
+    if (dotsPerInch > 0.0f) State().dpi = dotsPerInch;
 }
 
 void Screen::SetSafeArea(Rect area)
 {
-    g_screen.safeArea = area;
+    State().safeArea = area;
 }
 void Screen::SetOrientation(ScreenOrientation orientation)
 {
-    g_screen.orientation = orientation;
+    State().orientation = orientation;
 }
 void Screen::Reset()
 {
-    g_screen = ScreenState{};
+    State() = ScreenState{};
 }
 }  // namespace Engine

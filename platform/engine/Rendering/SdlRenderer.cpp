@@ -186,10 +186,16 @@ TTF_Font* SdlRenderer::Font(FontStyle style, int pixelSize)
     return font;
 }
 
-const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const Text& text, int pixelSize, int wrapWidth)
+const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const Text& text, int pixelSize, int wrapWidth,
+                                                           int outlinePixels)
 {
     const int horizontal = HorizontalPart(text.alignment());
     _textKey.clear();
+    if (outlinePixels > 0)
+    {
+        _textKey += 'o';
+        _textKey += std::to_string(outlinePixels);
+    }
     _textKey += std::to_string(pixelSize);
     _textKey += text.fontStyle() == FontStyle::Bold ? 'b' : 'r';
     _textKey += static_cast<char>('0' + horizontal);
@@ -204,9 +210,12 @@ const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const Text& text, int
         TTF_SetFontWrappedAlign(font, horizontal == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                       : horizontal == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                                         : TTF_WRAPPED_ALIGN_RIGHT);
-        // Drawn white and tinted per draw, so a colour change makes no new texture.
+        // Drawn white and tinted per draw, so a colour change makes no new texture. The outline setting
+        // belongs to the shared font, so it is put back at once.
+        if (outlinePixels > 0) TTF_SetFontOutline(font, outlinePixels);
         SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
             font, text.text().c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
+        if (outlinePixels > 0) TTF_SetFontOutline(font, 0);
         if (surface == nullptr) return nullptr;
         CachedTexture entry;
         entry.texture = MakeTexture(surface);
@@ -252,6 +261,25 @@ void SdlRenderer::DrawText(const DrawCommand& c)
     const int horizontal = HorizontalPart(anchor), vertical = VerticalPart(anchor);
     const float x = horizontal == 0 ? c.x : horizontal == 1 ? c.x + (c.width - w) * 0.5f : c.x + c.width - w;
     const float y = vertical == 0 ? c.y : vertical == 1 ? c.y + (c.height - h) * 0.5f : c.y + c.height - h;
+    if (text.outlineWidth() > 0)
+    {
+        const int outlinePixels =
+            std::max(1, static_cast<int>(std::lround(text.outlineWidth() * c.textScale)));
+        if (const CachedTexture* rim = TextTexture(text, pixelSize, wrapWidth, outlinePixels); rim != nullptr)
+        {
+            // The outline's image is wider by the rim on every side; centred on the glyphs.
+            const float rw = static_cast<float>(rim->width), rh = static_cast<float>(rim->height);
+            const float rx = x - (rw - w) * 0.5f, ry = y - (rh - h) * 0.5f;
+            const Color o = text.outlineColor();
+            auto channel = [](float v)
+            { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+            SDL_SetTextureColorMod(rim->texture, channel(o.r), channel(o.g), channel(o.b));
+            SDL_SetTextureAlphaMod(rim->texture, channel(o.a * static_cast<float>(c.a) / 255.0f));
+            const SDL_FRect rimDst{rx, ry, rw, rh};
+            const SDL_FPoint rimCentre{c.x + c.width * 0.5f - rx, c.y + c.height * 0.5f - ry};
+            SDL_RenderCopyExF(_renderer, rim->texture, nullptr, &rimDst, c.angle, &rimCentre, SDL_FLIP_NONE);
+        }
+    }
     SDL_SetTextureColorMod(entry->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(entry->texture, c.a);
     const SDL_FRect dst{x, y, w, h};
@@ -334,9 +362,18 @@ bool SdlRenderer::Screenshot(const std::filesystem::path& path)
             return false;
         }
     }
-    const bool saved = IMG_SavePNG(image, path.string().c_str()) == 0;
+    // The file is closed here, not by the encoder: closing flushes the last buffered bytes, and on a full
+    // disk that is where the write fails, which the encoder would not report.
+    SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "wb");
+    bool saved = file != nullptr && IMG_SavePNG_RW(image, file, 0) == 0;
+    if (file != nullptr && SDL_RWclose(file) != 0) saved = false;
     if (!saved)
-        Debug::LogError("SdlRenderer: cannot write the screenshot " + path.string() + ": " + IMG_GetError());
+    {
+        Debug::LogError("SdlRenderer: cannot write the screenshot " + path.string() + ": " + SDL_GetError());
+        // Half a picture is no picture.
+        std::error_code ec;
+        if (file != nullptr) std::filesystem::remove(path, ec);
+    }
     if (image != _target) SDL_FreeSurface(image);
     return saved;
 }

@@ -92,7 +92,8 @@ private:
     void DrawQuad(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
     SDL_Texture* SpriteTexture(const Sprite& sprite, float drawnWidth, float drawnHeight);
-    const CachedTexture* TextTexture(const Text& text, int pixelSize, int wrapWidth);
+    /// The label's glyphs in white; with outlinePixels > 0, their outline of that width instead.
+    const CachedTexture* TextTexture(const Text& text, int pixelSize, int wrapWidth, int outlinePixels = 0);
     TTF_Font* Font(FontStyle style, int pixelSize);
     SDL_Texture* MakeTexture(SDL_Surface* surface);
     void EvictUnused();

@@ -54,20 +54,24 @@ public:
     Vector2 size() const;
 
     bool isVector() const { return !_svg.empty(); }
-    /// The image at natural size (RGBA, owned by the sprite).
-    SDL_Surface* surface() const { return _surface; }
+    /// The image at natural size (RGBA, owned by the sprite). A vector sprite whose document states its size
+    /// is rasterised only here, the first time: drawing rasterises at the drawn size instead, and a run that
+    /// draws nothing never pays for it.
+    SDL_Surface* surface() const;
     /// A new surface of the image at width x height pixels (the caller frees it with SDL_FreeSurface):
     /// the SVG rasterised at that size, or nullptr for a raster sprite (scale its surface instead).
     SDL_Surface* Rasterize(int width, int height) const;
 
 private:
     Sprite(std::string name, SDL_Surface* surface, std::string svg, float pixelsPerUnit, Vector2 pivot);
+    /// A vector sprite of known natural size, not yet rasterised.
+    Sprite(std::string name, std::string svg, int width, int height, float pixelsPerUnit, Vector2 pivot);
     static std::shared_ptr<Sprite> Make(std::string name, SDL_Surface* surface, std::string svg,
                                         float pixelsPerUnit, Vector2 pivot);
 
     std::string _name;
     std::uint64_t _id;
-    SDL_Surface* _surface = nullptr;
+    mutable SDL_Surface* _surface = nullptr;
     std::string _svg;
     int _width = 0;
     int _height = 0;

@@ -1,5 +1,6 @@
 #include "engine/UI/Button.h"
 
+#include "engine/Audio/AudioSource.h"
 #include "engine/UI/CanvasGroup.h"
 
 namespace Engine
@@ -12,6 +13,8 @@ bool Button::IsInteractable() const
 bool Button::Click()
 {
     if (!IsInteractable()) return false;
+    // A press is heard before what it does (which may close the popup the button is on).
+    if (AudioSource* press = GetComponent<AudioSource>()) press->Play();
     onClick.Invoke();
     return true;
 }

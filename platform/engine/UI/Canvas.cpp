@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/ISubsystem.h"
 #include "engine/Rendering/Camera.h"
@@ -15,12 +16,7 @@ namespace Engine
 {
 namespace
 {
-std::vector<Canvas*>& Registry()
-{
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
-std::uint64_t g_enableSequence = 0;
+std::vector<Canvas*>& Registry();
 
 /// Keeps screen-space root canvases sized to the screen at the start of every frame, so code that reads a
 /// canvas's rectangle sees the current screen even when nothing is drawn (headless runs).
@@ -39,7 +35,22 @@ private:
     std::vector<Canvas*> _canvases;
 };
 
-CanvasPlacement g_placement;
+struct CanvasList
+{
+    std::vector<Canvas*> canvases;
+    std::uint64_t enableSequence = 0;
+    CanvasPlacement placement;
+};
+
+CanvasList& Canvases()
+{
+    return Runtime::Owned<CanvasList>();
+}
+
+std::vector<Canvas*>& Registry()
+{
+    return Canvases().canvases;
+}
 }  // namespace
 
 const std::vector<Canvas*>& Canvas::active()
@@ -79,8 +90,12 @@ void Canvas::SetScaleFactor(float factor)
 
 bool Canvas::isRootCanvas() const
 {
+    const bool cached = FastPaths::On(FastPaths::Path::HookLists);
+    if (cached && _rootCountedAt == GameObject::sceneChanges()) return _rootCached;
     const GameObject* parent = gameObject() != nullptr ? gameObject()->ParentObject() : nullptr;
-    return parent == nullptr || parent->GetComponentInParent<Canvas>(true) == nullptr;
+    _rootCached = parent == nullptr || parent->GetComponentInParent<Canvas>(true) == nullptr;
+    _rootCountedAt = GameObject::sceneChanges();
+    return _rootCached;
 }
 
 Canvas* Canvas::rootCanvas() const
@@ -159,10 +174,11 @@ void Canvas::Awake()
 
 void Canvas::OnEnable()
 {
-    _enableSequence = ++g_enableSequence;
+    _enableSequence = ++Canvases().enableSequence;
     auto& canvases = Registry();
     if (std::find(canvases.begin(), canvases.end(), this) == canvases.end()) canvases.push_back(this);
-    if (Runtime* runtime = Runtime::Current()) runtime->AddSubsystem(&g_placement, SubsystemOrder::Input);
+    if (Runtime* runtime = Runtime::Current())
+        runtime->AddSubsystem(&Canvases().placement, SubsystemOrder::Input);
 }
 
 void Canvas::OnDisable()

@@ -18,10 +18,14 @@ namespace Engine
 {
 namespace
 {
+struct EventSystemList
+{
+    std::vector<EventSystem*> systems;
+};
+
 std::vector<EventSystem*>& Registry()
 {
-    static std::vector<EventSystem*> systems;
-    return systems;
+    return Runtime::Owned<EventSystemList>().systems;
 }
 
 float Cross(Vector2 a, Vector2 b, Vector2 p)
@@ -29,10 +33,9 @@ float Cross(Vector2 a, Vector2 b, Vector2 p)
     return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
 }
 
-/// The fingers whose touches began over the UI, brought up to date once per frame of the live Runtime.
+/// The fingers whose touches began over the UI, brought up to date once per frame.
 struct UiTouches
 {
-    const Runtime* runtime = nullptr;
     std::int64_t frame = -1;
     std::array<int, 16> fingers{};
     std::size_t count = 0;
@@ -54,11 +57,8 @@ struct UiTouches
 
 UiTouches& UpdatedUiTouches()
 {
-    static UiTouches claims;
-    const Runtime* runtime = Runtime::Current();
-    if (claims.runtime == runtime && claims.frame == Time::frameCount()) return claims;
-    if (claims.runtime != runtime) claims.count = 0;
-    claims.runtime = runtime;
+    UiTouches& claims = Runtime::Owned<UiTouches>();
+    if (claims.frame == Time::frameCount()) return claims;
     claims.frame = Time::frameCount();
     const std::vector<Touch>& touches = Input::touches();
     // A finger that is no longer down forgets its claim; a new press is claimed by what lies under it.

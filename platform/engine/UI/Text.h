@@ -27,7 +27,9 @@ enum class TextAnchor
 };
 
 /// A UTF-8 label drawn in DejaVu Sans inside its RectTransform, wrapped at the rectangle's width ('\n'
-/// breaks a line). fontSize is in canvas units, so the label scales with its canvas.
+/// breaks a line). fontSize is in canvas units, so the label scales with its canvas. An outline (a rim of
+/// outlineWidth canvas units in outlineColor around every glyph) keeps a label readable over any
+/// background.
 class Text final : public Graphic
 {
 public:
@@ -43,6 +45,12 @@ public:
     void SetFontStyle(FontStyle style) { _fontStyle = style; }
     TextAnchor alignment() const { return _alignment; }
     void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
+    /// Canvas units; 0 draws no outline. Values below 0 are raised to 0.
+    int outlineWidth() const { return _outlineWidth; }
+    void SetOutlineWidth(int width) { _outlineWidth = width < 0 ? 0 : width; }
+    /// Not tinted by the label's colour; faded with it by canvas groups.
+    Color outlineColor() const { return _outlineColor; }
+    void SetOutlineColor(Color color) { _outlineColor = color; }
 
     void AppendDraws(DrawList& list) override;
 
@@ -51,5 +59,7 @@ private:
     int _fontSize = 32;
     FontStyle _fontStyle = FontStyle::Normal;
     TextAnchor _alignment = TextAnchor::MiddleCenter;
+    int _outlineWidth = 0;
+    Color _outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
 };
 }  // namespace Engine

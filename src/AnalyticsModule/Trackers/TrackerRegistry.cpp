@@ -1,6 +1,7 @@
 #include "AnalyticsModule/Trackers/TrackerRegistry.h"
 
 #include "AnalyticsModule/Trackers/AnalyticsModuleTracker.h"
+#include "engine/Runtime.h"
 
 #include <map>
 #include <mutex>
@@ -29,8 +30,7 @@ struct Registry
 
 Registry& Instance()
 {
-    static Registry registry;
-    return registry;
+    return Engine::Runtime::Owned<Registry>();
 }
 }  // namespace
 
@@ -58,13 +58,5 @@ std::shared_ptr<AScriptableTracker> TrackerRegistry::Get(const std::string& name
     if (it == registry.entries.end()) return nullptr;
     if (!it->second.instance && it->second.factory) it->second.instance = it->second.factory();
     return it->second.instance;
-}
-
-void TrackerRegistry::Reset()
-{
-    auto& registry = Instance();
-    std::lock_guard lock(registry.mutex);
-    registry.entries.clear();
-    registry.AddBuiltIn();
 }
 }  // namespace Orvane::Analytics

@@ -24,7 +24,5 @@ public:
     static bool IsRegistered(const std::string& name);
     /// The name's one instance, created on first use; nullptr for an unknown name.
     static std::shared_ptr<AScriptableTracker> Get(const std::string& name);
-    /// Drops every instance and every registration but the built-in one (between tests).
-    static void Reset();
 };
 }  // namespace Orvane::Analytics

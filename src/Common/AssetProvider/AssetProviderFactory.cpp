@@ -4,15 +4,20 @@
 
 #include "Common/AssetProvider/EngineAssetLoader.h"
 #include "Common/AssetProvider/KeyedAssetProvider.h"
+#include "engine/Runtime.h"
 
 namespace Common::AssetProvider
 {
 namespace
 {
+struct DefaultLoaderOfRuntime
+{
+    std::shared_ptr<IAssetLoader> loader;
+};
+
 std::shared_ptr<IAssetLoader>& DefaultLoaderSlot()
 {
-    static std::shared_ptr<IAssetLoader> loader;
-    return loader;
+    return Engine::Runtime::Owned<DefaultLoaderOfRuntime>().loader;
 }
 }  // namespace
 

@@ -18,8 +18,9 @@ public:
 
     std::shared_ptr<IAssetProvider> Create() const;
 
-    /// The loader new factories use by default. Headless runs and tests may put another loader in place
-    /// before the application starts; nullptr goes back to the engine's loader.
+    /// The loader new factories use by default, for as long as the engine runs (a new Runtime starts with
+    /// the engine's loader). Headless runs and tests may put another loader in place before the application
+    /// starts; nullptr goes back to the engine's loader.
     static void SetDefaultLoader(std::shared_ptr<IAssetLoader> loader);
     static std::shared_ptr<IAssetLoader> DefaultLoader();
 

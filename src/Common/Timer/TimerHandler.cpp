@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/GamePause.h"
 #include "engine/Time.h"
 #include "tasks/PlayerLoopTiming.h"
 #include "tasks/YieldAwaitable.h"
@@ -110,7 +111,10 @@ Tasks::Task<void> TimerHandler::InternalUpdate(Tasks::CancellationToken token)
 {
     while (!token.IsCancellationRequested())
     {
-        Tick(Engine::Time::deltaTime());
+        if (!Engine::GamePause::IsPaused())
+        {
+            Tick(Engine::Time::deltaTime());
+        }
         co_await Tasks::Yield(Tasks::PlayerLoopTiming::Update);
     }
 }

@@ -16,7 +16,8 @@
 namespace Common::Timer
 {
 /// The application's timer service: finite timers (one end call) and periodic timers, ticked once
-/// per frame, in the update phase, with the engine's scaled frame delta.
+/// per frame, in the update phase, with the engine's scaled frame delta. Timers count game time: no
+/// tick runs while Engine::GamePause holds the game.
 ///
 ///     TimerHandler timers;
 ///     timers.Initialize();

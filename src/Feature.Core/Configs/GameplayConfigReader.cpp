@@ -21,6 +21,19 @@ namespace
 {
 using Json = nlohmann::json;
 
+// What no game can use. The screen shows about 6 x 10 world units; beyond these the physics engine's
+// sizes and sums overflow (it aborts on them) and the views leave every screen.
+/// Positions and distances, world units from the origin.
+constexpr float MaxPosition = 1000.0f;
+/// Scales of views and shapes, either sign (a negative one mirrors).
+constexpr float MaxScale = 100.0f;
+/// Speeds, world units per second; the fastest shipped projectile does 8.
+constexpr float MaxSpeed = 1000.0f;
+/// Enemies of one group. A group spawns whole in one frame into the spawn square (0.4 x 0.4 world units
+/// shipped), so every enemy overlaps every other and the physics engine's pair finding and contacts grow
+/// with the square of the count in that frame and every frame they stay together.
+constexpr int32_t MaxGroupAmount = 100;
+
 /// Reading context of one asset: where errors are reported.
 struct Source
 {
@@ -56,25 +69,61 @@ struct Source
         return At(value, path).Integer<int32_t>();
     }
 
-    /// Enumerations are stored as their numbers; only numbers of defined values are accepted.
+    /// Enumerations are stored as their numbers; only numbers of values the member can hold are accepted.
     template <class E>
-    E Enum(const Json& value, const std::string& path, const char* enumName, int32_t maxValue) const
+    E Enum(const Json& value, const std::string& path, const char* enumName, int32_t minValue,
+           int32_t maxValue, const char* note = "") const
     {
         const int32_t number = Int(value, path);
-        if (number < 0 || number > maxValue)
+        if (number < minValue || number > maxValue)
         {
-            Fail(path,
-                 fmt::format("expected one of the {} numbers 0 to {}, got {}", enumName, maxValue, number));
+            Fail(path, fmt::format("expected one of the {} numbers {} to {}{}, got {}", enumName, minValue,
+                                   maxValue, note, number));
         }
         return static_cast<E>(number);
     }
 
-    Vector2 Vector(const Json& value, const std::string& path, Vector2 current) const
+    float FloatIn(const Json& value, const std::string& path, float min, float max, const char* what) const
+    {
+        const float number = Float(value, path);
+        if (!(number >= min && number <= max))
+        {
+            Fail(path, fmt::format("expected {} from {} to {}, got {}", what, min, max, number));
+        }
+        return number;
+    }
+
+    int32_t IntIn(const Json& value, const std::string& path, int32_t min, int32_t max,
+                  const char* what) const
+    {
+        const int32_t number = Int(value, path);
+        if (number < min || number > max)
+        {
+            Fail(path, fmt::format("expected {} from {} to {}, got {}", what, min, max, number));
+        }
+        return number;
+    }
+
+    /// A vector whose components each lie within [-limit, limit].
+    Vector2 VectorIn(const Json& value, const std::string& path, Vector2 current, float limit,
+                     const char* what) const
     {
         ExpectObject(value, path);
-        Member(value, path, "x", [&](const Json& v, const std::string& p) { current.x = Float(v, p); });
-        Member(value, path, "y", [&](const Json& v, const std::string& p) { current.y = Float(v, p); });
+        Member(value, path, "x",
+               [&](const Json& v, const std::string& p) { current.x = FloatIn(v, p, -limit, limit, what); });
+        Member(value, path, "y",
+               [&](const Json& v, const std::string& p) { current.y = FloatIn(v, p, -limit, limit, what); });
         return current;
+    }
+
+    Vector2 Position(const Json& value, const std::string& path, Vector2 current) const
+    {
+        return VectorIn(value, path, current, MaxPosition, "a position in world units");
+    }
+
+    Vector2 Scale(const Json& value, const std::string& path, Vector2 current) const
+    {
+        return VectorIn(value, path, current, MaxScale, "a scale");
     }
 
     /// Replaces list with the array's elements, each read by read(element, elementPath, item).
@@ -135,9 +184,10 @@ void GameplayConfigReader::Read(const Json& value, const std::string& path, Gene
                 v, p, list, [this](const Json& e, const std::string& ep, auto& item) { Read(e, ep, item); });
         };
     };
-    KK_FIELD(value, path, heroPosition, c._heroPosition = source.Vector(v, p, c._heroPosition));
-    KK_FIELD(value, path, enemyPosition, c._enemyPosition = source.Vector(v, p, c._enemyPosition));
-    KK_FIELD(value, path, enemyPositionOffset, c._enemyPositionOffset = source.Float(v, p));
+    KK_FIELD(value, path, heroPosition, c._heroPosition = source.Position(v, p, c._heroPosition));
+    KK_FIELD(value, path, enemyPosition, c._enemyPosition = source.Position(v, p, c._enemyPosition));
+    KK_FIELD(value, path, enemyPositionOffset,
+             c._enemyPositionOffset = source.FloatIn(v, p, 0.0f, MaxPosition, "a half-width in world units"));
     KK_FIELD(value, path, hero, Read(v, p, c._hero));
     KK_FIELD(value, path, enemyBoss, Read(v, p, c._enemyBoss));
     KK_FIELD(value, path, enemyNormal, Read(v, p, c._enemyNormal));
@@ -146,31 +196,39 @@ void GameplayConfigReader::Read(const Json& value, const std::string& path, Gene
     source.Member(value, path, "heroDeathModifiers", records(c._heroDeathModifiers));
     source.Member(value, path, "enemyLoopModifiers", records(c._enemyLoopModifiers));
     source.Member(value, path, "waves", records(c._waves));
-    KK_FIELD(value, path, backpackPosition, c._backpackPosition = source.Vector(v, p, c._backpackPosition));
-    KK_FIELD(value, path, backpackScale, c._backpackScale = source.Vector(v, p, c._backpackScale));
+    KK_FIELD(value, path, backpackPosition, c._backpackPosition = source.Position(v, p, c._backpackPosition));
+    KK_FIELD(value, path, backpackScale, c._backpackScale = source.Scale(v, p, c._backpackScale));
     KK_FIELD(value, path, shakeDuration, c._shakeDuration = source.Float(v, p));
-    KK_FIELD(value, path, shakeSpeed, c._shakeSpeed = source.Float(v, p));
-    KK_FIELD(value, path, shakeAmplitude, c._shakeAmplitude = source.Vector(v, p, c._shakeAmplitude));
-    KK_FIELD(value, path, limitLinePosition, c._limitLinePosition = source.Float(v, p));
+    KK_FIELD(value, path, shakeSpeed,
+             c._shakeSpeed = source.FloatIn(v, p, -MaxSpeed, MaxSpeed, "a speed factor"));
+    KK_FIELD(value, path, shakeAmplitude, c._shakeAmplitude = source.Position(v, p, c._shakeAmplitude));
+    KK_FIELD(
+        value, path, limitLinePosition,
+        c._limitLinePosition = source.FloatIn(v, p, -MaxPosition, MaxPosition, "a height in world units"));
     KK_FIELD(value, path, timeToItemsFlash, c._timeToItemsFlash = source.Float(v, p));
     KK_FIELD(value, path, timeToItemsRemove, c._timeToItemsRemove = source.Float(v, p));
     KK_FIELD(value, path, spawnZonePosition,
-             c._spawnZonePosition = source.Vector(v, p, c._spawnZonePosition));
-    KK_FIELD(value, path, spawnZoneWidth, c._spawnZoneWidth = source.Float(v, p));
-    KK_FIELD(value, path, spawnSpin, c._spawnSpin = source.Float(v, p));
+             c._spawnZonePosition = source.Position(v, p, c._spawnZonePosition));
+    KK_FIELD(value, path, spawnZoneWidth,
+             c._spawnZoneWidth = source.FloatIn(v, p, 0.0f, MaxPosition, "a width in world units"));
+    KK_FIELD(value, path, spawnSpin, c._spawnSpin = source.FloatIn(v, p, -MaxSpeed, MaxSpeed, "a spin"));
     KK_FIELD(value, path, spawnDelay, c._spawnDelay = source.Float(v, p));
     KK_FIELD(value, path, startItems,
              source.List(v, p, c._startItems,
-                         [&](const Json& e, const std::string& ep, DropConfig::ItemType& item)
-                         { item = source.Enum<DropConfig::ItemType>(e, ep, "ItemType", 7); }));
-    KK_FIELD(value, path, bombScale, c._bombScale = source.Vector(v, p, c._bombScale));
-    KK_FIELD(value, path, shieldScale, c._shieldScale = source.Vector(v, p, c._shieldScale));
-    KK_FIELD(value, path, swordScale, c._swordScale = source.Vector(v, p, c._swordScale));
-    KK_FIELD(value, path, axeScale, c._axeScale = source.Vector(v, p, c._axeScale));
-    KK_FIELD(value, path, crossbowScale, c._crossbowScale = source.Vector(v, p, c._crossbowScale));
-    KK_FIELD(value, path, runeAttackScale, c._runeAttackScale = source.Vector(v, p, c._runeAttackScale));
-    KK_FIELD(value, path, runeDefenseScale, c._runeDefenseScale = source.Vector(v, p, c._runeDefenseScale));
-    KK_FIELD(value, path, projectileLimitPosition, c._projectileLimitPosition = source.Float(v, p));
+                         [&](const Json& e, const std::string& ep, DropConfig::ItemType& item) {
+                             item = source.Enum<DropConfig::ItemType>(e, ep, "ItemType", 1, 7,
+                                                                      " (an item; 0 is Nothing)");
+                         }));
+    KK_FIELD(value, path, bombScale, c._bombScale = source.Scale(v, p, c._bombScale));
+    KK_FIELD(value, path, shieldScale, c._shieldScale = source.Scale(v, p, c._shieldScale));
+    KK_FIELD(value, path, swordScale, c._swordScale = source.Scale(v, p, c._swordScale));
+    KK_FIELD(value, path, axeScale, c._axeScale = source.Scale(v, p, c._axeScale));
+    KK_FIELD(value, path, crossbowScale, c._crossbowScale = source.Scale(v, p, c._crossbowScale));
+    KK_FIELD(value, path, runeAttackScale, c._runeAttackScale = source.Scale(v, p, c._runeAttackScale));
+    KK_FIELD(value, path, runeDefenseScale, c._runeDefenseScale = source.Scale(v, p, c._runeDefenseScale));
+    KK_FIELD(value, path, projectileLimitPosition,
+             c._projectileLimitPosition =
+                 source.FloatIn(v, p, -MaxPosition, MaxPosition, "a height in world units"));
     KK_FIELD(value, path, maxDefense, c._maxDefense = source.Float(v, p));
     source.Member(value, path, "swordWeapon", records(c._swordWeapon));
     source.Member(value, path, "axeWeapon", records(c._axeWeapon));
@@ -185,20 +243,20 @@ void GameplayConfigReader::Read(const Json& value, const std::string& path, Hero
 {
     const Source source{_sourceName};
     source.ExpectObject(value, path);
-    KK_FIELD(value, path, scale, c._scale = source.Vector(v, p, c._scale));
-    KK_FIELD(value, path, velocity, c._velocity = source.Float(v, p));
+    KK_FIELD(value, path, scale, c._scale = source.Scale(v, p, c._scale));
+    KK_FIELD(value, path, velocity, c._velocity = source.FloatIn(v, p, -MaxSpeed, MaxSpeed, "a speed"));
     KK_FIELD(value, path, hp, c._hp = source.Int(v, p));
-    KK_FIELD(value, path, range, c._range = source.Float(v, p));
+    KK_FIELD(value, path, range, c._range = source.FloatIn(v, p, 0.0f, MaxPosition, "a distance"));
 }
 
 void GameplayConfigReader::Read(const Json& value, const std::string& path, EnemyConfig& c) const
 {
     const Source source{_sourceName};
     source.ExpectObject(value, path);
-    KK_FIELD(value, path, scale, c._scale = source.Vector(v, p, c._scale));
-    KK_FIELD(value, path, velocity, c._velocity = source.Float(v, p));
+    KK_FIELD(value, path, scale, c._scale = source.Scale(v, p, c._scale));
+    KK_FIELD(value, path, velocity, c._velocity = source.FloatIn(v, p, -MaxSpeed, MaxSpeed, "a speed"));
     KK_FIELD(value, path, hp, c._hp = source.Int(v, p));
-    KK_FIELD(value, path, range, c._range = source.Float(v, p));
+    KK_FIELD(value, path, range, c._range = source.FloatIn(v, p, 0.0f, MaxPosition, "a distance"));
     KK_FIELD(value, path, weapon, Read(v, p, c._weapon));
     KK_FIELD(
         value, path, dropItems,
@@ -211,10 +269,12 @@ void GameplayConfigReader::Read(const Json& value, const std::string& path, Weap
     const Source source{_sourceName};
     source.ExpectObject(value, path);
     KK_FIELD(value, path, damage, c._damage = source.Int(v, p));
-    KK_FIELD(value, path, velocity, c._velocity = source.Float(v, p));
+    KK_FIELD(value, path, velocity, c._velocity = source.FloatIn(v, p, -MaxSpeed, MaxSpeed, "a speed"));
     KK_FIELD(value, path, attackRate, c._attackRate = source.Float(v, p));
-    KK_FIELD(value, path, projectileScale, c._projectileScale = source.Float(v, p));
-    KK_FIELD(value, path, explosionRadius, c._explosionRadius = source.Float(v, p));
+    KK_FIELD(value, path, projectileScale,
+             c._projectileScale = source.FloatIn(v, p, -MaxScale, MaxScale, "a scale"));
+    KK_FIELD(value, path, explosionRadius,
+             c._explosionRadius = source.FloatIn(v, p, 0.0f, MaxPosition, "a radius in world units"));
 }
 
 void GameplayConfigReader::Read(const Json& value, const std::string& path, WaveConfig& c) const
@@ -231,8 +291,11 @@ void GameplayConfigReader::Read(const Json& value, const std::string& path, Grou
 {
     const Source source{_sourceName};
     source.ExpectObject(value, path);
-    KK_FIELD(value, path, amount, c._amount = source.Int(v, p));
-    KK_FIELD(value, path, type, c._type = source.Enum<GroupConfig::EnemyType>(v, p, "EnemyType", 3));
+    // Zero or less spawns none: a way to reach later waves at once.
+    KK_FIELD(value, path, amount,
+             c._amount = source.IntIn(v, p, std::numeric_limits<int32_t>::min(), MaxGroupAmount,
+                                      "an amount of enemies (all spawn in one frame, in one spot)"));
+    KK_FIELD(value, path, type, c._type = source.Enum<GroupConfig::EnemyType>(v, p, "EnemyType", 0, 3));
     KK_FIELD(value, path, delay, c._delay = source.Float(v, p));
 }
 
@@ -240,7 +303,7 @@ void GameplayConfigReader::Read(const Json& value, const std::string& path, Drop
 {
     const Source source{_sourceName};
     source.ExpectObject(value, path);
-    KK_FIELD(value, path, item, c._item = source.Enum<DropConfig::ItemType>(v, p, "ItemType", 7));
+    KK_FIELD(value, path, item, c._item = source.Enum<DropConfig::ItemType>(v, p, "ItemType", 0, 7));
     KK_FIELD(value, path, weight, c._weight = source.Int(v, p));
 }
 
@@ -248,7 +311,8 @@ void GameplayConfigReader::Read(const Json& value, const std::string& path, Modi
 {
     const Source source{_sourceName};
     source.ExpectObject(value, path);
-    KK_FIELD(value, path, type, c._type = source.Enum<ModifierConfig::ModifierType>(v, p, "ModifierType", 2));
+    KK_FIELD(value, path, type,
+             c._type = source.Enum<ModifierConfig::ModifierType>(v, p, "ModifierType", 0, 2));
     KK_FIELD(value, path, value, c._value = source.Int(v, p));
 }
 
@@ -272,6 +336,38 @@ void GameplayConfigReader::Validate(const GeneralConfig& c, const std::string& p
     if (c._waves.empty())
     {
         source.Fail(path + ".waves", "expected a non-empty array (at least one wave)");
+    }
+    for (std::size_t i = 0; i < c._waves.size(); ++i)
+    {
+        // A wave with no group is over as soon as it starts: the next one starts two frames later, and a
+        // table of such waves starts a new pass, with its loop modifiers, every few frames.
+        if (c._waves[i]._groups.empty())
+        {
+            source.Fail(fmt::format("{}.waves[{}].groups", path, i),
+                        "expected at least one group (a group of amount 0 spawns nobody)");
+        }
+    }
+    // A projectile that does not fly toward its target never reaches it nor leaves the field.
+    auto movingProjectiles = [&](const std::vector<WeaponConfig>& weapons, const std::string& listPath)
+    {
+        for (std::size_t i = 0; i < weapons.size(); ++i)
+        {
+            if (!(weapons[i]._velocity > 0.0f))
+            {
+                source.Fail(fmt::format("{}[{}].velocity", listPath, i),
+                            fmt::format("expected a projectile speed above 0, got {}", weapons[i]._velocity));
+            }
+        }
+    };
+    movingProjectiles(c._swordWeapon, path + ".swordWeapon");
+    movingProjectiles(c._axeWeapon, path + ".axeWeapon");
+    movingProjectiles(c._bombWeapon, path + ".bombWeapon");
+    movingProjectiles(c._crossbowWeapon, path + ".crossbowWeapon");
+    if (!(c._enemyRange._weapon._velocity > 0.0f))
+    {
+        source.Fail(
+            path + ".enemyRange.weapon.velocity",
+            fmt::format("expected a projectile speed above 0, got {}", c._enemyRange._weapon._velocity));
     }
     constexpr const char* perLevel = "one per item level";
     source.MinimumLength(c._swordWeapon.size(), path + ".swordWeapon", MaxItemLevel, perLevel);

@@ -4,6 +4,8 @@
 
 #include "Feature.Core/Context/GameplayContext.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/NewGameRequest.h"
+#include "Feature.Core/Ecs/SimulationStopped.h"
 #include "Feature.Core/Ecs/Systems/Destroy/DestroySystem.h"
 #include "Feature.Core/Ecs/Systems/Logic/AttackSystem.h"
 #include "Feature.Core/Ecs/Systems/Logic/BackpackLimitSystem.h"
@@ -40,12 +42,15 @@
 #include "Feature.Core/Ecs/Systems/View/EffectViewSystem.h"
 #include "Feature.Core/Ecs/Systems/View/ItemDropViewSystem.h"
 #include "Feature.Core/Ecs/Systems/View/ItemHideSystem.h"
+#include "Feature.Core/Ecs/Systems/View/ItemOverLimitViewSystem.h"
 #include "Feature.Core/Ecs/Systems/View/ItemViewLifecycleSystem.h"
 #include "Feature.Core/Ecs/Systems/View/LevelLayoutInitSystem.h"
 #include "Feature.Core/Ecs/Systems/View/ProjectileViewSystem.h"
 #include "Feature.Core/Ecs/Systems/View/ScreenViewSystem.h"
 #include "Feature.Core/Ecs/Systems/View/StatViewSystem.h"
+#include "Feature.Core/Ecs/Systems/View/ThrowZoneViewSystem.h"
 #include "Feature.Core/Ecs/Systems/View/TransformApplySystem.h"
+#include "Feature.Core/Ecs/Systems/View/UnitLabelSpacingSystem.h"
 #include "Feature.Core/Ecs/Systems/View/UnitViewApplyHpSystem.h"
 #include "Feature.Core/Ecs/Systems/View/UnitViewApplyStateSystem.h"
 #include "Feature.Core/Ecs/Systems/View/UnitViewHitSystem.h"
@@ -55,7 +60,9 @@
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "ecs/WorldConfig.h"
+#include "engine/DataError.h"
 #include "engine/GamePause.h"
+#include "engine/Runtime.h"
 #include "tasks/PlayerLoopTiming.h"
 #include "tasks/YieldAwaitable.h"
 
@@ -92,6 +99,15 @@ Ecs::WorldConfig LevelWorldConfig()
 }
 }  // namespace
 
+Engine::Event<Ecs::World&>& EcsController::ViewSystemsRan()
+{
+    struct ViewSystemsRanEvent
+    {
+        Engine::Event<Ecs::World&> event;
+    };
+    return Engine::Runtime::Owned<ViewSystemsRanEvent>().event;
+}
+
 EcsController::EcsController(const GameplayContext& gameplayContext) : _gameplayContext(gameplayContext) {}
 
 EcsController::~EcsController()
@@ -117,6 +133,14 @@ void EcsController::StartSimulation()
 void EcsController::StopSimulation()
 {
     _cancellationTokenSource.Cancel();
+}
+
+void EcsController::RequestNewGame()
+{
+    if (_levelWorld != nullptr && !_disposed)
+    {
+        NewGameRequest::Request(*_levelWorld);
+    }
 }
 
 SimulationResult EcsController::GetSimulationResult() const
@@ -205,6 +229,9 @@ void EcsController::FillEcsGroups()
     view.Add(std::make_unique<BackgroundViewSystem>(context));
     view.Add(std::make_unique<StatViewSystem>(context));
     view.Add(std::make_unique<TransformApplySystem>());
+    view.Add(std::make_unique<UnitLabelSpacingSystem>());
+    view.Add(std::make_unique<ThrowZoneViewSystem>());
+    view.Add(std::make_unique<ItemOverLimitViewSystem>(context));
     view.Add(std::make_unique<EffectViewSystem>(context));
     view.Add(std::make_unique<ViewDestroySystem>());
 
@@ -261,10 +288,17 @@ Tasks::Task<void> EcsController::RunOnUpdate(Tasks::CancellationToken token)
         {
             continue;
         }
-        _logicSystems->Run();
-        _viewSystems->Run();
-        viewSystemsRan.Invoke(*_levelWorld);
-        _destroySystems->Run();
+        try
+        {
+            _logicSystems->Run();
+            _viewSystems->Run();
+            ViewSystemsRan().Invoke(*_levelWorld);
+            _destroySystems->Run();
+        }
+        catch (...)
+        {
+            Stopped(std::current_exception());
+        }
     }
 }
 
@@ -281,7 +315,34 @@ Tasks::Task<void> EcsController::RunOnFixedUpdate(Tasks::CancellationToken token
         {
             continue;
         }
-        _physicsSystems->Run();
+        try
+        {
+            _physicsSystems->Run();
+        }
+        catch (...)
+        {
+            Stopped(std::current_exception());
+        }
+    }
+}
+
+void EcsController::Stopped(std::exception_ptr failure)
+{
+    try
+    {
+        std::rethrow_exception(failure);
+    }
+    catch (const Engine::DataError&)
+    {
+        throw;  // already names the file at fault
+    }
+    catch (const std::exception& e)
+    {
+        throw SimulationStopped(e.what());
+    }
+    catch (...)
+    {
+        throw SimulationStopped("an unknown failure");
     }
 }
 }  // namespace Feature::Core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 
 #include "Feature.Core/Ecs/SimulationResult.h"
@@ -45,10 +46,14 @@ public:
     void StartSimulation();
     /// Requests both loops to end; they stop at their next check, a pass in progress completes.
     void StopSimulation();
+    /// Starts a new game at the next logic pass, whether the hero lives or not (NewGameRequest). Nothing
+    /// before Initialize or after Dispose.
+    void RequestNewGame();
     /// Raised after every run of the view group, before the destroy group, with the level world: the frame's
     /// intents and events are still there. For drivers that watch or record a game (traces, replays, an
-    /// automatic player); no handler by default, and then it costs nothing.
-    static inline Engine::Event<Ecs::World&> viewSystemsRan;
+    /// automatic player); no handler by default, and then it costs nothing. One event per engine Runtime, so
+    /// a watcher of one session never hears another.
+    static Engine::Event<Ecs::World&>& ViewSystemsRan();
 
     /// The game keeps no score: always 0.
     SimulationResult GetSimulationResult() const;
@@ -72,6 +77,8 @@ private:
     void DestroySimulation();
     Tasks::Task<void> RunOnUpdate(Tasks::CancellationToken token);
     Tasks::Task<void> RunOnFixedUpdate(Tasks::CancellationToken token);
+    /// Ends the loop that met failure with a SimulationStopped carrying its message (a DataError as it is).
+    [[noreturn]] static void Stopped(std::exception_ptr failure);
 
     Tasks::CancellationTokenSource _cancellationTokenSource;
     const GameplayContext& _gameplayContext;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -71,6 +73,22 @@ Tasks::Task<void> CoreGameplayController::Initialize(Tasks::CancellationToken to
 void CoreGameplayController::Run()
 {
     _ecsController->StartSimulation();
+    if (_gameScreen != nullptr)
+    {
+        // The screen and the simulation may go in either order; the handler goes with the session.
+        std::weak_ptr<EcsController> simulation = _ecsController;
+        const auto handler = _gameScreen->newGameRequested.Add(
+            [simulation]
+            {
+                if (const auto controller = simulation.lock()) controller->RequestNewGame();
+            });
+        Engine::ObjectRef<CoreGameScreen> screen(_gameScreen);
+        _disposables.Push(std::function<void()>(
+            [screen, handler]
+            {
+                if (CoreGameScreen* alive = screen.Get()) alive->newGameRequested.Remove(handler);
+            }));
+    }
 }
 
 Tasks::Task<Engine::GameObject*> CoreGameplayController::LoadTemplate(std::string key,

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Application.h"
 #include "engine/Assets/ComponentRegistry.h"
 #include "engine/GamePause.h"
 #include "engine/Input/Input.h"
@@ -24,6 +25,9 @@ CoreGameScreen::CoreGameScreen(const CoreGameScreen& other)
       _settingsButton(other._settingsButton),
       _closeSettingsPopupButton(other._closeSettingsPopupButton),
       _settingsPopup(other._settingsPopup),
+      _waveBanner(other._waveBanner),
+      _newGameButton(other._newGameButton),
+      _versionText(other._versionText),
       _bestText(other._bestText),
       _newBestText(other._newBestText),
       _waveCount(other._waveCount)
@@ -35,6 +39,18 @@ void CoreGameScreen::Awake()
 {
     _textBuilder.clear();
     ShowBuilt(_waveText.Get());
+    if (Engine::GameObject* banner = _waveBanner.Get(); banner != nullptr)
+    {
+        banner->SetActive(false);
+    }
+    if (Engine::Text* version = _versionText.Get(); version != nullptr)
+    {
+        version->SetText(fmt::format(fmt::runtime(VersionFormat), Engine::Application::version()));
+    }
+    if (Engine::Button* button = _newGameButton.Get(); button != nullptr)
+    {
+        _newGameClickHandler = button->onClick.Add([this] { OnNewGameButtonClicked(); });
+    }
     if (Engine::Button* button = _settingsButton.Get(); button != nullptr)
     {
         _settingsClickHandler = button->onClick.Add([this] { OnSettingsButtonClicked(); });
@@ -75,8 +91,13 @@ void CoreGameScreen::OnDestroy()
     {
         button->onClick.Remove(_closeSettingsClickHandler);
     }
+    if (Engine::Button* button = _newGameButton.Get(); button != nullptr && _newGameClickHandler != 0)
+    {
+        button->onClick.Remove(_newGameClickHandler);
+    }
     _settingsClickHandler = 0;
     _closeSettingsClickHandler = 0;
+    _newGameClickHandler = 0;
 }
 
 void CoreGameScreen::SetWaveCounterValue(int value)
@@ -90,6 +111,12 @@ void CoreGameScreen::SetWaveCounterValue(int value)
                        static_cast<std::int64_t>(value) + 1);
     }
     ShowBuilt(_waveText.Get());
+    // An empty ribbon would read as a broken one.
+    if (Engine::GameObject* banner = _waveBanner.Get();
+        banner != nullptr && banner->activeSelf() != (value >= 0))
+    {
+        banner->SetActive(value >= 0);
+    }
 }
 
 void CoreGameScreen::ShowEndGamePopup()
@@ -146,6 +173,12 @@ void CoreGameScreen::OnCloseSettingsPopupButtonClicked()
     SetSettingsPopupOpen(false);
 }
 
+void CoreGameScreen::OnNewGameButtonClicked()
+{
+    OnCloseSettingsPopupButtonClicked();
+    newGameRequested.Invoke();
+}
+
 void CoreGameScreen::ShowBuilt(Engine::Text* text)
 {
     // The counter is set every frame; the label is only written when it changes.
@@ -163,6 +196,9 @@ void CoreGameScreen::RemapReferences(const Engine::ObjectRemap& remap)
     _settingsButton = remap.Map(_settingsButton.Get());
     _closeSettingsPopupButton = remap.Map(_closeSettingsPopupButton.Get());
     _settingsPopup = remap.Map(_settingsPopup.Get());
+    _waveBanner = remap.Map(_waveBanner.Get());
+    _newGameButton = remap.Map(_newGameButton.Get());
+    _versionText = remap.Map(_versionText.Get());
     _bestText = remap.Map(_bestText.Get());
     _newBestText = remap.Map(_newBestText.Get());
 }
@@ -177,6 +213,9 @@ void CoreGameScreen::RegisterComponentType()
         Field("settingsButton", &CoreGameScreen::SetSettingsButton),
         Field("closeSettingsPopupButton", &CoreGameScreen::SetCloseSettingsPopupButton),
         Field("settingsPopup", &CoreGameScreen::SetSettingsPopup),
+        Field("waveBanner", &CoreGameScreen::SetWaveBanner),
+        Field("newGameButton", &CoreGameScreen::SetNewGameButton),
+        Field("versionText", &CoreGameScreen::SetVersionText),
         Field("bestText", &CoreGameScreen::SetBestText),
         Field("newBestText", &CoreGameScreen::SetNewBestText));
 }

@@ -1,5 +1,6 @@
 #include "Feature.Core/Views/BackpackView.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -11,27 +12,31 @@ namespace Feature::Core
 {
 void BackpackView::SetAttackStat(int value)
 {
-    Show(_attackStatText.Get(), value);
+    Show(_attackStatText.Get(), value, "");
 }
 
 void BackpackView::SetDefenseStat(int value)
 {
-    Show(_defenseStatText.Get(), value);
+    Show(_defenseStatText.Get(), value, " %");
 }
 
-void BackpackView::Show(Engine::Text* text, int value)
+void BackpackView::Show(Engine::Text* text, int value, std::string_view suffix)
 {
     if (text == nullptr)
     {
         return;
     }
+    // An int has at most 11 characters and the suffix 2: a string keeps them without allocating.
+    char buffer[16];
     const fmt::format_int digits(value);
-    const std::string_view shown(digits.data(), digits.size());
+    const std::size_t length = digits.size() + suffix.size();
+    std::copy_n(digits.data(), digits.size(), buffer);
+    std::copy_n(suffix.data(), suffix.size(), buffer + digits.size());
+    const std::string_view shown(buffer, length);
     if (text->text() == shown)
     {
         return;
     }
-    // An int has at most 11 characters, which a string keeps without allocating.
     text->SetText(std::string(shown));
 }
 

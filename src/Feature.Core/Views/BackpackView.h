@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
 #include "engine/UI/Text.h"
@@ -14,7 +16,8 @@ public:
     BackpackView() = default;
     BackpackView(const BackpackView& other) = default;
 
-    /// The labels show value as a decimal integer.
+    /// The attack label shows value as a decimal integer; the defence label reads as the percentage it is
+    /// ("12 %").
     void SetAttackStat(int value);
     void SetDefenseStat(int value);
 
@@ -30,8 +33,8 @@ public:
     static void RegisterComponentType();
 
 private:
-    /// Writes value into text unless it already shows it (the labels are set every frame).
-    static void Show(Engine::Text* text, int value);
+    /// Writes value (and the suffix) into text unless it already shows it (the labels are set every frame).
+    static void Show(Engine::Text* text, int value, std::string_view suffix);
 
     Engine::ObjectRef<Engine::Text> _attackStatText;
     Engine::ObjectRef<Engine::Text> _defenseStatText;

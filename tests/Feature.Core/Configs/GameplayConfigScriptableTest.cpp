@@ -70,7 +70,7 @@ TEST(GameplayConfigScriptableTest, ReadsMembersByNameAndKeepsDefaultsOfTheOthers
                            {"weapon", {{"damage", 25}}},
                            {"dropItems", json::array({{{"item", 3}, {"weight", 2}}})}};
     config["waves"] = json::array({{{"groups", json::array({{{"amount", 4}, {"type", 0}, {"delay", 0.25}}})}},
-                                   {{"groups", json::array()}}});
+                                   {{"groups", json::array({{{"amount", 0}}})}}});
     config["startItems"] = json::array({3, 2});
     config["runeAttackModifier"][2] = {{"modifiers", json::array({{{"type", 2}, {"value", 15}}})}};
     config["someFutureMember"] = {{"anything", true}};
@@ -92,7 +92,7 @@ TEST(GameplayConfigScriptableTest, ReadsMembersByNameAndKeepsDefaultsOfTheOthers
     EXPECT_EQ(c.Waves()[0].Groups()[0].Amount(), 4);
     EXPECT_EQ(c.Waves()[0].Groups()[0].Type(), GroupConfig::EnemyType::Boss);
     EXPECT_FLOAT_EQ(c.Waves()[0].Groups()[0].Delay(), 0.25f);
-    EXPECT_TRUE(c.Waves()[1].Groups().empty());
+    EXPECT_EQ(c.Waves()[1].Groups()[0].Amount(), 0);
     EXPECT_EQ(c.StartItems(), (std::vector{DropConfig::ItemType::Sword, DropConfig::ItemType::Shield}));
     ASSERT_EQ(c.RuneAttackModifier()[2].Modifiers().size(), 1u);
     EXPECT_EQ(c.RuneAttackModifier()[2].Modifiers()[0].Type(), ModifierConfig::ModifierType::Attack);
@@ -100,6 +100,25 @@ TEST(GameplayConfigScriptableTest, ReadsMembersByNameAndKeepsDefaultsOfTheOthers
     EXPECT_TRUE(c.RuneAttackModifier()[0].Modifiers().empty());
     EXPECT_FLOAT_EQ(c.SwordWeapon()[1].AttackRate(), 5.0f);
     EXPECT_FLOAT_EQ(c.SpawnZoneWidth(), 5.5f);
+}
+
+TEST(GameplayConfigScriptableTest, AcceptsTheEdgesThatCanBePlayed)
+{
+    json asset = MinimalGameplayAsset();
+    json& config = asset["config"];
+    // Groups of no enemy complete at once: a way to reach later waves.
+    config["waves"] = json::array({{{"groups", json::array({{{"amount", 0}}, {{"amount", -5}}})}},
+                                   {{"groups", json::array({{{"amount", 100}}})}}});
+    config["enemyNormal"]["dropItems"] = {{{"item", 0}, {"weight", 3}}, {{"item", 3}, {"weight", 1}}};
+    config["swordScale"] = {{"x", -100}, {"y", 100}};
+    config["crossbowWeapon"][0]["velocity"] = 1000;
+    config["hero"]["hp"] = 2147483647;
+    const GeneralConfig c = GameplayConfigScriptable::FromJson(asset.dump(), "c.json").Config();
+    EXPECT_EQ(c.Waves()[0].Groups()[1].Amount(), -5);
+    EXPECT_EQ(c.Waves()[1].Groups()[0].Amount(), 100);
+    EXPECT_EQ(c.EnemyNormal().DropItems()[0].Item(), DropConfig::ItemType::Nothing);
+    EXPECT_FLOAT_EQ(c.SwordScale().x, -100.0f);
+    EXPECT_EQ(c.Hero().Hp(), 2147483647);
 }
 
 struct LoadErrorCase
@@ -167,8 +186,60 @@ INSTANTIATE_TEST_SUITE_P(
         LoadErrorCase{
             "EnemyTypeOutOfRange", [](json& a) { a["config"]["waves"][0]["groups"][0]["type"] = 4; }, "",
             "config.waves[0].groups[0].type", "expected one of the EnemyType numbers 0 to 3, got 4"},
-        LoadErrorCase{"ItemTypeNegative", [](json& a) { a["config"]["startItems"] = {-1}; }, "",
-                      "config.startItems[0]", "ItemType numbers 0 to 7, got -1"},
+        LoadErrorCase{"DropItemTypeNegative",
+                      [](json& a) {
+                          a["config"]["enemyNormal"]["dropItems"] = {{{"item", -1}}};
+                      },
+                      "", "config.enemyNormal.dropItems[0].item", "ItemType numbers 0 to 7, got -1"},
+        // A start item is made into an item, and Nothing has no item to be.
+        LoadErrorCase{"NothingAsAStartItem",
+                      [](json& a) {
+                          a["config"]["startItems"] = {3, 0};
+                      },
+                      "", "config.startItems[1]", "ItemType numbers 1 to 7 (an item; 0 is Nothing), got 0"},
+        LoadErrorCase{"NumberBeyondADouble", nullptr, "{\"config\": {\n  \"spawnDelay\": 1e400}}", "",
+                      "number overflow parsing '1e400' at line 2, column"},
+        // Sizes and speeds no game can use: the physics engine overflows on them.
+        LoadErrorCase{"HugeItemScale",
+                      [](json& a) {
+                          a["config"]["swordScale"] = {{"x", 1e12}, {"y", 1}};
+                      },
+                      "", "config.swordScale.x", "expected a scale from -100 to 100, got 1000000000000"},
+        LoadErrorCase{"HugeProjectileScale",
+                      [](json& a) { a["config"]["bombWeapon"][1]["projectileScale"] = 3e38; }, "",
+                      "config.bombWeapon[1].projectileScale", "expected a scale from -100 to 100"},
+        LoadErrorCase{"HugeUnitScale",
+                      [](json& a) {
+                          a["config"]["enemyBoss"]["scale"] = {{"y", -1e16}};
+                      },
+                      "", "config.enemyBoss.scale.y", "expected a scale"},
+        LoadErrorCase{"FarPosition",
+                      [](json& a) {
+                          a["config"]["enemyPosition"] = {{"x", 1e6}};
+                      },
+                      "", "config.enemyPosition.x", "expected a position in world units from -1000 to 1000"},
+        LoadErrorCase{"NegativeSpawnOffset", [](json& a) { a["config"]["enemyPositionOffset"] = -1; }, "",
+                      "config.enemyPositionOffset", "from 0 to 1000"},
+        LoadErrorCase{"HugeExplosionRadius",
+                      [](json& a) { a["config"]["bombWeapon"][0]["explosionRadius"] = 1e9; }, "",
+                      "config.bombWeapon[0].explosionRadius", "a radius in world units"},
+        LoadErrorCase{"HugeSpeed", [](json& a) { a["config"]["enemyNormal"]["velocity"] = 1e7; }, "",
+                      "config.enemyNormal.velocity", "expected a speed from -1000 to 1000"},
+        // What cannot be played.
+        LoadErrorCase{"GroupTooLarge", [](json& a) { a["config"]["waves"][0]["groups"][0]["amount"] = 101; },
+                      "", "config.waves[0].groups[0].amount", "from -2147483648 to 100, got 101"},
+        LoadErrorCase{"WaveWithoutGroups",
+                      [](json& a) {
+                          a["config"]["waves"].push_back({{"groups", json::array()}});
+                      },
+                      "", "config.waves[1].groups", "expected at least one group"},
+        LoadErrorCase{"StillProjectile", [](json& a) { a["config"]["axeWeapon"][2]["velocity"] = 0; }, "",
+                      "config.axeWeapon[2].velocity", "expected a projectile speed above 0, got 0"},
+        LoadErrorCase{"BackwardEnemyProjectile",
+                      [](json& a) {
+                          a["config"]["enemyRange"]["weapon"] = {{"velocity", -2}};
+                      },
+                      "", "config.enemyRange.weapon.velocity", "above 0, got -2"},
         LoadErrorCase{"ModifierTypeOutOfRange",
                       [](json& a) {
                           a["config"]["heroDeathModifiers"] = {{{"type", 3}}};

@@ -7,6 +7,7 @@
 
 #include "Feature.Core/Ecs/Components/ComponentList.h"
 #include "ecs/World.h"
+#include "engine/GameObject.h"
 
 namespace Feature::Core
 {

@@ -13,6 +13,7 @@
 #include "Feature.Core/Ecs/Components/DestroyIntent.h"
 #include "Feature.Core/Ecs/Components/HitIntent.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/SimulationStopped.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "tasks/PlayerLoop.h"
@@ -278,7 +279,9 @@ TEST_F(EcsControllerTest, AFailingSystemEndsOnlyItsOwnLoop)
 
         Frame(1);  // the failing system throws in this frame
         ASSERT_EQ(failures.size(), 1u);
-        EXPECT_EQ(Message(failures[0]), "system failed");
+        // Passed on as the simulation's stop, with the reason.
+        EXPECT_EQ(Message(failures[0]), "the simulation stopped: system failed");
+        EXPECT_THROW(std::rethrow_exception(failures[0]), SimulationStopped);
         Take();
 
         Frame(1);

@@ -1,5 +1,9 @@
 #include "Feature.Core/Ecs/Helpers/ModifierHelper.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "Feature.Core/Ecs/Components/DestroyIntent.h"
@@ -70,6 +74,31 @@ TEST_F(ModifierHelperTest, DividesTheIntegerSumOnce)
         AddModifier(ModifierType::Hp, UnitType::Hero, -1, 1);
     }
     EXPECT_EQ(ModifierHelper::GetTotal(world, ModifierType::Hp, UnitType::Hero, -1), 3.0f / 100.0f);
+}
+TEST_F(ModifierHelperTest, StatsNeitherWrapNorOverflow)
+{
+    constexpr int32_t max = std::numeric_limits<int32_t>::max();
+    constexpr int32_t min = std::numeric_limits<int32_t>::min();
+    // Two of the largest modifiers sum past an int.
+    AddModifier(ModifierType::Attack, UnitType::Hero, -1, max);
+    AddModifier(ModifierType::Attack, UnitType::Hero, -1, max);
+    EXPECT_FLOAT_EQ(ModifierHelper::GetTotal(world, ModifierType::Attack, UnitType::Hero, -1),
+                    2.0f * static_cast<float>(max) / 100.0f);
+
+    struct Case
+    {
+        int32_t base;
+        float total;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {max, 0.0f, max},  // the float of max is 2^31, one past the int range
+        {min, 0.0f, min},        {1000000000, 3.0f, max}, {-1000000000, 3.0f, min},
+        {max, -2.0f, min},       {100, 0.25f, 125},       {3, 0.5f, 4},  // 4.5: halves to even
+        {100, std::nanf(""), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ModifierHelper::Scale(c.base, c.total), c.expected) << c.base << " scaled by " << c.total;
 }
 }  // namespace
 }  // namespace Feature::Core

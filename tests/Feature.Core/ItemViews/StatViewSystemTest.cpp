@@ -74,11 +74,11 @@ TEST_F(StatViewSystemTest, TheLabelsShowTheHerosScaledTotalsRoundedHalvesToEven)
         const char* defense;
     };
     const Case cases[] = {
-        {{}, 200, 0, "0", "0"},        // no weapons: 0 whatever the modifiers
-        {{3, 4}, 0, 25, "7", "25"},    // plain sum; 0.25 defence reads 25
-        {{1}, 150, 0, "2", "0"},       // 2.5 goes down to 2
-        {{7}, -50, 0, "4", "0"},       // 3.5 goes up to 4
-        {{10}, 25, -10, "12", "-10"},  // 12.5 goes down to 12
+        {{}, 200, 0, "0", "0 %"},        // no weapons: 0 whatever the modifiers
+        {{3, 4}, 0, 25, "7", "25 %"},    // plain sum; 0.25 defence reads as the percentage 25
+        {{1}, 150, 0, "2", "0 %"},       // 2.5 goes down to 2
+        {{7}, -50, 0, "4", "0 %"},       // 3.5 goes up to 4
+        {{10}, 25, -10, "12", "-10 %"},  // 12.5 goes down to 12
     };
     for (const Case& c : cases)
     {
@@ -129,7 +129,7 @@ TEST_F(CappedDefenseStatTest, TheDefenceLabelStopsAtTheCap)
 {
     AddModifier(ModifierType::Defense, hero, 114);
     RunFrames(1);
-    EXPECT_EQ(defense->text(), "80");
+    EXPECT_EQ(defense->text(), "80 %");
 }
 
 TEST(StatValues, HalvesGoToTheEvenNeighbour)

@@ -130,8 +130,8 @@ TEST_F(WaveSystemTest, GroupsSpawnAfterTheirDelaysAndTheWaveCompletesAfterTheLas
 
 TEST_F(WaveSystemTest, LeftoverDropsMakeOneLastingDropRemoveIntentBeforeTheNextWave)
 {
-    Start(json::array({WaveOf(json::array())}));
-    RunFrames(2);  // wave 0 is created and completes at once: it has no groups
+    Start(json::array({WaveOf(json::array({Group(0, 1, 0.0f)}))}));
+    RunFrames(2);  // wave 0 is created and completes at once: its one group spawns nobody, without delay
     const int firstDrop = NewEntity();
     Add<ItemDrop>(firstDrop);
     Add<ItemDrop>(NewEntity());

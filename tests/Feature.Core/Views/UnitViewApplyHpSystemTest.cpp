@@ -65,5 +65,22 @@ TEST_F(UnitViewApplyHpSystemTest, LabelAndBarsFollowHitPointsFromTheFrameAfterTh
         EXPECT_FLOAT_EQ(Bar(enemy, "Portrait"), 1.0f) << "an image not tagged as a bar is left alone";
     }
 }
+
+TEST_F(UnitViewApplyHpSystemTest, AnEntityIndexReusedByANewUnitShowsItsHitPointsOnTheNewView)
+{
+    const int first = MakeEnemy(EnemyType::Normal, {0.0f, 0.0f}, 100);
+    RunFrames(2);
+    ASSERT_EQ(Label(first), "100");
+    Engine::Object::Destroy(ObjectOf(first));
+    World().DelEntity(first);
+    RunFrames(1);  // the old view is gone at the end of this frame
+
+    const int second = MakeEnemy(EnemyType::Elite, {1.0f, 0.0f}, 40);
+    ASSERT_EQ(second, first) << "the world reuses the freed index";
+    Get<Unit>(second).Hp = 30;
+    RunFrames(2);
+    EXPECT_EQ(Label(second), "30");
+    EXPECT_FLOAT_EQ(Bar(second, "HpLabel/HpBarFront"), 0.75f);
+}
 }  // namespace
 }  // namespace Feature::Core

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <utility>
 
 #include "ecs/World.h"
@@ -164,7 +165,7 @@ TEST(Pool, MisuseAssertsInDebugBuilds)
     Ecs::World world;
     auto& stats = world.GetPool<Stats>();
     const int entity = world.NewEntity();
-    EXPECT_DEATH(stats.Get(entity), "no such component");
+    EXPECT_THROW(stats.Get(entity), std::logic_error);
     world.DelEntity(entity);
     EXPECT_DEATH(stats.Add(entity), "dead entity");
     EXPECT_DEATH(world.GetComponentsCount(entity), "dead entity");

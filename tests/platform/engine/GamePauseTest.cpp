@@ -48,10 +48,19 @@ TEST_F(GamePauseTest, EveryReasonHoldsUntilItsLastHoldIsReleased)
 // Whatever was set before the pause is on disk while paused, so a process killed then loses nothing.
 TEST_F(GamePauseTest, PausingSavesThePlayerSettingsToDisk)
 {
-    for (const auto pause :
-         {+[] { Engine::Application::SetPaused(true); }, +[] { Engine::Application::SetFocused(false); },
-          +[] { GamePause::Hold(Reason::ModalPopup); }})
+    struct Case
     {
+        void (*pause)();
+        void (*resume)();
+    };
+    for (const Case& c : {Case{[] { Engine::Application::SetPaused(true); },
+                               [] { Engine::Application::SetPaused(false); }},
+                          Case{[] { Engine::Application::SetFocused(false); },
+                               [] { Engine::Application::SetFocused(true); }},
+                          Case{[] { GamePause::Hold(Reason::ModalPopup); },
+                               [] { GamePause::Release(Reason::ModalPopup); }}})
+    {
+        const auto pause = c.pause;
         Engine::PlayerPrefs::SetInt("SetBeforeThePause", 7);
         pause();
         Engine::PlayerPrefs::Close();  // killed: what was only set is gone
@@ -59,8 +68,8 @@ TEST_F(GamePauseTest, PausingSavesThePlayerSettingsToDisk)
         EXPECT_EQ(Engine::PlayerPrefs::GetInt("SetBeforeThePause", 0), 7);
         Engine::PlayerPrefs::DeleteAll();
         Engine::PlayerPrefs::Save();
-        GamePause::Reset();
-        Engine::Application::ResetState();
+        c.resume();
+        ASSERT_FALSE(GamePause::IsPaused());
     }
 }
 

@@ -1,9 +1,11 @@
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectRef.h"
 #include "engine/Scene.h"
@@ -337,4 +339,107 @@ TEST_F(LifecycleTest, TransformsRejectCyclesAndCannotBeDestroyed)
     EXPECT_FALSE(a->IsDestroyed());
     EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "cannot be destroyed alone"));
 }
+}  // namespace
+
+namespace
+{
+std::vector<std::string> g_frameHooks;
+
+// Has only a late update.
+class LateOnly : public Engine::Component
+{
+protected:
+    void LateUpdate() override { g_frameHooks.push_back(gameObject()->name() + ".LateUpdate"); }
+};
+
+// Has an update and a fixed update, the latter from a class between it and the base.
+class FixedBase : public Engine::Component
+{
+protected:
+    void FixedUpdate() override { g_frameHooks.push_back(gameObject()->name() + ".FixedUpdate"); }
+};
+class UpdateAndFixed : public FixedBase
+{
+protected:
+    void Update() override { g_frameHooks.push_back(gameObject()->name() + ".Update"); }
+};
+
+// Has no frame hook at all.
+class Quiet : public Engine::Component
+{
+};
+
+class FrameHooks : public HeadlessTest, public testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        Engine::FastPaths::Set(Engine::FastPaths::Path::HookLists, GetParam());
+        _frameDelta = 0.02f;  // one fixed step a frame
+        HeadlessTest::SetUp();
+        g_frameHooks.clear();
+    }
+    void TearDown() override
+    {
+        HeadlessTest::TearDown();
+        Engine::FastPaths::Set(Engine::FastPaths::Path::HookLists, true);
+    }
+};
+
+// Either way of calling the hooks, each component gets exactly the hooks its class has, in the order the
+// components were added, and only while its object is active in the hierarchy, however that changes.
+TEST_P(FrameHooks, EachClassGetsItsOwnHooksInOrderWhileActiveInTheHierarchy)
+{
+    using V = std::vector<std::string>;
+    Engine::GameObject* root = Engine::GameObject::Create("Root");
+    Engine::GameObject* a = Engine::GameObject::Create("A", root->transform());
+    a->AddComponent<Quiet>();
+    a->AddComponent<UpdateAndFixed>();
+    Engine::GameObject* b = Engine::GameObject::Create("B");
+    b->AddComponent<LateOnly>();
+    a->AddComponent<LateOnly>();
+    RunFrames(2);
+    g_frameHooks.clear();
+
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        V hooks;
+    };
+    Engine::GameObject* shelf = Engine::GameObject::Create("Shelf");
+    const Step steps[] = {
+        {"all active", [] {}, {"A.FixedUpdate", "A.Update", "B.LateUpdate", "A.LateUpdate"}},
+        {"root off", [&] { root->SetActive(false); }, {"B.LateUpdate"}},
+        {"root on",
+         [&] { root->SetActive(true); },
+         {"A.FixedUpdate", "A.Update", "B.LateUpdate", "A.LateUpdate"}},
+        {"under an inactive parent",
+         [&]
+         {
+             shelf->SetActive(false);
+             a->transform()->SetParent(shelf->transform());
+         },
+         {"B.LateUpdate"}},
+        {"back under the root",
+         [&] { a->transform()->SetParent(root->transform()); },
+         {"A.FixedUpdate", "A.Update", "B.LateUpdate", "A.LateUpdate"}},
+        {"a new one of a known class",
+         [&] { Engine::GameObject::Create("C")->AddComponent<UpdateAndFixed>(); },
+         // A new component starts in the next frame's update, after this frame's fixed step.
+         {"A.FixedUpdate", "A.Update", "C.Update", "B.LateUpdate", "A.LateUpdate"}},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        step.change();
+        g_frameHooks.clear();
+        RunFrames(1);
+        EXPECT_EQ(g_frameHooks, step.hooks);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FrameHooks, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info)
+                         { return info.param ? "Listed" : "Plain"; });
 }  // namespace

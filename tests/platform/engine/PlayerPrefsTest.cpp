@@ -144,6 +144,38 @@ TEST_F(PlayerPrefsTest, KeysAndValuesAreDataNotSql)
     EXPECT_EQ(PlayerPrefs::GetInt("other"), 5);
 }
 
+TEST_F(PlayerPrefsTest, ASaveWritesOnlyTheKeysItChanged)
+{
+    PlayerPrefs::SetInt("mine", 1);
+    PlayerPrefs::SetInt("shared", 1);
+    PlayerPrefs::SetInt("gone", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    // Another writer saves meanwhile, under keys this view holds stale or does not hold at all.
+    RawExec("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES('theirs', 0, 7), ('shared', 0, 9)");
+    PlayerPrefs::SetInt("mine", 2);
+    PlayerPrefs::DeleteKey("gone");
+    ASSERT_TRUE(PlayerPrefs::Save());
+
+    ASSERT_TRUE(PlayerPrefs::Open(dataDirectory()));
+    EXPECT_EQ(PlayerPrefs::GetInt("mine"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("theirs"), 7) << "a key this process never set was lost";
+    EXPECT_EQ(PlayerPrefs::GetInt("shared"), 9) << "an unchanged key was written back stale";
+    EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+
+    // A key deleted and set again is written; DeleteAll takes every row, the other writer's too.
+    PlayerPrefs::DeleteKey("mine");
+    PlayerPrefs::SetInt("mine", 3);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(PlayerPrefs::Open(dataDirectory()));
+    EXPECT_EQ(PlayerPrefs::GetInt("mine"), 3);
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("fresh", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(PlayerPrefs::Open(dataDirectory()));
+    EXPECT_FALSE(PlayerPrefs::HasKey("theirs"));
+    EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
+}
+
 TEST_F(PlayerPrefsTest, FailedSaveIsReportedAndLosesNothing)
 {
     PlayerPrefs::SetInt("kept", 1);

@@ -225,3 +225,26 @@ TEST_F(PhysicsTest, ColliderMovedUnderAnotherBodyChangesBodies)
     EXPECT_EQ(Physics2D::OverlapPoint({5.0f, 2.0f}), box);
     EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 2.0f}), nullptr);
 }
+
+// A shape scaled past what the physics engine can sum (its mass, its box) is dropped as a shape scaled to
+// nothing is: the body collides with nothing, and nothing aborts.
+TEST_F(PhysicsTest, ShapesTooLargeOrTooSmallToSimulateCollideWithNothing)
+{
+    Floor();
+    for (const float scale : {1e12f, 1e16f, 3e38f, 1e-9f})
+    {
+        SCOPED_TRACE(scale);
+        Rigidbody2D* box = DynamicBox("Box", {-2.0f, 2.0f}, {0.5f, 0.5f});
+        box->transform()->SetLocalScale({scale, scale, 1.0f});
+        Engine::GameObject* ball = Object("Ball", {2.0f, 2.0f});
+        Rigidbody2D* body = ball->AddComponent<Rigidbody2D>();
+        ball->AddComponent<Engine::CircleCollider2D>()->SetRadius(0.25f);
+        ball->transform()->SetLocalScale({scale, scale, 1.0f});
+        RunSeconds(1.0f);
+        EXPECT_LT(box->transform()->position().y, -2.0f) << "fell through the floor";
+        EXPECT_LT(body->transform()->position().y, -2.0f);
+        Engine::Object::Destroy(box->gameObject());
+        Engine::Object::Destroy(ball);
+        RunFrames(1);
+    }
+}

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "PhysicsFixture.h"
@@ -150,6 +151,59 @@ TEST_F(PhysicsTest, EdgeBoundsFollowTheWorldScale)
         Object::Destroy(parent);
         RunFrames(1);
     }
+}
+
+// Bounds are kept between calls: every change that moves them must show at the next call.
+TEST_F(PhysicsTest, BoundsFollowEveryChangeOfTheTransformsAboveAndOfTheShape)
+{
+    GameObject* body = Object("Item", {0.0f, 0.0f});
+    GameObject* view = Object("View", {0.0f, 0.0f}, body->transform());
+    auto* box = Box(Object("Hit", {0.0f, 0.0f}, view->transform()), {1.0f, 1.0f});
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        Bounds2D expected;
+    };
+    const Step steps[] = {
+        {"as made", [] {}, {{-0.5f, -0.5f}, {0.5f, 0.5f}}},
+        {"the root moved",
+         [&] {
+             body->transform()->SetPosition({2.0f, 0.0f, 0.0f});
+         },
+         {{1.5f, -0.5f}, {2.5f, 0.5f}}},
+        {"the middle scaled",
+         [&] {
+             view->transform()->SetLocalScale({2.0f, 1.0f, 1.0f});
+         },
+         {{1.0f, -0.5f}, {3.0f, 0.5f}}},
+        {"the size changed",
+         [&] {
+             box->SetSize({1.0f, 3.0f});
+         },
+         {{1.0f, -1.5f}, {3.0f, 1.5f}}},
+        {"the offset changed",
+         [&] {
+             box->SetOffset({0.0f, 1.0f});
+         },
+         {{1.0f, -0.5f}, {3.0f, 2.5f}}},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        step.change();
+        box->bounds();  // asked twice: the second answer comes from what the first kept
+        const Bounds2D b = box->bounds();
+        EXPECT_NEAR(b.min.x, step.expected.min.x, 1e-4f);
+        EXPECT_NEAR(b.min.y, step.expected.min.y, 1e-4f);
+        EXPECT_NEAR(b.max.x, step.expected.max.x, 1e-4f);
+        EXPECT_NEAR(b.max.y, step.expected.max.y, 1e-4f);
+    }
+    // A falling body moves its collider through the physics write-back.
+    body->AddComponent<Rigidbody2D>();
+    const float before = box->bounds().min.y;
+    RunFrames(10);
+    EXPECT_LT(box->bounds().min.y, before - 0.01f);
 }
 
 TEST_F(PhysicsTest, SettingsRejectBadValues)

@@ -9,6 +9,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Animation/IAnimationEventReceiver.h"
 #include "engine/DataError.h"
+#include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Rendering/Sprite.h"
 #include "engine/Rendering/SpriteRenderer.h"
@@ -208,4 +209,61 @@ TEST_F(AnimationTest, PlayingWithoutAClipStillReachesTheEnd)
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(animation->isPlaying());
 }
+}  // namespace
+
+namespace
+{
+/// Either way of stepping the players, the same rules: one disabled by an earlier one's event in a step is
+/// not stepped in it, one enabled in a step waits for the next.
+class AnimationStepping : public HeadlessTest, public testing::WithParamInterface<bool>
+{
+protected:
+    void TearDown() override
+    {
+        Engine::FastPaths::Set(Engine::FastPaths::Path::AnimatorSlots, true);
+        HeadlessTest::TearDown();
+    }
+};
+
+TEST_P(AnimationStepping, APlayerDisabledOrEnabledDuringAStepSitsThatStepOut)
+{
+    Engine::FastPaths::Set(Engine::FastPaths::Path::AnimatorSlots, GetParam());
+    auto clip = Engine::AnimationClip::FromJson(
+        json::parse(R"({"curves": [{"property": "localScale.x", "keys": [[0, 0], [1, 1]]}]})"), "c.json", "",
+        {});
+    auto player = [&](const char* name, bool withClip)
+    {
+        auto* animation = GameObject::Create(name)->AddComponent<Engine::Animation>();
+        if (withClip) animation->SetClip(clip);
+        animation->Play();
+        return animation;
+    };
+    Engine::Animation* first = player("First", false);  // without a clip it ends in its first step
+    Engine::Animation* second = player("Second", true);
+    Engine::Animation* third = player("Third", true);
+    Engine::Animation* late = nullptr;
+    int lateEnds = 0;
+    first->reachedEnd.Add(
+        [&]
+        {
+            second->SetEnabled(false);
+            late = player("Late", false);
+            late->reachedEnd.Add([&] { ++lateEnds; });
+        });
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(second->time(), 0.0f);
+    EXPECT_GT(third->time(), 0.0f);
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(lateEnds, 0);
+    RunFrames(1);
+    EXPECT_EQ(lateEnds, 1);
+    EXPECT_FLOAT_EQ(second->time(), 0.0f);
+    second->SetEnabled(true);
+    RunFrames(1);
+    EXPECT_GT(second->time(), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AnimationStepping, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info)
+                         { return info.param ? "Slots" : "Searching"; });
 }  // namespace

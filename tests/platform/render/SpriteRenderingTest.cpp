@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RenderFixture.h"
 #include "engine/DataError.h"
+#include "engine/FastPaths.h"
 #include "engine/Random.h"
 #include "engine/Rendering/DrawList.h"
 #include "engine/Rendering/ParticleSystem.h"
@@ -177,6 +182,41 @@ TEST_F(SpriteRenderingTest, SvgSpriteIsRasterisedAtItsDrawnSize)
     EXPECT_EQ(picture.AtScreen(540.0f - 300.0f, 960.0f), Red);
     EXPECT_EQ(picture.AtScreen(540.0f + 300.0f, 960.0f), Blue);
     EXPECT_EQ(picture.AtScreen(540.0f + 400.0f, 960.0f), Black);
+}
+
+// Vector sprites learn their size from the document and wait to be drawn; the size must be the one the
+// rasteriser gives, for every sprite the game ships and for documents that state it in other ways.
+TEST_F(SpriteRenderingTest, AVectorSpritesSizeIsTheRasterisersWithoutRasterisingIt)
+{
+    std::vector<std::pair<std::string, std::string>> documents = {
+        {"single quotes",
+         "<svg xmlns='http://www.w3.org/2000/svg' width='12' height='7'><rect width='3' height='3'/></svg>"},
+        {"px and spaces",
+         "<svg width = \"30px\"\n height=\"20px\" stroke-width=\"3\"><rect width=\"3\" height=\"3\"/></svg>"},
+        {"fractional", "<svg width=\"10.5\" height=\"4.25\"><rect width=\"3\" height=\"3\"/></svg>"},
+        {"view box only", "<svg viewBox=\"0 0 16 8\"><rect width=\"3\" height=\"3\"/></svg>"},
+    };
+    // Tests run in the source tree.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("assets"))
+    {
+        if (entry.path().extension() != ".svg") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        documents.emplace_back(entry.path().string(), std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    ASSERT_GT(documents.size(), 20u);
+    for (const auto& [name, svg] : documents)
+    {
+        SCOPED_TRACE(name);
+        Engine::FastPaths::Set(Engine::FastPaths::Path::LazyRasters, false);
+        const auto rasterised = Sprite::FromSvg(svg, name);
+        Engine::FastPaths::Set(Engine::FastPaths::Path::LazyRasters, true);
+        const auto lazy = Sprite::FromSvg(svg, name);
+        EXPECT_EQ(lazy->width(), rasterised->width());
+        EXPECT_EQ(lazy->height(), rasterised->height());
+        ASSERT_NE(lazy->surface(), nullptr);
+        EXPECT_EQ(lazy->surface()->w, rasterised->surface()->w);
+        EXPECT_EQ(lazy->surface()->h, rasterised->surface()->h);
+    }
 }
 
 TEST_F(SpriteRenderingTest, SteadyFramesMakeNoTextures)

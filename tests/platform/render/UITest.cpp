@@ -308,6 +308,36 @@ TEST_F(UITest, CanvasDrawsImagesWithFillAndGroupAlphaAndLabels)
     renderer.Render();
     EXPECT_EQ(renderer.texturesCreated(), before + 1);
 }
+
+TEST_F(UITest, AnOutlinedLabelStaysReadableOnABackgroundOfItsOwnColour)
+{
+    // White digits on a white field (a cloud): only an outline shows them.
+    Canvas* canvas = MakeCanvas("Canvas");
+    MakeImage("Cloud", canvas->gameObject(), Vector2(), Vector2(800, 300), Color::white());
+    auto* label = MakeRect("Label", canvas->gameObject(), Vector2(), Vector2(600, 200))
+                      ->gameObject()
+                      ->AddComponent<Engine::Text>();
+    label->SetText("3030");
+    label->SetFontSize(120);
+    label->SetFontStyle(Engine::FontStyle::Bold);
+
+    Engine::SdlRenderer renderer(nullptr);
+    auto darkPixels = [&](const char* name)
+    {
+        const auto path = dataDirectory() / name;
+        EXPECT_TRUE(renderer.Screenshot(path));
+        Picture picture(path);
+        int dark = 0;
+        for (float x = 250; x < 830; x += 2)
+            for (float y = 870; y < 1050; y += 2)
+                if (picture.AtScreen(x, y).r < 100) ++dark;
+        return dark;
+    };
+    EXPECT_EQ(darkPixels("plain.png"), 0) << "white on white shows nothing";
+    label->SetOutlineWidth(6);
+    label->SetOutlineColor(Color::black());
+    EXPECT_GT(darkPixels("outlined.png"), 1500) << "the rim draws the digits' shapes";
+}
 }  // namespace
 
 namespace

@@ -1,12 +1,16 @@
 #include "engine/Vendor/Attribution/AttributionSdk.h"
 
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ctime>
 #include <system_error>
 
 #include "engine/Application.h"
 #include "engine/DataError.h"
 #include "engine/Debug.h"
+#include "engine/OutsideFile.h"
 #include "engine/Time.h"
 
 namespace Engine::Vendor::Attribution
@@ -43,23 +47,70 @@ const char* ToString(Environment environment)
     return environment == Environment::Production ? "production" : "sandbox";
 }
 
+// "attribution-journal.jsonl.damaged-20261229T235800Z": where a journal that was no regular file goes.
+std::filesystem::path AsideName(const std::filesystem::path& file)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    const std::string base = file.string() + ".damaged-" + stamp;
+    std::filesystem::path name = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(name, ec)); ++n)
+        name = base + "-" + std::to_string(n);
+    return name;
+}
+
+// Opens the journal for appending without following a link: a link (or a device, a pipe) in its place
+// would send the lines into whatever file it names. Such a thing is moved aside, as a damaged store is, and
+// a fresh journal made. -1 when no journal can be opened.
+int OpenJournal(const std::filesystem::path& file)
+{
+    constexpr int flags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        const int fd = ::open(file.c_str(), flags, 0666);
+        struct stat status
+        {
+        };
+        if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) return fd;
+        if (fd >= 0) ::close(fd);
+        std::error_code ec;
+        const bool present = std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+        if (attempt > 0 || !present ||
+            std::filesystem::is_directory(std::filesystem::symlink_status(file, ec)))
+            return -1;
+        const std::filesystem::path aside = AsideName(file);
+        std::filesystem::rename(file, aside, ec);
+        if (ec) return -1;
+        Debug::LogError("[Attribution] " + file.string() + " is no regular file; moved it aside to " +
+                        aside.string() + " and started a fresh journal");
+    }
+    return -1;
+}
+
 void Journal(const nlohmann::json& line)
 {
     auto& s = state();
     std::error_code error;
     const auto directory = Application::DataPath();
     std::filesystem::create_directories(directory, error);
-    std::ofstream file(directory / AttributionSdk::JournalFileName, std::ios::app | std::ios::binary);
-    if (file)
+    const std::filesystem::path file = directory / AttributionSdk::JournalFileName;
+    const int fd = OpenJournal(file);
+    if (fd >= 0)
     {
-        file << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        if (file) return;
+        const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+        // One write of the whole line: appends of whole lines never interleave.
+        const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        ::close(fd);
+        if (written) return;
     }
     if (!s.journalErrorLogged)
     {
         s.journalErrorLogged = true;
-        Debug::LogError("[Attribution] cannot write " +
-                        (directory / AttributionSdk::JournalFileName).string() +
+        Debug::LogError("[Attribution] cannot write " + file.string() +
                         "; the journal is kept in memory only");
     }
 }
@@ -140,11 +191,8 @@ void AttributionSdk::DeliverDeferredDeeplink(std::string url, float delaySeconds
 void AttributionSdk::DeliverFromFile(const std::filesystem::path& file)
 {
     const std::string source = file.generic_string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataError(source, "", "expected a readable attribution file");
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    const std::string text = OutsideFile::Read(file, OutsideFile::AttributionLimit);
+    const auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) throw DataError(source, "", "expected JSON text");
     if (!json.is_object()) throw DataError(source, "", "expected an object");
 

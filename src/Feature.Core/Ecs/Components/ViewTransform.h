@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ObjectHandle.h"
+
 namespace Engine
 {
 class Transform;
@@ -12,6 +14,6 @@ struct ViewTransform
 {
     static constexpr const char* Name = "ViewTransform";
 
-    Engine::Transform* Value;
+    Engine::ObjectHandle<Engine::Transform> Value;
 };
 }  // namespace Feature::Core

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ObjectHandle.h"
+
 namespace Engine
 {
 class GameObject;
@@ -7,11 +9,12 @@ class GameObject;
 
 namespace Feature::Core
 {
-/// The entity has a scene object. Removed on its own when that object is destroyed.
+/// The entity has a scene object. Removed on its own when that object is destroyed; until then the handle
+/// reads as gone as soon as the object is.
 struct Viewable
 {
     static constexpr const char* Name = "Viewable";
 
-    Engine::GameObject* Object;
+    Engine::ObjectHandle<Engine::GameObject> Object;
 };
 }  // namespace Feature::Core

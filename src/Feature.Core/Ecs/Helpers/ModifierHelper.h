@@ -22,7 +22,11 @@ public:
     static float GetTotal(Ecs::World& world, ModifierType modifierType, UnitType unitType, int unitIndex);
 
     /// A stat scaled by a modifier total: (1 + total) × base in single precision, rounded to the nearest
-    /// integer with halves to even.
+    /// integer with halves to even, held within the int range.
     static int32_t Scale(int32_t base, float total);
+
+    /// A stat computed in single precision as an int: rounded with halves to even, saturated at the ends of
+    /// the int range (a huge stat stays huge instead of wrapping to its opposite); NaN gives 0.
+    static int32_t RoundToStat(float value);
 };
 }  // namespace Feature::Core

@@ -37,6 +37,12 @@ void DeathSystem::Run(Ecs::SystemGroup&)
             continue;
         }
         const UnitType type = unit.Type;
+        // A hero already leaving for a new game (NewGameRequest) that is hit in its last frame does not
+        // end the new game.
+        if (type == UnitType::Hero && _destroyIntentPool->Has(entity))
+        {
+            continue;
+        }
         const Vector2 position = _transformPool->Get(entity).Position;
         _destroyIntentPool->Add(entity);
 

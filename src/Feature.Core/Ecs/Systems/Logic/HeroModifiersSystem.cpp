@@ -4,6 +4,7 @@
 #include "Feature.Core/Context/GameplayContext.h"
 #include "Feature.Core/Ecs/Components/DestroyIntent.h"
 #include "Feature.Core/Ecs/Components/GameResetEvent.h"
+#include "Feature.Core/Ecs/Components/Hero.h"
 #include "Feature.Core/Ecs/Components/ModifierAddIntent.h"
 #include "Feature.Core/Ecs/EcsWorldConstants.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
@@ -19,12 +20,18 @@ void HeroModifiersSystem::Init(Ecs::SystemGroup& systems)
 {
     _world = systems.GetWorld(EcsWorldNames::LevelWorld);
     _gameResetEventFilter = &_world->Filter<GameResetEvent>().End();
+    _heroFilter = &_world->Filter<Hero>().End();
     _modifierAddIntentPool = &_world->GetPool<ModifierAddIntent>();
     _destroyIntentPool = &_world->GetPool<DestroyIntent>();
 }
 
 void HeroModifiersSystem::Run(Ecs::SystemGroup&)
 {
+    // After a death no hero is left; the new one is spawned later in this frame.
+    if (_heroFilter->GetEntitiesCount() > 0)
+    {
+        return;
+    }
     const auto& modifiers = _context.Configs.GeneralConfig().HeroDeathModifiers();
     for (int reset = 0, count = _gameResetEventFilter->GetEntitiesCount(); reset < count; ++reset)
     {

@@ -1,5 +1,5 @@
-#include "Feature.Core/Ecs/Helpers/EnemyConfigs.h"
 #include "Feature.Core/Ecs/Systems/Logic/ItemDropSystem.h"
+#include "Feature.Core/Ecs/Helpers/EnemyConfigs.h"
 
 #include <cstdint>
 #include <stdexcept>

@@ -18,6 +18,7 @@
 #include "Feature.Core/Ecs/Components/Viewable.h"
 #include "Feature.Core/Ecs/EcsWorldConstants.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Ecs/Helpers/BackpackOutline.h"
 #include "Feature.Core/Ecs/Helpers/OneFrameEntity.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
@@ -192,16 +193,12 @@ bool TouchSystem::IsOutsideBackpack(Vector2 screenPosition) const
     {
         return false;
     }
-    const Engine::GameObject* object = _viewablePool->Get(backpack).Object;
-    const auto* outline =
-        object != nullptr ? object->GetComponentInChildren<Engine::EdgeCollider2D>() : nullptr;
+    const Engine::EdgeCollider2D* outline = BackpackOutline::Of(_viewablePool->Get(backpack).Object);
     if (outline == nullptr)
     {
         return false;
     }
-    const Vector2 world = ScreenToWorld(screenPosition);
-    const Engine::Bounds2D bounds = outline->bounds();
-    return world.x < bounds.min.x || world.x > bounds.max.x || world.y < bounds.min.y;
+    return BackpackOutline::IsOutside(outline->bounds(), ScreenToWorld(screenPosition));
 }
 
 void TouchSystem::Merge(int twinEntityIndex, int destinationEntityIndex)

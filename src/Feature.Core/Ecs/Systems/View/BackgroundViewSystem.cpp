@@ -7,6 +7,7 @@
 #include "Feature.Core/Ecs/Components/LoopCompleteEvent.h"
 #include "Feature.Core/Ecs/Components/Viewable.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
+#include "Feature.Core/Views/BackgroundMusic.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "engine/GameObject.h"
@@ -66,6 +67,10 @@ void BackgroundViewSystem::SwitchBackground(int backgroundEntity)
         // a picture the renderer has not held before is only borrowed.
         renderer->SetSprite(
             std::shared_ptr<Engine::Sprite>(std::shared_ptr<Engine::Sprite>(), sprites[next]));
+    }
+    if (const auto* music = object->GetComponent<BackgroundMusic>(); music != nullptr)
+    {
+        music->Follow(next == 1);
     }
 }
 }  // namespace Feature::Core

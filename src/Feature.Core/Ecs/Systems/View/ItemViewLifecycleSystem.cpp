@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 
 #include "Feature.Core/Configs/GeneralConfig.h"
+#include "Feature.Core/Ecs/Components/Backpack.h"
 #include "Feature.Core/Ecs/Components/Item.h"
+#include "Feature.Core/Ecs/Components/ItemOverLimit.h"
 #include "Feature.Core/Ecs/Components/ItemThrowIntent.h"
 #include "Feature.Core/Ecs/Components/ItemTwin.h"
 #include "Feature.Core/Ecs/Components/ItemUpgradeIntent.h"
@@ -17,6 +19,7 @@
 #include "Feature.Core/Ecs/EcsWorldConstants.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
 #include "Feature.Core/Ecs/Helpers/ItemKinds.h"
+#include "Feature.Core/Views/BackpackSounds.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "engine/Debug.h"
@@ -25,6 +28,7 @@
 #include "engine/Physics/Rigidbody2D.h"
 #include "engine/Random.h"
 #include "engine/Rendering/SpriteRenderer.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 
 namespace Feature::Core
@@ -42,6 +46,9 @@ void ItemViewLifecycleSystem::Init(Ecs::SystemGroup& systems)
     _itemUpgradeIntentFilter = &_world->Filter<ItemUpgradeIntent>().End();
     _itemThrowIntentFilter = &_world->Filter<ItemThrowIntent>().End();
     _simulationViewParentFilter = &_world->Filter<SimulationViewParent>().Inc<ViewTransform>().End();
+    _backpackFilter = &_world->Filter<Backpack>().Inc<Viewable>().End();
+    _itemOverLimitFilter = &_world->Filter<ItemOverLimit>().Inc<Viewable>().End();
+    _itemOverLimitPool = &_world->GetPool<ItemOverLimit>();
     _itemPool = &_world->GetPool<Item>();
     _itemTwinPool = &_world->GetPool<ItemTwin>();
     _itemUpgradeIntentPool = &_world->GetPool<ItemUpgradeIntent>();
@@ -58,6 +65,7 @@ void ItemViewLifecycleSystem::Run(Ecs::SystemGroup&)
     SpawnTwins(parent);
     UpgradeItems(parent);
     ThrowItems(parent);
+    WarnOverLimit();
 }
 
 Engine::GameObject& ItemViewLifecycleSystem::GetTemplate(const GameplayContext::TemplatesData& templates,
@@ -111,6 +119,10 @@ void ItemViewLifecycleSystem::SpawnItems(Engine::Transform* parent)
             ReportMissingPart(*object, "a Rigidbody2D on its root");
         }
         _viewablePool->Get(entity).Object = object;
+        if (const BackpackSounds* sounds = Sounds(); sounds != nullptr)
+        {
+            sounds->PlayLanded(object->transform()->position());
+        }
     }
 }
 
@@ -213,7 +225,42 @@ void ItemViewLifecycleSystem::ThrowItems(Engine::Transform* parent)
         Viewable& viewable = _viewablePool->Get(itemEntity);
         Engine::Object::Destroy(viewable.Object);
         viewable.Object = object;
+        if (const BackpackSounds* sounds = Sounds(); sounds != nullptr)
+        {
+            sounds->PlayThrown(object->transform()->position());
+        }
     }
+}
+
+void ItemViewLifecycleSystem::WarnOverLimit()
+{
+    // The warning sounds once per item, in the frame its flashing begins.
+    const float flashAfter = _gameplayContext.Configs.GeneralConfig().TimeToItemsFlash();
+    const float dt = Engine::Time::deltaTime();
+    for (const int item : *_itemOverLimitFilter)
+    {
+        const float elapsed = _itemOverLimitPool->Get(item).Elapsed;
+        Engine::GameObject* object = _viewablePool->Get(item).Object;
+        if (elapsed < flashAfter || elapsed - dt >= flashAfter || object == nullptr)
+        {
+            continue;
+        }
+        if (const BackpackSounds* sounds = Sounds(); sounds != nullptr)
+        {
+            sounds->PlayLimitWarning(object->transform()->position());
+        }
+    }
+}
+
+const BackpackSounds* ItemViewLifecycleSystem::Sounds() const
+{
+    const int backpack = _backpackFilter->First();
+    if (backpack == EcsWorldConstants::InvalidIndex)
+    {
+        return nullptr;
+    }
+    const Engine::GameObject* object = _viewablePool->Get(backpack).Object;
+    return object != nullptr ? object->GetComponent<BackpackSounds>() : nullptr;
 }
 
 void ItemViewLifecycleSystem::ApplyTypeScale(Engine::GameObject& object, ItemType type) const

@@ -21,7 +21,9 @@ class Transform;
 
 namespace Feature::Core
 {
+class BackpackSounds;
 struct Item;
+struct ItemOverLimit;
 struct ItemTwin;
 struct ItemUpgradeIntent;
 struct ItemThrowIntent;
@@ -33,7 +35,8 @@ struct ViewTransform;
 /// their objects are the only record of where they lie: a new item's object is dropped into the backpack
 /// from the spawn zone with a random turn and spin; a dragged item gets a non-physical twin that follows the
 /// finger; an upgrade swaps the object for the next level's in the same place; a throw swaps it for a copy
-/// with its collider off, which falls through everything and off the screen.
+/// with its collider off, which falls through everything and off the screen. The backpack's sounds go with
+/// these: an item landing, an item thrown, and the warning when an item starts flashing above the limit line.
 class ItemViewLifecycleSystem final : public Ecs::ISystem
 {
 public:
@@ -60,6 +63,9 @@ private:
     void SpawnTwins(Engine::Transform* parent);
     void UpgradeItems(Engine::Transform* parent);
     void ThrowItems(Engine::Transform* parent);
+    void WarnOverLimit();
+    /// The backpack's sounds, nullptr while it has none.
+    const BackpackSounds* Sounds() const;
     /// The configured scale of the type applied on top of the object's own.
     void ApplyTypeScale(Engine::GameObject& object, ItemType type) const;
     Engine::Transform* GetParent();
@@ -72,6 +78,9 @@ private:
     Ecs::Filter* _itemUpgradeIntentFilter = nullptr;
     Ecs::Filter* _itemThrowIntentFilter = nullptr;
     Ecs::Filter* _simulationViewParentFilter = nullptr;
+    Ecs::Filter* _backpackFilter = nullptr;
+    Ecs::Filter* _itemOverLimitFilter = nullptr;
+    Ecs::Pool<ItemOverLimit>* _itemOverLimitPool = nullptr;
     Ecs::Pool<Item>* _itemPool = nullptr;
     Ecs::Pool<ItemTwin>* _itemTwinPool = nullptr;
     Ecs::Pool<ItemUpgradeIntent>* _itemUpgradeIntentPool = nullptr;

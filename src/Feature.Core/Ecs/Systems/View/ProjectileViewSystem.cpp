@@ -18,6 +18,7 @@
 #include "Feature.Core/Ecs/Helpers/ItemKinds.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
+#include "engine/Audio/AudioSource.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Physics/Rigidbody2D.h"
@@ -94,6 +95,11 @@ void ProjectileViewSystem::Run(Ecs::SystemGroup&)
         const Engine::Vector3 own = transform.localScale();
         transform.SetLocalScale({scale * own.x, scale * own.y, 1.0f});
         _viewablePool->Add(projectile).Object = object;
+        // The template's launch sound; it starts once the object is placed where it was launched.
+        if (auto* launch = object->GetComponent<Engine::AudioSource>())
+        {
+            launch->Play();
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Feature.Core/Ecs/EcsWorldNames.h"
 #include "Feature.Core/Level/CoreGameplayController.h"
 #include "Feature.Core/UI/CoreGameScreen.h"
+#include "Feature.Core/UI/GameScreenSounds.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 
@@ -29,11 +30,19 @@ void ScreenViewSystem::Run(Ecs::SystemGroup&)
     CoreGameScreen* screen = _context.Instances.GameScreen();
     CoreGameplayController* controller = _context.Instances.GameController();
 
+    const GameScreenSounds* sounds = screen != nullptr ? screen->GetComponent<GameScreenSounds>() : nullptr;
+
     if (screen != nullptr)
     {
         for (const int director : *_directorFilter)
         {
-            screen->SetWaveCounterValue(_directorPool->Get(director).WaveNumber);
+            const int wave = _directorPool->Get(director).WaveNumber;
+            screen->SetWaveCounterValue(wave);
+            if (wave >= 0 && wave != _announcedWave && sounds != nullptr)
+            {
+                sounds->PlayNewWave();
+            }
+            _announcedWave = wave;
         }
     }
     if (controller != nullptr)
@@ -43,11 +52,22 @@ void ScreenViewSystem::Run(Ecs::SystemGroup&)
             controller->ShowEndGamePopup();
         }
     }
+    for ([[maybe_unused]] const int event : *_gameEndEventFilter)
+    {
+        if (sounds != nullptr)
+        {
+            sounds->PlayDefeat();
+        }
+    }
     if (screen != nullptr)
     {
         for ([[maybe_unused]] const int event : *_gameResetEventFilter)
         {
             screen->HideEndGamePopup();
+            if (sounds != nullptr)
+            {
+                sounds->EndDefeat();
+            }
         }
     }
 }

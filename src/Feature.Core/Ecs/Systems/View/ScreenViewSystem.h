@@ -15,7 +15,8 @@ class GameplayContext;
 struct Director;
 
 /// Feeds the game screen: the wave counter every frame, the end-of-game popup through the game controller
-/// (which shows it after its delay) when the game ends, and hides the popup when a new game starts.
+/// (which shows it after its delay) when the game ends, and hides the popup when a new game starts; with
+/// them the screen's sounds: each new wave announced once, the defeat, and the music back up on a reset.
 class ScreenViewSystem final : public Ecs::ISystem
 {
 public:
@@ -30,5 +31,7 @@ private:
     Ecs::Filter* _gameEndEventFilter = nullptr;
     Ecs::Filter* _gameResetEventFilter = nullptr;
     Ecs::Pool<Director>* _directorPool = nullptr;
+    /// The wave whose start was last announced (-1 before the first and after a reset).
+    int _announcedWave = -1;
 };
 }  // namespace Feature::Core

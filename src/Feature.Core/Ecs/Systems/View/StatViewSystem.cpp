@@ -43,7 +43,8 @@ void StatViewSystem::Run(Ecs::SystemGroup&)
             // After the hero's death the labels keep the last game's numbers.
             continue;
         }
-        int32_t sum = 0;
+        // 64 bits: many weapons of huge damage add up past an int.
+        int64_t sum = 0;
         for (const int weapon : *_weaponFilter)
         {
             const Weapon& w = _weaponPool->Get(weapon);
@@ -64,14 +65,14 @@ int StatViewSystem::GetHeroIndex() const
     return _heroFilter->First();
 }
 
-int StatViewSystem::AttackValue(int damageSum, float attackTotal)
+int StatViewSystem::AttackValue(int64_t damageSum, float attackTotal)
 {
-    return static_cast<int>(std::nearbyint((attackTotal + 1.0f) * static_cast<float>(damageSum)));
+    return ModifierHelper::RoundToStat((attackTotal + 1.0f) * static_cast<float>(damageSum));
 }
 
 int StatViewSystem::DefenseValue(float defenseTotal)
 {
-    return static_cast<int>(std::nearbyint(defenseTotal * 100.0f));
+    return ModifierHelper::RoundToStat(defenseTotal * 100.0f);
 }
 
 BackpackView* StatViewSystem::ViewOf(Engine::GameObject* object)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ecs/ISystem.h"
 #include "engine/ObjectRef.h"
 
@@ -37,8 +39,8 @@ public:
     int GetHeroIndex() const;
 
     /// (1 + attackTotal) × damageSum and defenseTotal × 100, in single precision, rounded to the nearest
-    /// integer with halves to the even neighbour.
-    static int AttackValue(int damageSum, float attackTotal);
+    /// integer with halves to the even neighbour, held within the int range.
+    static int AttackValue(int64_t damageSum, float attackTotal);
     static int DefenseValue(float defenseTotal);
 
 private:

@@ -9,6 +9,7 @@
 #include "Feature.Core/Ecs/EcsWorldNames.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
+#include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
@@ -25,6 +26,7 @@ void UnitViewApplyHpSystem::Init(Ecs::SystemGroup& systems)
 
 void UnitViewApplyHpSystem::Run(Ecs::SystemGroup&)
 {
+    const bool cached = Engine::FastPaths::On(Engine::FastPaths::Path::UnitViewParts);
     for (const int entity : *_unitFilter)
     {
         const Unit& unit = _unitPool->Get(entity);
@@ -33,27 +35,70 @@ void UnitViewApplyHpSystem::Run(Ecs::SystemGroup&)
         {
             continue;
         }
-
-        if (Engine::Text* label = object->GetComponentInChildren<Engine::Text>())
+        // The image clamps the fill, so a unit below 0 hit points shows an empty bar.
+        const float fill = static_cast<float>(unit.Hp) / static_cast<float>(unit.MaxHp);
+        if (cached)
         {
-            char digits[16];
-            const auto written = std::to_chars(digits, digits + sizeof digits, unit.Hp);
-            const std::string_view hp(digits, static_cast<std::size_t>(written.ptr - digits));
-            // Only a changed number is written: the label keeps its string and nothing is allocated.
-            if (label->text() != hp)
+            const ViewParts& parts = PartsOf(entity, *object);
+            ShowHp(parts.label, unit.Hp);
+            for (Engine::Image* bar : parts.bars)
             {
-                label->SetText(std::string(hp));
+                bar->SetFillAmount(fill);
             }
         }
+        else
+        {
+            // The plain way: both searched for in the view's tree in every frame.
+            ShowHp(object->GetComponentInChildren<Engine::Text>(), unit.Hp);
+            _searchedBars.clear();
+            FindBars(*object, _searchedBars);
+            for (Engine::Image* bar : _searchedBars)
+            {
+                bar->SetFillAmount(fill);
+            }
+        }
+    }
+}
 
-        // The image clamps the fill, so a unit below 0 hit points shows an empty bar.
-        FillBars(*object, static_cast<float>(unit.Hp) / static_cast<float>(unit.MaxHp));
+// A unit's view is made from a template and keeps its label and bars for life, so they are looked for once
+// per view object rather than in every frame.
+const UnitViewApplyHpSystem::ViewParts& UnitViewApplyHpSystem::PartsOf(int entity, Engine::GameObject& object)
+{
+    const auto index = static_cast<std::size_t>(entity);
+    if (index >= _parts.size())
+    {
+        _parts.resize(index + 1);
+    }
+    ViewParts& parts = _parts[index];
+    if (parts.objectId != object.GetInstanceID())
+    {
+        parts.objectId = object.GetInstanceID();
+        parts.label = object.GetComponentInChildren<Engine::Text>();
+        parts.bars.clear();
+        FindBars(object, parts.bars);
+    }
+    return parts;
+}
+
+void UnitViewApplyHpSystem::ShowHp(Engine::Text* label, int hp)
+{
+    if (label == nullptr)
+    {
+        return;
+    }
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, hp);
+    const std::string_view text(digits, static_cast<std::size_t>(written.ptr - digits));
+    // Only a changed number is written: the label keeps its string and nothing is allocated.
+    if (label->text() != text)
+    {
+        label->SetText(std::string(text));
     }
 }
 
 // Walks the tree itself instead of asking for a list of images, which would allocate for every unit and
 // frame. Inactive objects are skipped, as component searches in children skip them.
-void UnitViewApplyHpSystem::FillBars(const Engine::GameObject& object, float fill)
+void UnitViewApplyHpSystem::FindBars(const Engine::GameObject& object, std::vector<Engine::Image*>& bars)
 {
     if (!object.activeInHierarchy())
     {
@@ -64,12 +109,12 @@ void UnitViewApplyHpSystem::FillBars(const Engine::GameObject& object, float fil
         auto* image = dynamic_cast<Engine::Image*>(component.get());
         if (image != nullptr && !image->IsDestroyed() && image->CompareTag(HpBarTag))
         {
-            image->SetFillAmount(fill);
+            bars.push_back(image);
         }
     }
     for (int i = 0, count = object.ChildCount(); i < count; ++i)
     {
-        FillBars(*object.ChildObject(i), fill);
+        FindBars(*object.ChildObject(i), bars);
     }
 }
 }  // namespace Feature::Core

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "ecs/ISystem.h"
 
 namespace Ecs
@@ -12,6 +15,8 @@ class Pool;
 namespace Engine
 {
 class GameObject;
+class Image;
+class Text;
 }  // namespace Engine
 
 namespace Feature::Core
@@ -30,11 +35,24 @@ public:
     void Run(Ecs::SystemGroup& systems) override;
 
 private:
-    /// Fills every image tagged HpBarTag on `object` and its active children to `fill` (0..1).
-    static void FillBars(const Engine::GameObject& object, float fill);
+    /// What a unit's view shows its hit points with, found in the view's tree the first time it is seen.
+    struct ViewParts
+    {
+        std::uint64_t objectId = 0;  ///< instance id of the view these were found in; 0: none yet
+        Engine::Text* label = nullptr;
+        std::vector<Engine::Image*> bars;
+    };
+
+    /// The parts of the entity's view, found again when the entity shows another object.
+    const ViewParts& PartsOf(int entity, Engine::GameObject& object);
+    static void ShowHp(Engine::Text* label, int hp);
+    /// Gathers every image tagged HpBarTag on `object` and its active children.
+    static void FindBars(const Engine::GameObject& object, std::vector<Engine::Image*>& bars);
 
     Ecs::Pool<Unit>* _unitPool = nullptr;
     Ecs::Pool<Viewable>* _viewablePool = nullptr;
     Ecs::Filter* _unitFilter = nullptr;
+    std::vector<ViewParts> _parts;  ///< by entity index
+    std::vector<Engine::Image*> _searchedBars;
 };
 }  // namespace Feature::Core

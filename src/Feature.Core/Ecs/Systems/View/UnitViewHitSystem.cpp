@@ -6,6 +6,7 @@
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "engine/Animation/Animator.h"
+#include "engine/Audio/AudioSource.h"
 #include "engine/GameObject.h"
 
 namespace Feature::Core
@@ -41,6 +42,10 @@ void UnitViewHitSystem::Run(Ecs::SystemGroup&)
         if (Engine::Animator* animator = object->GetComponentInChildren<Engine::Animator>())
         {
             animator->SetBool(IsDamagedId, true);
+        }
+        if (Engine::AudioSource* sound = object->GetComponent<Engine::AudioSource>())
+        {
+            sound->Play();
         }
     }
 }

@@ -1,16 +1,13 @@
-#include "Feature.Main.UserConsent/UserConsentStartup.h"
+#include "Feature.Main.UserConsent/UserConsentComponentTypes.h"
 
 #include "Feature.Main.UserConsent/PrivacyPolicyButton.h"
 #include "Feature.Main.UserConsent/TermsOfServiceButton.h"
-#include "Feature.Main.UserConsent/UserConsentInitialization.h"
-#include "Feature.Main/StartupComponents.h"
 #include "UserConsentModule/UserConsentComponentTypes.h"
 #include "engine/Assets/ComponentRegistry.h"
-#include "engine/GameObject.h"
 
 namespace Feature::Main::UserConsent
 {
-void RegisterStartup()
+void RegisterComponentTypes()
 {
     using Engine::ComponentRegistry;
     using Engine::Field;
@@ -26,9 +23,5 @@ void RegisterStartup()
     ComponentRegistry::Register<TermsOfServiceButton>(
         "TermsOfServiceButton", Field("_termsOfServiceButton", &LegalLinkButton::SetButton),
         Field("addressText", &LegalLinkButton::SetAddressText));
-
-    Feature::Implementations::Main::StartupComponents::Register(
-        Feature::Implementations::Main::StartupComponents::UserConsentInitialization,
-        [](Engine::GameObject& object) { object.AddComponent<UserConsentInitialization>(); });
 }
 }  // namespace Feature::Main::UserConsent

@@ -1,0 +1,78 @@
+#include "engine/ObjectTable.h"
+
+#include <atomic>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Runtime.h"
+
+namespace Engine
+{
+namespace
+{
+struct Slot
+{
+    Object* object = nullptr;
+    std::uint32_t generation = 0;
+};
+
+struct Table
+{
+    /// Slot 0 stays empty, so a zeroed handle is no object.
+    std::vector<Slot> slots = std::vector<Slot>(1);
+    std::vector<std::uint32_t> free;
+};
+
+Table& TableOfRuntime()
+{
+    return Runtime::Owned<Table>();
+}
+
+// Every occupancy of every slot gets its own number, across Runtimes too: a handle kept from an ended run
+// must not find the object that takes the same slot in the next one.
+std::uint32_t NextGeneration()
+{
+    static std::atomic<std::uint32_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace
+
+std::uint32_t ObjectTable::Register(Object& object)
+{
+    Table& table = TableOfRuntime();
+    if (!table.free.empty())
+    {
+        const std::uint32_t slot = table.free.back();
+        table.free.pop_back();
+        table.slots[slot] = Slot{&object, NextGeneration()};
+        return slot;
+    }
+    table.slots.push_back(Slot{&object, NextGeneration()});
+    return static_cast<std::uint32_t>(table.slots.size() - 1);
+}
+
+void ObjectTable::Unregister(std::uint32_t slot, const Object& object)
+{
+    Table& table = TableOfRuntime();
+    // An object freed after its Runtime's table went away finds another table: nothing to give back there.
+    if (slot >= table.slots.size() || table.slots[slot].object != &object) return;
+    table.slots[slot].object = nullptr;
+    table.free.push_back(slot);
+}
+
+std::uint32_t ObjectTable::GenerationOf(std::uint32_t slot)
+{
+    const Table& table = TableOfRuntime();
+    return slot < table.slots.size() ? table.slots[slot].generation : 0;
+}
+
+Object* ObjectTable::Resolve(std::uint32_t slot, std::uint32_t generation)
+{
+    const Table& table = TableOfRuntime();
+    if (slot == 0 || slot >= table.slots.size()) return nullptr;
+    const Slot& entry = table.slots[slot];
+    if (entry.generation != generation || entry.object == nullptr || entry.object->IsDestroyed())
+        return nullptr;
+    return entry.object;
+}
+}  // namespace Engine
