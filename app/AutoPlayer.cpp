@@ -12,8 +12,7 @@
 #include "Feature.Core/Ecs/Components/Item.h"
 #include "Feature.Core/Ecs/Components/ItemOverLimit.h"
 #include "Feature.Core/Ecs/Components/Viewable.h"
-#include "Feature.Main.UserConsent/LegalLinkButton.h"
-#include "UserConsentModule/LegalTermsPopup.h"
+#include "LegalTermsButtons.h"
 #include "ecs/World.h"
 #include "engine/GameObject.h"
 #include "engine/Input/Input.h"
@@ -22,10 +21,7 @@
 #include "engine/Physics/Physics2D.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Screen.h"
-#include "engine/Scene.h"
 #include "engine/Transform.h"
-#include "engine/UI/Button.h"
-#include "engine/UI/RectTransform.h"
 
 namespace App
 {
@@ -216,23 +212,10 @@ void AutoPlayer::BeforeFrame()
     // scene every frame is not free).
     if (_popupGlance-- > 0) return;
     _popupGlance = PopupGlanceFrames;
-    for (auto* popup : Engine::Scene::FindObjectsOfType<Orvane::UserConsent::LegalTermsPopup>())
+    if (const auto answer = LegalTermsButtons::Find())
     {
-        if (popup->isClosed() || popup->isClosing() || !popup->enabled()) continue;
-        // The popup's own answer, not one of the legal links beside it.
-        Engine::Button* button = nullptr;
-        for (Engine::Button* candidate : popup->gameObject()->GetComponentsInChildren<Engine::Button>())
-            if (candidate->gameObject()
-                    ->GetComponent<Quillfen::Common::Scripts::UI::Popups::LegalLinkButton>() == nullptr)
-                button = candidate;
-        if (button == nullptr || !button->IsInteractable()) continue;
-        auto* rect = button->gameObject()->GetComponent<Engine::RectTransform>();
-        if (rect == nullptr) continue;
-        rect->UpdateLayout();
-        const Engine::Rect area = rect->screenRect();
-        Press({area.x + area.width * 0.5f, area.y + area.height * 0.5f});
+        Press(*answer);
         _finger = Finger::Tapping;
-        return;
     }
 }
 

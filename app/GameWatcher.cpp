@@ -61,12 +61,12 @@ void GameWatcher::OnViewSystemsRan(Ecs::World& world)
 {
     const std::int64_t sim = _simRuns++;
     Observe(world);
-    if (_trace != nullptr)
+    if (_trace != nullptr || _keepLastTraceLine)
     {
         const TraceFrame frame{Engine::Time::frameCount(), sim, Engine::Time::timeAsDouble(),
                                Engine::Time::deltaTime()};
         WriteTraceLine(_line, frame, world, ScreenState::Read());
-        _trace->WriteLine(_line.text());
+        if (_trace != nullptr) _trace->WriteLine(_line.text());
     }
     Engine::Camera* camera = nullptr;
     if (_input || _autoPlayer) camera = FindGameplayCamera();

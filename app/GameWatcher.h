@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "AutoPlayer.h"
 #include "InputScript.h"
@@ -49,6 +50,14 @@ public:
 
     /// Writes one line per simulation frame to the trace (not owned; must outlive the watcher).
     void SetTrace(TraceWriter* trace) { _trace = trace; }
+    /// Keeps the trace line of the newest simulation frame for lastTraceLine (a browser page asks for it
+    /// instead of a file).
+    void KeepLastTraceLine(bool keep) { _keepLastTraceLine = keep; }
+    /// The newest simulation frame's trace line; empty unless kept, or before the first frame.
+    std::string_view lastTraceLine() const
+    {
+        return _keepLastTraceLine ? std::string_view(_line.text()) : "";
+    }
     void SetInput(InputScript script) { _input = std::move(script); }
     void SetAutoPlayer(std::unique_ptr<AutoPlayer> player) { _autoPlayer = std::move(player); }
     /// Called when a wave begins.
@@ -76,6 +85,7 @@ private:
 
     Engine::Event<Ecs::World&>::HandlerId _handler = 0;
     TraceWriter* _trace = nullptr;
+    bool _keepLastTraceLine = false;
     JsonLine _line;
     std::optional<InputScript> _input;
     std::unique_ptr<AutoPlayer> _autoPlayer;

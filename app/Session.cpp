@@ -106,7 +106,10 @@ float LimitLine(const Feature::Core::GameplayConfigScriptable* config)
 }
 }  // namespace
 
-Session::Session(const Options& options) : _options(options)
+Session::Session(const Options& options) : Session(options, Engine::SdlRenderer::Settings{}) {}
+
+Session::Session(const Options& options, const Engine::SdlRenderer::Settings& window)
+    : _options(options), _window(window)
 {
     if (_options.dataDir) Engine::Application::SetDataPath(*_options.dataDir);
     _runtime = std::make_unique<Engine::Runtime>();
@@ -190,7 +193,7 @@ std::optional<ExitCode> Session::Start(bool window, bool autoplay, std::ostream&
     {
         if (window)
         {
-            Engine::SdlRenderer::Settings settings;
+            Engine::SdlRenderer::Settings settings = _window;
             settings.window = true;
             _renderer = std::make_unique<Engine::SdlRenderer>(_runtime.get(), settings);
             _events = std::make_unique<Engine::SdlEventPump>(_runtime.get());

@@ -12,6 +12,7 @@
 #include "GameWatcher.h"
 #include "TraceWriter.h"
 #include "engine/DataDirectoryLock.h"
+#include "engine/Rendering/SdlRenderer.h"
 
 struct SDL_Window;
 
@@ -33,6 +34,8 @@ class Session
 {
 public:
     explicit Session(const Options& options);
+    /// window: how the window is made when Start asks for one (its size, pixel density, vsync).
+    Session(const Options& options, const Engine::SdlRenderer::Settings& window);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -63,6 +66,7 @@ public:
 
 private:
     Options _options;
+    Engine::SdlRenderer::Settings _window;
     std::unique_ptr<Engine::Runtime> _runtime;
     std::unique_ptr<Engine::FileLogSink> _logSink;
     std::unique_ptr<Engine::IRenderer> _renderer;

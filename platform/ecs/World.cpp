@@ -143,8 +143,9 @@ void World::AddRecordPages()
     {
         // Left uninitialised: a record is written when its index is first handed out, and nothing reads
         // records at or past _entitiesCount.
-        _recordPages.push_back(std::make_unique_for_overwrite<std::int16_t[]>(
-            static_cast<std::size_t>(RecordsPerPage) * static_cast<std::size_t>(_recordSize)));
+        // (new T[n] rather than make_unique_for_overwrite, which not every standard library has yet.)
+        _recordPages.emplace_back(new std::int16_t[static_cast<std::size_t>(RecordsPerPage) *
+                                                   static_cast<std::size_t>(_recordSize)]);
     }
 }
 

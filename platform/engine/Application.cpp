@@ -1,26 +1,22 @@
 #include "engine/Application.h"
 
 #include <pwd.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
-#include <cstring>
 
 #include <fmt/format.h>
 
 #include "engine/Debug.h"
 #include "engine/GamePause.h"
 #include "engine/Runtime.h"
+#include "engine/SystemUrlOpener.h"
 #include "engine/Time.h"
 
 #ifndef KK_PROJECT_VERSION
 #define KK_PROJECT_VERSION "0.0.0"
 #endif
-
-extern char** environ;
 
 namespace Engine
 {
@@ -35,12 +31,6 @@ struct ApplicationState
     bool paused = false;
     bool focused = true;
     std::vector<std::string> openedUrls;
-    struct Opener
-    {
-        pid_t pid = 0;
-        std::string url;
-    };
-    std::vector<Opener> openers;  // spawned xdg-open processes not yet reaped
 };
 
 ApplicationState& State()
@@ -51,26 +41,7 @@ ApplicationState& State()
 
 void Application::PollOpeners()
 {
-    auto& openers = State().openers;
-    for (std::size_t i = 0; i < openers.size();)
-    {
-        int status = 0;
-        const pid_t done = waitpid(openers[i].pid, &status, WNOHANG);
-        if (done == 0)
-        {
-            ++i;
-            continue;
-        }
-        // xdg-open ends with a non-zero status when no program could open the address.
-        const bool failed = done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-        const std::string url = std::move(openers[i].url);
-        openers.erase(openers.begin() + static_cast<std::ptrdiff_t>(i));
-        if (failed)
-        {
-            Debug::LogError(fmt::format("Application.OpenURL: the desktop could not open \"{}\"", url));
-            urlNotOpened.Invoke(url);
-        }
-    }
+    SystemUrlOpener::Poll();
 }
 
 const std::string& Application::productName()
@@ -187,20 +158,7 @@ bool Application::OpenURL(std::string_view url)
     State().openedUrls.emplace_back(url);
     if (State().headless) return true;
 
-    PollOpeners();
-    std::string address(url);
-    char program[] = "xdg-open";
-    char* argv[] = {program, address.data(), nullptr};
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, program, nullptr, nullptr, argv, environ);
-    if (rc != 0)
-    {
-        Debug::LogError(
-            fmt::format("Application.OpenURL: cannot start xdg-open for \"{}\": {}", url, std::strerror(rc)));
-        return false;
-    }
-    State().openers.push_back({pid, std::move(address)});
-    return true;
+    return SystemUrlOpener::Open(url);
 }
 
 const std::vector<std::string>& Application::openedURLs()

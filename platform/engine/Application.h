@@ -61,8 +61,8 @@ public:
     static bool isHeadless();
     static void SetHeadless(bool headless);
 
-    /// Opens the address with the desktop's opener (xdg-open), passing it as one argument, never through a
-    /// shell. The address must start with a scheme ("https:", "mailto:"); anything else is refused with a
+    /// Opens the address with the system's opener (SystemUrlOpener: xdg-open on the desktop, passing it as
+    /// one argument, never through a shell; a new tab in a browser page). The address must start with a scheme ("https:", "mailto:"); anything else is refused with a
     /// logged error (so it cannot be taken for an option). Returns false when refused or not started; an
     /// opener that starts but cannot open the address (no browser) is reported later through urlNotOpened.
     static bool OpenURL(std::string_view url);

@@ -13,6 +13,7 @@
 
 #include "engine/DataError.h"
 #include "engine/JsonReader.h"
+#include "engine/ShortestScientific.h"
 
 namespace Engine
 {
@@ -77,7 +78,7 @@ struct IsVector<std::vector<T, A>> : std::true_type
 inline double ShortestDouble(float value)
 {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = ToShortestScientific(buffer, buffer + sizeof buffer - 1, value);
     *result.ptr = '\0';
     return std::strtod(buffer, nullptr);
 }

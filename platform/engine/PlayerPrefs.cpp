@@ -633,6 +633,7 @@ bool PlayerPrefs::Save()
         return false;
     }
     ForgetChanges();
+    saved.Invoke();
     return true;
 }
 }  // namespace Engine

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Event.h"
+
 namespace Engine
 {
 /// Key-value player settings (int, float or string per key) kept in "settings.db" (SQLite) in a data
@@ -49,5 +51,9 @@ public:
     /// read-only or full disk, locked) logs an error naming the file and returns false; the view is kept and
     /// what was saved before stays.
     static bool Save();
+
+    /// Raised after Save has committed a change to the file (not for a Save with nothing to write). A
+    /// platform whose files live in memory until copied out (the browser) copies them out from here.
+    static inline Event<> saved;
 };
 }  // namespace Engine

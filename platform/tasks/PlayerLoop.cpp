@@ -91,7 +91,8 @@ void PlayerLoop::Run(PlayerLoopTiming timing)
     {
         while (phase.next < phase.current.size())
         {
-            const std::coroutine_handle<> handle = phase.current[phase.next++].handle;
+            // Not const: older standard libraries resume only through a mutable handle.
+            std::coroutine_handle<> handle = phase.current[phase.next++].handle;
             handle.resume();
         }
     }
@@ -163,7 +164,7 @@ void PlayerLoop::Clear()
         state.doomed.pop_back();
         promise->self.destroy();
     }
-    for (const Entry& entry : waiting)
+    for (Entry& entry : waiting)
         if (entry.promise == nullptr) entry.handle.destroy();
     state.clearing = false;
     state.time = 0.0;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <coroutine>
 #include <cstddef>
 
+#include "tasks/Detail/Coroutine.h"
 #include "tasks/PlayerLoopTiming.h"
 
 namespace Tasks

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <concepts>
-#include <coroutine>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -9,6 +8,7 @@
 #include <utility>
 
 #include "tasks/CancellationToken.h"
+#include "tasks/Detail/Coroutine.h"
 #include "tasks/Detail/PromiseBase.h"
 #include "tasks/OperationCanceledException.h"
 #include "tasks/UnobservedExceptions.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <coroutine>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -10,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "tasks/Detail/Coroutine.h"
 #include "tasks/OperationCanceledException.h"
 #include "tasks/Task.h"
 

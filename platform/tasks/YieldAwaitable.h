@@ -1,8 +1,8 @@
 #pragma once
 
-#include <coroutine>
 #include <type_traits>
 
+#include "tasks/Detail/Coroutine.h"
 #include "tasks/Detail/PromiseBase.h"
 #include "tasks/PlayerLoop.h"
 #include "tasks/PlayerLoopTiming.h"

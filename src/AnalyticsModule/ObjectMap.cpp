@@ -7,6 +7,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "engine/ShortestScientific.h"
+
 namespace Orvane::Analytics
 {
 namespace
@@ -28,7 +30,7 @@ void AppendFloat(std::string& out, Float value, int plainExponentLimit)
         return;
     }
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const auto result = Engine::ToShortestScientific(buffer, buffer + sizeof buffer, value);
     const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const auto e = scientific.find('e');
     std::string_view mantissa = scientific.substr(0, e);

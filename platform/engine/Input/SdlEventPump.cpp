@@ -27,6 +27,13 @@ Vector2 ToScreen(int x, int y)
     // SDL counts rows from the top; touches count them from the bottom.
     return {static_cast<float>(x), static_cast<float>(height - y)};
 }
+
+Vector2 FingerToScreen(const SDL_TouchFingerEvent& finger)
+{
+    // The renderer's logical size has already made the position a fraction of the drawn Screen.
+    return {finger.x * static_cast<float>(Screen::width()),
+            (1.0f - finger.y) * static_cast<float>(Screen::height())};
+}
 }  // namespace
 
 SdlEventPump::SdlEventPump(Runtime* runtime) : _runtime(runtime)
@@ -54,7 +61,14 @@ void SdlEventPump::Poll()
             case SDL_QUIT:
                 Application::Quit();
                 break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                HandleFinger(event.tfinger);
+                break;
             case SDL_MOUSEBUTTONDOWN:
+                // A touch screen's fingers arrive as finger events; the mouse events SDL makes of them too.
+                if (event.button.which == SDL_TOUCH_MOUSEID) break;
                 if (event.button.button == SDL_BUTTON_LEFT && !_buttonDown)
                 {
                     _buttonDown = true;
@@ -65,9 +79,11 @@ void SdlEventPump::Poll()
                 if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) Input::PushEscape();
                 break;
             case SDL_MOUSEMOTION:
+                if (event.motion.which == SDL_TOUCH_MOUSEID) break;
                 if (_buttonDown) Input::Move(ToScreen(event.motion.x, event.motion.y));
                 break;
             case SDL_MOUSEBUTTONUP:
+                if (event.button.which == SDL_TOUCH_MOUSEID) break;
                 if (event.button.button == SDL_BUTTON_LEFT && _buttonDown)
                 {
                     _buttonDown = false;
@@ -90,6 +106,7 @@ void SdlEventPump::Poll()
                             _buttonDown = false;
                             Input::Cancel();
                         }
+                        CancelFingers();
                         Application::SetFocused(false);
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
@@ -105,6 +122,43 @@ void SdlEventPump::Poll()
             default:
                 break;
         }
+    }
+}
+void SdlEventPump::HandleFinger(const SDL_TouchFingerEvent& finger)
+{
+    // Touches SDL makes of the mouse would press finger 0 a second time: the mouse is handled as itself.
+    if (finger.touchId == SDL_MOUSE_TOUCHID) return;
+    const auto slot = std::find_if(_fingers.begin(), _fingers.end(),
+                                   [&](const Finger& f) { return f.down && f.sdlId == finger.fingerId; });
+    if (finger.type == SDL_FINGERDOWN)
+    {
+        if (slot != _fingers.end()) return;
+        // As on a phone: the first finger down is touch 0, the next the lowest number free.
+        const auto free =
+            std::find_if(_fingers.begin(), _fingers.end(), [](const Finger& f) { return !f.down; });
+        if (free == _fingers.end()) return;
+        *free = {true, finger.fingerId};
+        Input::Press(FingerToScreen(finger), static_cast<int>(free - _fingers.begin()));
+        return;
+    }
+    if (slot == _fingers.end()) return;
+    const int id = static_cast<int>(slot - _fingers.begin());
+    if (finger.type == SDL_FINGERMOTION)
+    {
+        Input::Move(FingerToScreen(finger), id);
+        return;
+    }
+    slot->down = false;
+    Input::Release(FingerToScreen(finger), id);
+}
+
+void SdlEventPump::CancelFingers()
+{
+    for (std::size_t i = 0; i < _fingers.size(); ++i)
+    {
+        if (!_fingers[i].down) continue;
+        _fingers[i].down = false;
+        Input::Cancel(static_cast<int>(i));
     }
 }
 }  // namespace Engine

@@ -1,17 +1,24 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "engine/ISubsystem.h"
+
+struct SDL_TouchFingerEvent;
 
 namespace Engine
 {
 class Runtime;
 
 /// Reads the window's events at the start of every frame (before the touches are made): the left mouse
-/// button stands in for finger 0 (press, motion while pressed, release), Escape is Input::PushEscape,
-/// closing the window asks the application to quit, focus and minimising go to Application::SetFocused /
-/// SetPaused (which pause the game). Mouse positions arrive in Screen pixels (the renderer's logical size
-/// does the scaling of a smaller window) and are turned to y up and kept on the screen (a drag past the
-/// window's edge stays on it). Needs SDL's video subsystem, which the window renderer starts.
+/// button stands in for finger 0 (press, motion while pressed, release), the fingers of a touch screen are
+/// touches numbered as a phone numbers them (the first down is 0), Escape is Input::PushEscape, closing the
+/// window asks the application to quit, focus and minimising go to Application::SetFocused / SetPaused
+/// (which pause the game). Mouse
+/// positions arrive in Screen pixels (the renderer's logical size does the scaling of a smaller window) and
+/// are turned to y up and kept on the screen (a drag past the window's edge stays on it). Needs SDL's video
+/// subsystem, which the window renderer starts.
 class SdlEventPump final : public ISubsystem
 {
 public:
@@ -25,8 +32,22 @@ public:
     /// Handles every waiting event now.
     void Poll();
 
+    /// Fingers followed at once; more are ignored until one lifts.
+    static constexpr int MaxFingers = 10;
+
 private:
+    struct Finger
+    {
+        bool down = false;
+        std::int64_t sdlId = 0;
+    };
+
+    void HandleFinger(const SDL_TouchFingerEvent& finger);
+    void CancelFingers();
+
     Runtime* _runtime;
     bool _buttonDown = false;
+    /// Index: the touch's finger id.
+    std::array<Finger, MaxFingers> _fingers{};
 };
 }  // namespace Engine

@@ -53,8 +53,10 @@ SdlRenderer::SdlRenderer(Runtime* runtime, const Settings& settings) : IRenderer
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             throw std::runtime_error(std::string("SdlRenderer: cannot start SDL video: ") + SDL_GetError());
         _videoStarted = true;
+        const Uint32 windowFlags = static_cast<Uint32>(SDL_WINDOW_RESIZABLE) |
+                                   (_settings.highDpi ? static_cast<Uint32>(SDL_WINDOW_ALLOW_HIGHDPI) : 0u);
         _window = SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   _settings.windowWidth, _settings.windowHeight, SDL_WINDOW_RESIZABLE);
+                                   _settings.windowWidth, _settings.windowHeight, windowFlags);
         if (_window == nullptr)
             throw std::runtime_error(std::string("SdlRenderer: cannot open a window: ") + SDL_GetError());
         const Uint32 flags = static_cast<Uint32>(SDL_RENDERER_ACCELERATED) |

@@ -35,6 +35,9 @@ public:
         int windowWidth = 540;
         int windowHeight = 960;
         bool vsync = true;
+        /// Draw at the display's own pixel density (a browser canvas at the device pixel ratio) rather than
+        /// at one pixel per window unit.
+        bool highDpi = false;
         std::string title = "Knapsack Knight";
     };
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
+
+#include "tasks/Detail/Coroutine.h"
 
 namespace Tasks::Detail
 {

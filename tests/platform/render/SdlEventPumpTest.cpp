@@ -43,6 +43,24 @@ protected:
         e.motion.y = y;
         SDL_PushEvent(&e);
     }
+    /// x and y: fractions of the screen from its top left, as SDL gives them.
+    static void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID device = 7)
+    {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = device;
+        e.tfinger.fingerId = finger;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        SDL_PushEvent(&e);
+    }
+    static Engine::Touch TouchOfFinger(int fingerId)
+    {
+        for (const Engine::Touch& touch : Engine::Input::touches())
+            if (touch.fingerId == fingerId) return touch;
+        ADD_FAILURE() << "no touch of finger " << fingerId;
+        return {};
+    }
 };
 
 TEST_F(SdlEventPumpTest, LeftButtonIsFingerZeroWithRowsCountedFromTheBottom)
@@ -103,5 +121,55 @@ TEST_F(SdlEventPumpTest, ADragPastTheWindowsEdgeStaysOnTheScreen)
     RunFrames(1);
     EXPECT_EQ(Engine::Input::GetTouch(0).phase, Engine::TouchPhase::Ended);
     EXPECT_EQ(Engine::Input::GetTouch(0).position, Engine::Vector2(0.0f, 0.0f));
+}
+
+TEST_F(SdlEventPumpTest, FingersAreTouchesNumberedInTheOrderTheyWentDown)
+{
+    Engine::SdlEventPump pump(&runtime());
+    // The game reads the touches from its first frame on.
+    ASSERT_EQ(Engine::Input::touchCount(), 0);
+    PushFinger(SDL_FINGERDOWN, 901, 0.25f, 0.75f);
+    // What SDL makes of a touch for programs that only read the mouse must not press a second time.
+    SDL_Event synthetic{};
+    synthetic.type = SDL_MOUSEBUTTONDOWN;
+    synthetic.button.which = SDL_TOUCH_MOUSEID;
+    synthetic.button.button = SDL_BUTTON_LEFT;
+    synthetic.button.x = 999;
+    synthetic.button.y = 999;
+    SDL_PushEvent(&synthetic);
+    RunFrames(1);
+    ASSERT_EQ(Engine::Input::touchCount(), 1);
+    EXPECT_EQ(Engine::Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Engine::Input::GetTouch(0).position, Engine::Vector2(270.0f, 480.0f));
+
+    PushFinger(SDL_FINGERDOWN, 902, 0.5f, 0.5f);
+    PushFinger(SDL_FINGERMOTION, 901, 0.5f, 0.75f);
+    RunFrames(1);
+    ASSERT_EQ(Engine::Input::touchCount(), 2);
+    EXPECT_EQ(TouchOfFinger(0).phase, Engine::TouchPhase::Moved);
+    EXPECT_EQ(TouchOfFinger(0).position, Engine::Vector2(540.0f, 480.0f));
+    EXPECT_EQ(TouchOfFinger(1).phase, Engine::TouchPhase::Began);
+
+    // The first finger lifts; the next one down takes its number again.
+    PushFinger(SDL_FINGERUP, 901, 0.5f, 0.75f);
+    RunFrames(1);
+    EXPECT_EQ(TouchOfFinger(0).phase, Engine::TouchPhase::Ended);
+    RunFrames(1);
+    PushFinger(SDL_FINGERDOWN, 903, 0.1f, 0.1f);
+    // Touches SDL makes of the mouse are not fingers.
+    PushFinger(SDL_FINGERDOWN, 904, 0.9f, 0.9f, SDL_MOUSE_TOUCHID);
+    RunFrames(1);
+    ASSERT_EQ(Engine::Input::touchCount(), 2);
+    EXPECT_EQ(TouchOfFinger(0).phase, Engine::TouchPhase::Began);
+    EXPECT_EQ(TouchOfFinger(1).phase, Engine::TouchPhase::Stationary);
+
+    // Losing the window's focus cancels every finger still down.
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&focus);
+    RunFrames(1);
+    EXPECT_EQ(TouchOfFinger(0).phase, Engine::TouchPhase::Cancelled);
+    EXPECT_EQ(TouchOfFinger(1).phase, Engine::TouchPhase::Cancelled);
 }
 }  // namespace
