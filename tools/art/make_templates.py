@@ -134,6 +134,53 @@ def node(name, components=None, children=None, position=None, scale=None, rotati
     return n
 
 
+def sound(clip, volume, pitch=None, play_on_awake=False, loop=False, output=None, spatial=True,
+          play_while_paused=False):
+    """An AudioSource playing the catalog clip `clip`. `pitch` is a (low, high) range drawn from at each play,
+    so a sound heard many times a second does not ring like a machine."""
+    c = {"type": "AudioSource", "clip": clip, "volume": volume}
+    if pitch is not None:
+        c["pitch"] = list(pitch)
+    if play_on_awake:
+        c["playOnAwake"] = True
+    if loop:
+        c["loop"] = True
+    if output is not None:
+        c["output"] = output
+    if not spatial:
+        c["spatial"] = False
+    if play_while_paused:
+        c["playWhilePaused"] = True
+    return c
+
+
+def sound_node(name, clip, volume, **options):
+    """A child holding one sound, for a component on its parent that plays it when the game says so."""
+    return node(name, components=[sound(clip, volume, **options)])
+
+
+def press_sound():
+    # Buttons sound their press even while a popup pauses the game, centred rather than placed in the world.
+    return sound("UiPress_Sound", 0.6, (0.97, 1.03), spatial=False, play_while_paused=True)
+
+
+def button():
+    return [{"type": "Button"}, press_sound()]
+
+
+# -------------------------------------------------------------------------------------------- audio
+
+# The game's clips (tools/audio/make-clips writes them), key stem and file stem alike.
+SOUNDS = ["SwordLaunch", "AxeLaunch", "BombLaunch", "CrossbowLaunch", "PeaLaunch", "Hit", "EnemyDeath", "HeroDeath",
+          "Explosion", "Merge", "Throw", "Land", "LimitWarning", "NewWave", "Defeat", "UiPress", "MusicDay",
+          "MusicNight"]
+
+
+def register_sounds():
+    for stem in SOUNDS:
+        catalog_game[f"{stem}_Sound"] = {"file": f"audio/{stem}.ogg", "kind": "audio"}
+
+
 # ------------------------------------------------------------------------------------------ sprites
 
 def register_sprites():
@@ -262,7 +309,9 @@ def unit(key, world_h, pixels, controller, bar_world_width, fill_sprite, hp_text
         ])])
     template(key, f"game/{key}.json", node(key, tag="Unit", components=[
         {"type": "Rigidbody2D", "bodyType": "Kinematic"},
-        {"type": "Animator", "controller": controller}],
+        {"type": "Animator", "controller": controller},
+        # Heard whenever the unit takes a blow.
+        sound("Hit_Sound", 0.5, (0.9, 1.1))],
         children=[
             node("Body", position=(0, body_y, 0),
                  components=[{"type": "SpriteRenderer", "sprite": f"{key}_Sprite", "sortingLayer": "Units"}]),
@@ -349,6 +398,16 @@ def px_to_local(x, y):
     return [r((x - 64) / ITEM_PPU), r((64 - y) / ITEM_PPU)]
 
 
+# What a weapon sounds as it leaves the backpack: clip, volume, pitch range. Shared by its three levels.
+LAUNCH_SOUNDS = {
+    "Sword": ("SwordLaunch_Sound", 0.45, (0.92, 1.08)),
+    "Axe": ("AxeLaunch_Sound", 0.5, (0.92, 1.08)),
+    "Bomb": ("BombLaunch_Sound", 0.5, (0.94, 1.06)),
+    "CrossbowArrow": ("CrossbowLaunch_Sound", 0.45, (0.94, 1.06)),
+    "EnemyProjectile": ("PeaLaunch_Sound", 0.4, (0.9, 1.1)),
+}
+
+
 def item(kind, level, throwable):
     key = f"{kind}_{level}"
     if kind == "Bomb":
@@ -363,6 +422,8 @@ def item(kind, level, throwable):
     ]
     if throwable and PROJECTILE_VIEW:
         components.append({"type": "ProjectileView"})
+    if throwable:
+        components.append(sound(*LAUNCH_SOUNDS[kind]))
     # The collider sits two levels below the root: a touch finds the item through its collider's grandparent.
     # "Countdown" shows the seconds left to an item over the limit line; the view keeps it upright.
     countdown = node("Countdown", active=False, scale=(0.01, 0.01, 1), components=[
@@ -371,11 +432,12 @@ def item(kind, level, throwable):
         node("Body", children=[node("Collider", components=[collider])]), countdown]))
 
 
-def projectile(key, sprite_key, collider):
+def projectile(key, sprite_key, collider, launch_sound):
     components = [{"type": "Rigidbody2D", "gravityScale": 0.0, "freezeRotation": True},
                   {"type": "SpriteRenderer", "sprite": sprite_key, "sortingLayer": "Projectiles"}]
     if PROJECTILE_VIEW:
         components.append({"type": "ProjectileView"})
+    components.append(sound(*LAUNCH_SOUNDS[launch_sound]))
     # One level below the root: never mistaken for an item by a touch.
     template(key, f"projectiles/{key}.json", node(key, tag="Projectile", components=components,
                                                   children=[node("Collider", components=[collider])]))
@@ -389,9 +451,10 @@ def items():
             item(kind, level, False)
         length = local(0.9)
         projectile(f"CrossbowArrow_{level}", f"CrossbowArrow_{level}_Sprite",
-                   {"type": "BoxCollider2D", "size": [r(length * 0.9), r(length * 0.22)], "isTrigger": True})
+                   {"type": "BoxCollider2D", "size": [r(length * 0.9), r(length * 0.22)], "isTrigger": True},
+                   "CrossbowArrow")
     projectile("EnemyProjectile", "EnemyProjectile_Sprite",
-               {"type": "CircleCollider2D", "radius": r(local(0.15)), "isTrigger": True})
+               {"type": "CircleCollider2D", "radius": r(local(0.15)), "isTrigger": True}, "EnemyProjectile")
 
 
 # ------------------------------------------------------------------------------------ background, backpack
@@ -405,8 +468,17 @@ THROW_BAND_COLOUR = "#FF4D4D2E"
 
 
 def background():
+    # Day and night each have their tune; BackgroundMusic crossfades between them as the picture changes.
+    # Music goes to its own output so the music switch silences it alone.
+    music = dict(loop=True, output="music", spatial=False)
     template("Background", "game/Background.json", node("Background", components=[
-        {"type": "SpriteRenderer", "sprite": "Background_1", "sortingLayer": "Background"}]))
+        {"type": "SpriteRenderer", "sprite": "Background_1", "sortingLayer": "Background"},
+        {"type": "BackgroundMusic", "dayMusic": {"path": "DayMusic", "component": "AudioSource"},
+         "nightMusic": {"path": "NightMusic", "component": "AudioSource"}}],
+        children=[
+            sound_node("DayMusic", "MusicDay_Sound", 0.5, play_on_awake=True, **music),
+            sound_node("NightMusic", "MusicNight_Sound", 0.5, **music),
+        ]))
 
 
 def backpack():
@@ -477,12 +549,21 @@ def backpack():
     ]
     if BACKPACK_VIEW:
         components.append(dict({"type": "BackpackView"}, **BACKPACK_VIEW))
+    components.append({"type": "BackpackSounds",
+                       "landSound": {"path": "LandSound", "component": "AudioSource"},
+                       "throwSound": {"path": "ThrowSound", "component": "AudioSource"},
+                       "limitWarningSound": {"path": "LimitWarningSound", "component": "AudioSource"}})
     template("Backpack", "game/Backpack.json", node("Backpack", tag="Backpack", components=components, children=[
         node("LimitLine", position=(0, line_y, 0),
              components=[{"type": "SpriteRenderer", "sprite": "LimitLine_Sprite", "sortingLayer": "BackpackFront"}]),
         stat("AttackStat", -4.1, "AttackIcon_Sprite", "attack"),
         stat("DefenseStat", 4.1, "DefenseIcon_Sprite", "defense"),
         zones,
+        # An item landing in the backpack, one thrown out of it, and an item starting to flash above the limit
+        # line; BackpackSounds pans each by where the item is.
+        sound_node("LandSound", "Land_Sound", 0.5, pitch=(0.9, 1.1)),
+        sound_node("ThrowSound", "Throw_Sound", 0.6, pitch=(0.94, 1.06)),
+        sound_node("LimitWarningSound", "LimitWarning_Sound", 0.7),
     ]))
 
 
@@ -495,10 +576,14 @@ def particles(sprite_key, colour, burst, speed, size, lifetime, duration, gravit
                      "maxParticles": max(burst, 1)}}
 
 
-def effect(key, root, extras):
+def effect(key, root, extras, bang=None):
     components = [root]
     if EFFECT_VIEW:
         components.append({"type": "EffectView"})
+    # The effect's sound starts with it, so every effect shown is heard once.
+    if bang is not None:
+        clip, volume, pitch = bang
+        components.append(sound(clip, volume, pitch, play_on_awake=True))
     # Extra layers start by themselves when the effect appears; the root's duration decides when it goes.
     children = [node(f"Layer{i + 1}", components=[dict(p, playOnAwake=True)]) for i, p in enumerate(extras)]
     template(key, f"effects/{key}.json", node(key, components=components, children=children))
@@ -509,19 +594,23 @@ def effects():
     # poof the size of an item, a death a unit's height.
     effect("HeroDeathEffect", particles("Shard_Sprite", "#D9E2EC", 30, 8.0, 0.42, 1.0, 1.3, 0.8),
            [particles("Spark_Sprite", "#FFD23F", 22, 10.0, 0.36, 0.8, 1.3),
-            particles("Puff_Sprite", "#8FB4FF", 12, 2.6, 1.4, 1.0, 1.3)])
+            particles("Puff_Sprite", "#8FB4FF", 12, 2.6, 1.4, 1.0, 1.3)],
+           ("HeroDeath_Sound", 0.8, None))
     effect("EnemyDeathEffect", particles("Puff_Sprite", "#E9E3F2", 16, 3.6, 1.1, 0.8, 1.0),
            [particles("Spark_Sprite", "#FFE14A", 16, 8.0, 0.3, 0.6, 1.0),
-            particles("Shard_Sprite", "#FF5A36", 10, 6.0, 0.3, 0.8, 1.0, 1.0)])
+            particles("Shard_Sprite", "#FF5A36", 10, 6.0, 0.3, 0.8, 1.0, 1.0)],
+           ("EnemyDeath_Sound", 0.55, (0.9, 1.1)))
     effect("MergeEffect", particles("Spark_Sprite", "#FFF0A0", 28, 7.0, 0.48, 0.7, 0.9),
            [particles("Ring_Sprite", "#FFFFFF", 8, 2.0, 1.0, 0.55, 0.9),
-            particles("Puff_Sprite", "#FFE680", 10, 1.6, 1.3, 0.6, 0.9)])
+            particles("Puff_Sprite", "#FFE680", 10, 1.6, 1.3, 0.6, 0.9)],
+           ("Merge_Sound", 0.8, (0.97, 1.03)))
     effect("DustPoofEffect", particles("Puff_Sprite", "#E6D3B0", 14, 2.6, 0.9, 0.7, 0.8),
            [particles("Puff_Sprite", "#B89A6A", 8, 1.4, 0.6, 0.6, 0.8)])
     effect("ExplosionEffect", particles("Puff_Sprite", "#FF8A3A", 22, 6.5, 1.4, 0.7, 1.1),
            [particles("Spark_Sprite", "#FFE14A", 28, 11.0, 0.38, 0.6, 1.1),
             particles("Puff_Sprite", "#5A5060", 12, 2.4, 1.6, 1.0, 1.1, -0.1),
-            particles("Shard_Sprite", "#3A3A48", 12, 9.0, 0.26, 0.8, 1.1, 1.2)])
+            particles("Shard_Sprite", "#3A3A48", 12, 9.0, 0.26, 0.8, 1.1, 1.2)],
+           ("Explosion_Sound", 0.9, (0.92, 1.06)))
 
 
 # ---------------------------------------------------------------------------------------------- UI
@@ -553,7 +642,8 @@ def settings_row(name, label, y, key):
                                     "button": {"path": f"SettingsPopup/Panel/{name}/Switch", "component": "Button"},
                                     "stateText": {"path": f"SettingsPopup/Panel/{name}/Switch/State",
                                                   "component": "Text"},
-                                    "face": {"path": f"SettingsPopup/Panel/{name}/Switch", "component": "Image"}}],
+                                    "face": {"path": f"SettingsPopup/Panel/{name}/Switch", "component": "Image"}},
+                                   press_sound()],
              children=[node("State", components=[rect((0, 0), (1, 1), (0, -10), (0, 4)), text("On", 48)])]),
     ])
 
@@ -563,7 +653,8 @@ def legal_link(name, label, anchor_x, component, field):
     return node(name, components=[rect((anchor_x, 1), (anchor_x, 1), (390, 80), (0, -1175)),
                                   dict(text(label, 36, "#2456B8"), raycastTarget=True), {"type": "Button"},
                                   {"type": component, field: {"path": f"SettingsPopup/Panel/{name}", "component": "Button"},
-                                   "addressText": {"path": "SettingsPopup/Panel/Address", "component": "Text"}}],
+                                   "addressText": {"path": "SettingsPopup/Panel/Address", "component": "Text"}},
+                                  press_sound()],
                 children=[node("Underline", components=[rect((0.08, 0), (0.92, 0), (0, 4), (0, 10)),
                                                         image(colour="#2456B8")])])
 
@@ -573,6 +664,9 @@ def core_game_screen():
     screen_components = [stretch()]
     if fields:
         screen_components.append(dict({"type": "CoreGameScreen"}, **fields))
+    screen_components.append({"type": "GameScreenSounds",
+                              "newWaveSound": {"path": "NewWaveSound", "component": "AudioSource"},
+                              "defeatSound": {"path": "DefeatSound", "component": "AudioSource"}})
     settings_size = (900, 1540)
     # The settings popup pauses the game while it is open; its shade takes every touch beneath the panel.
     settings = node("SettingsPopup", active=False, components=[stretch(), {"type": "ModalPause"}], children=[
@@ -583,7 +677,7 @@ def core_game_screen():
             settings_row("Sound", "Sound", 730, SOUND_ENABLED_KEY),
             settings_row("Music", "Music", 870, MUSIC_ENABLED_KEY),
             node("NewGame", components=[rect((0.5, 1), (0.5, 1), (460, 140), (0, -1030)),
-                                        image("ButtonGreen_Sprite", raycast=True), {"type": "Button"}],
+                                        image("ButtonGreen_Sprite", raycast=True), *button()],
                  children=[node("Label", components=[rect((0, 0), (1, 1), (0, -10), (0, 6)), text("New game", 56)])]),
             legal_link("TermsOfService", "Terms of Service", 0.27, "TermsOfServiceButton", "_termsOfServiceButton"),
             legal_link("PrivacyPolicy", "Privacy Policy", 0.73, "PrivacyPolicyButton", "_privacyPolicyButton"),
@@ -593,7 +687,7 @@ def core_game_screen():
             node("Version", components=[rect((0, 0), (1, 0), (-160, 50), (0, 120)),
                                         text("", 32, "#8A6A48", bold=False)]),
             node("CloseButton", components=[rect((1, 1), (1, 1), (140, 140), (-10, -10)),
-                                            image("ButtonClose_Sprite", raycast=True), {"type": "Button"}]),
+                                            image("ButtonClose_Sprite", raycast=True), *button()]),
         ], size=settings_size),
     ])
     end_game = node("EndGame", components=[stretch(), {"type": "CanvasGroup", "alpha": 0.0, "blocksRaycasts": False,
@@ -620,12 +714,15 @@ def core_game_screen():
         node("WaveBanner", components=[rect((0.5, 1), (0.5, 1), (600, 150), (0, -100)), image("Ribbon_Sprite")],
              children=[node("WaveText", components=[rect((0, 0), (1, 1), (-120, -20), (0, 8)), text("", 68)])]),
         node("SettingsButton", components=[rect((1, 1), (1, 1), (140, 140), (-95, -100)),
-                                           image("ButtonSettings_Sprite", raycast=True), {"type": "Button"}]),
+                                           image("ButtonSettings_Sprite", raycast=True), *button()]),
     ])
     template("CoreGameScreen", "ui/CoreGameScreen.json", node("CoreGameScreen", components=screen_components, children=[
         safe,
         end_game,
         settings,
+        # A wave starting and the game lost: centred, not heard from a place on the screen.
+        sound_node("NewWaveSound", "NewWave_Sound", 0.7, spatial=False),
+        sound_node("DefeatSound", "Defeat_Sound", 0.9, spatial=False),
     ]))
 
 
@@ -666,7 +763,7 @@ def main_menu():
             node("GoblinArt", components=[rect((0.5, 0.5), (0.5, 0.5), (230, 315), (260, -672)),
                                           image("EnemyNormal_Sprite")]),
             node("Play", components=[rect((0.5, 0.5), (0.5, 0.5), (520, 170), (0, -330)),
-                                     image("ButtonGreen_Sprite", raycast=True), {"type": "Button"}],
+                                     image("ButtonGreen_Sprite", raycast=True), *button()],
                  children=[node("Label", components=[rect((0, 0), (1, 1), (0, -10), (0, 6)), text("Play", 80)])]),
         ]))
 
@@ -727,6 +824,7 @@ MUSIC_ENABLED_KEY = "MusicEnabled"
 
 def main():
     register_sprites()
+    register_sounds()
     camera()
     units()
     items()
