@@ -1,5 +1,6 @@
 #include "RawBoxPile.h"
 
+#include "../support/OpenBin.h"
 #include "engine/Physics/Physics2D.h"
 
 namespace GameBench
@@ -17,19 +18,7 @@ constexpr int FallSteps = 100;
 RawBoxPile::RawBoxPile(int count)
 {
     _world.SetAllowSleeping(false);
-    b2BodyDef binDef;
-    b2Body* bin = _world.CreateBody(&binDef);
-    const float h = BinWidth * 0.5f;
-    const b2Vec2 outline[] = {{-h, BinHeight}, {-h, 0.0f}, {h, 0.0f}, {h, BinHeight}};
-    for (int i = 1; i < 4; ++i)
-    {
-        b2EdgeShape edge;
-        edge.SetTwoSided(outline[i - 1], outline[i]);
-        b2FixtureDef def;
-        def.shape = &edge;
-        def.friction = 0.4f;
-        bin->CreateFixture(&def);
-    }
+    BenchSupport::MakeOpenBin(_world, BinWidth, BinHeight);
     constexpr int PerRow = 8;
     for (int i = 0; i < count; ++i)
     {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "../support/OpenBin.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Physics/BoxCollider2D.h"
@@ -91,19 +92,7 @@ struct RawPile
 
     explicit RawPile(int count)
     {
-        b2BodyDef bagDef;
-        b2Body* bag = world.CreateBody(&bagDef);
-        const float h = BagWidth * 0.5f;
-        const b2Vec2 outline[] = {{-h, BagHeight}, {-h, 0.0f}, {h, 0.0f}, {h, BagHeight}};
-        for (int i = 1; i < 4; ++i)
-        {
-            b2EdgeShape edge;
-            edge.SetTwoSided(outline[i - 1], outline[i]);
-            b2FixtureDef def;
-            def.shape = &edge;
-            def.friction = 0.4f;
-            bag->CreateFixture(&def);
-        }
+        BenchSupport::MakeOpenBin(world, BagWidth, BagHeight);
         for (int i = 0; i < count; ++i)
         {
             b2BodyDef def;
