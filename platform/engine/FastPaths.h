@@ -20,6 +20,7 @@ public:
         ProjectileContacts,  ///< projectile-to-unit contacts found by the physics layer's own sweep
         LazyRasters,         ///< vector sprites rasterised only when something needs their pixels
         TraceBuffer,         ///< the trace written in large blocks, its widgets found once per scene change
+        UnitLabels,          ///< unit labels' parts found once per view, spaced again only when one moved
         Count
     };
 
