@@ -21,6 +21,8 @@ public:
         LazyRasters,         ///< vector sprites rasterised only when something needs their pixels
         TraceBuffer,         ///< the trace written in large blocks, its widgets found once per scene change
         UnitLabels,          ///< unit labels' parts found once per view, spaced again only when one moved
+        WorldMatrices,       ///< a transform's world matrix kept until it or a transform above it changes
+        ColliderOwners,      ///< the body a collider belongs to looked for again only when the scene changed
         Count
     };
 

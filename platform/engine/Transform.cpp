@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/FastPaths.h"
 #include "engine/SceneRegistry.h"
 
 namespace Engine
@@ -172,6 +173,21 @@ Vector3 Transform::localEulerAngles() const
 }
 
 Transform::Matrix Transform::localToWorld() const
+{
+    // Every change of this transform or one above it takes a fresh stamp, so the matrix holds while the
+    // newest stamp up the chain stands. Most transforms are read far more often than they move.
+    if (!FastPaths::On(FastPaths::Path::WorldMatrices)) return ComputeLocalToWorld();
+    const std::uint64_t version = worldVersion();
+    if (version != _worldAt || _parent != _worldParent)
+    {
+        _world = ComputeLocalToWorld();
+        _worldAt = version;
+        _worldParent = _parent;
+    }
+    return _world;
+}
+
+Transform::Matrix Transform::ComputeLocalToWorld() const
 {
     float s, c;
     SinCos(_localRotation, s, c);

@@ -11,6 +11,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/GamePause.h"
 #include "engine/Physics/Collider2D.h"
@@ -606,7 +607,12 @@ void Physics2D::RefreshCollider(Collider2D& collider)
     // moving something, which may also have put the collider under another body (SetParent).
     if (collider._ownerDirty || version != collider._shapeVersion)
     {
-        Rigidbody2D* owner = FindOwner(collider);
+        // Bodies that come or go mark their colliders, so only a change of the scene's make-up (a new parent)
+        // can have given an unmarked collider another owner.
+        const bool ownerKnown = FastPaths::On(FastPaths::Path::ColliderOwners) && !collider._ownerDirty &&
+                                collider._ownerFoundAt == GameObject::sceneChanges();
+        Rigidbody2D* owner = ownerKnown ? collider._rigidbody : FindOwner(collider);
+        collider._ownerFoundAt = GameObject::sceneChanges();
         if (owner != collider._rigidbody || (owner == nullptr && collider._ownBody == nullptr))
         {
             DetachCollider(collider);
