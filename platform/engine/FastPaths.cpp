@@ -11,8 +11,8 @@ namespace
 {
 constexpr std::size_t PathCount = static_cast<std::size_t>(FastPaths::Path::Count);
 constexpr std::array<std::string_view, PathCount> Names = {
-    "hooks", "unit-views", "animators", "bounds", "projectile-contacts", "lazy-rasters", "trace-buffer",
-    "unit-labels", "world-matrices", "collider-owners"};
+    "hooks",        "unit-views",  "animators",      "bounds",          "projectile-contacts", "lazy-rasters",
+    "trace-buffer", "unit-labels", "world-matrices", "collider-owners", "animation-bindings"};
 
 std::array<bool, PathCount> ReadEnvironment()
 {
