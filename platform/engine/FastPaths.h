@@ -12,11 +12,12 @@ class FastPaths
 public:
     enum class Path
     {
-        HookLists,           ///< frame hooks called only on classes that have them; activity and canvas roots
-                             ///< kept until the scene changes
-        UnitViewParts,       ///< a unit view's label and bars found once per view
-        AnimatorSlots,       ///< animators stepped without searching the list for each
-        ColliderBounds,      ///< collider bounds kept until the transform changes
+        HookLists,       ///< frame hooks called only on classes that have them; activity and canvas roots
+                         ///< kept until the scene changes
+        UnitViewParts,   ///< a unit view's label and bars found once per view, its animator once per scene
+                         ///< change
+        AnimatorSlots,   ///< animators stepped without searching the list for each
+        ColliderBounds,  ///< collider bounds kept until the transform changes
         ProjectileContacts,  ///< projectile-to-unit contacts found by the physics layer's own sweep
         LazyRasters,         ///< vector sprites rasterised only when something needs their pixels
         TraceBuffer,         ///< the trace written in large blocks, its widgets found once per scene change
