@@ -78,7 +78,8 @@ public:
     /// True for this transform and any transform below ancestor.
     bool IsChildOf(const Transform* ancestor) const;
 
-    /// Grows every time this transform's local values or parent are set (by anyone, physics included).
+    /// Grows every time this transform's local values or parent change (by anyone, physics included); setting
+    /// the values it already holds is no change.
     std::uint64_t localVersion() const { return _version; }
     /// Grows whenever this transform or any ancestor changes, so a cached world value of this transform is
     /// stale exactly when worldVersion() differs from the one seen when it was cached.

@@ -189,6 +189,20 @@ TEST_F(TransformTest, WatcherHearsOnceOfChangesAtOrAboveItsTransform)
          [&] {
              other->SetLocalPosition({3.0f, 0.0f, 0.0f});
          }},
+        {"own values set again", 0,
+         [&]
+         {
+             child->SetLocalPosition(child->localPosition());
+             child->SetLocalRotation(child->localRotation());
+             child->SetLocalScale(child->localScale());
+             child->SetRotation(child->rotation());
+         }},
+        {"a zero of the other sign", 1,
+         [&]
+         {
+             const Vector3 p = child->localPosition();
+             child->SetLocalPosition({p.x, -p.y, p.z});
+         }},
         {"nothing", 0, [] {}},
     };
     CountingWatcher watcher;
