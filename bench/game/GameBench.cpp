@@ -102,6 +102,7 @@ struct FrameMeter
         // Objects made in one frame get their physics bodies in the next frame's step: a frame is quiet when
         // neither it nor the one before made any. Only those are traced.
         AllocationCounter::SetTrace(trace && !previousInstantiated);
+        AllocationCounter::HoldTraces(true);
         AllocationCounter::Start();
         const auto start = std::chrono::steady_clock::now();
         scene.Frame();
@@ -119,11 +120,13 @@ struct FrameMeter
         {
             instantiatingFrames += 1.0;
         }
-        if (!instantiated && !previousInstantiated)
+        const bool quiet = !instantiated && !previousInstantiated;
+        if (quiet)
         {
             quietAllocations += made;
             quietFrames += 1.0;
         }
+        AllocationCounter::ReleaseTraces(quiet);
         previousInstantiated = instantiated;
         if (scene.LastFixedSteps() != 1 && !failed)
         {

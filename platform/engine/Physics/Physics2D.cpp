@@ -356,8 +356,8 @@ void Physics2D::Unregister(Rigidbody2D& body)
     body._velocity = {v.x, v.y};
     body._angularVelocityRadians = body._body->GetAngularVelocity();
 
-    const std::vector<Collider2D*> colliders = body._colliders;
-    for (Collider2D* collider : colliders)
+    // Nothing below changes the list: it is cleared once all have left.
+    for (Collider2D* collider : body._colliders)
     {
         DestroyFixtures(*collider);
         collider->_rigidbody = nullptr;
