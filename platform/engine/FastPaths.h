@@ -24,7 +24,7 @@ public:
         UnitLabels,          ///< unit labels' parts found once per view, spaced again only when one moved
         WorldMatrices,       ///< a transform's world matrix kept until it or a transform above it changes
         ColliderOwners,      ///< the body a collider belongs to looked for again only when the scene changed
-        AnimationBindings,   ///< what an animator's clip writes to found again only when the scene changed
+        AnimationBindings,   ///< what an animator's clip writes to found again only when its tree changed
         StillTransforms,     ///< setting a transform to the values it holds is no change
         Count
     };

@@ -8,7 +8,8 @@
 
 namespace Engine
 {
-GameObject::GameObject(std::string name, bool isTemplate) : Object(std::move(name)), _isTemplate(isTemplate)
+GameObject::GameObject(std::string name, bool isTemplate)
+    : Object(std::move(name)), _treeChangedAt(++s_hierarchyChanges), _isTemplate(isTemplate)
 {
     std::unique_ptr<Transform> transform(new Transform());
     transform->_gameObject = this;
@@ -17,6 +18,13 @@ GameObject::GameObject(std::string name, bool isTemplate) : Object(std::move(nam
 }
 
 GameObject::~GameObject() = default;
+
+void GameObject::HierarchyChanged(GameObject& at)
+{
+    ++s_hierarchyChanges;
+    for (GameObject* go = &at; go != nullptr; go = go->ParentObject())
+        go->_treeChangedAt = s_hierarchyChanges;
+}
 
 GameObject* GameObject::Create(std::string name, Transform* parent)
 {
@@ -56,7 +64,7 @@ void GameObject::SetActive(bool active)
     if (_activeSelf == active) return;
     const bool was = activeInHierarchy();
     _activeSelf = active;
-    HierarchyChanged();
+    HierarchyChanged(*this);
     const bool now = activeInHierarchy();
     if (was != now && _registered && !_isTemplate && !IsDestroyed())
         SceneRegistry::Instance().Propagate(*this, now);

@@ -118,6 +118,49 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtreeButNotInactiveChildre
     EXPECT_EQ(g_events, (Events{"c.OnEnable"}));
 }
 
+// What a search down a tree found holds while the tree's count stands: every change within the tree moves it,
+// none elsewhere does.
+TEST_F(LifecycleTest, ATreeCountsTheChangesWithinItAndNoneElsewhere)
+{
+    using Engine::GameObject;
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", root->transform());
+    GameObject* leaf = GameObject::Create("leaf", child->transform());
+    GameObject* other = GameObject::Create("other");
+    GameObject* spare = GameObject::Create("spare");
+    const std::pair<const char*, std::function<void()>> within[] = {
+        {"a component added below", [&] { leaf->AddComponent<Probe>(); }},
+        {"a name below", [&] { leaf->SetName("renamed"); }},
+        {"activity below", [&] { leaf->SetActive(false); }},
+        {"an object made below", [&] { GameObject::Create("new", child->transform()); }},
+        {"an object moved in", [&] { spare->transform()->SetParent(leaf->transform()); }},
+        {"an object moved out", [&] { spare->transform()->SetParent(other->transform()); }},
+        {"a component destroyed below", [&] { Engine::Object::Destroy(leaf->GetComponent<Probe>()); }},
+        {"an object destroyed below", [&] { Engine::Object::Destroy(leaf); }},
+    };
+    for (const auto& [what, change] : within)
+    {
+        SCOPED_TRACE(what);
+        const std::uint64_t before = root->treeChanges();
+        change();
+        EXPECT_GT(root->treeChanges(), before);
+        RunFrames(1);
+    }
+    const std::pair<const char*, std::function<void()>> elsewhere[] = {
+        {"an object made", [&] { GameObject::Create("unrelated"); }},
+        {"a component added elsewhere", [&] { other->AddComponent<Probe>(); }},
+        {"an object destroyed elsewhere", [&] { Engine::Object::Destroy(other); }},
+    };
+    for (const auto& [what, change] : elsewhere)
+    {
+        SCOPED_TRACE(what);
+        const std::uint64_t before = root->treeChanges();
+        change();
+        RunFrames(1);
+        EXPECT_EQ(root->treeChanges(), before);
+    }
+}
+
 TEST_F(LifecycleTest, DestroyingAParentDestroysItsChildren)
 {
     auto* parent = Engine::GameObject::Create("p");
