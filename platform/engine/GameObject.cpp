@@ -1,5 +1,6 @@
 #include "engine/GameObject.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/FastPaths.h"
@@ -9,7 +10,10 @@
 namespace Engine
 {
 GameObject::GameObject(std::string name, bool isTemplate)
-    : Object(std::move(name)), _treeChangedAt(++s_hierarchyChanges), _isTemplate(isTemplate)
+    : Object(std::move(name)),
+      _treeChangedAt(++s_hierarchyChanges),
+      _changedAt(s_hierarchyChanges),
+      _isTemplate(isTemplate)
 {
     std::unique_ptr<Transform> transform(new Transform());
     transform->_gameObject = this;
@@ -22,8 +26,17 @@ GameObject::~GameObject() = default;
 void GameObject::HierarchyChanged(GameObject& at)
 {
     ++s_hierarchyChanges;
+    at._changedAt = s_hierarchyChanges;
     for (GameObject* go = &at; go != nullptr; go = go->ParentObject())
         go->_treeChangedAt = s_hierarchyChanges;
+}
+
+std::uint64_t GameObject::lineChanges() const
+{
+    std::uint64_t newest = _changedAt;
+    for (const GameObject* go = ParentObject(); go != nullptr; go = go->ParentObject())
+        newest = std::max(newest, go->_changedAt);
+    return newest;
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent)

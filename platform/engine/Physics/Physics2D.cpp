@@ -607,12 +607,13 @@ void Physics2D::RefreshCollider(Collider2D& collider)
     // moving something, which may also have put the collider under another body (SetParent).
     if (collider._ownerDirty || version != collider._shapeVersion)
     {
-        // Bodies that come or go mark their colliders, so only a change of the scene's make-up (a new parent)
-        // can have given an unmarked collider another owner.
+        // Bodies that come or go mark their colliders, so only a change on the collider's line of parents (a
+        // new parent) can have given an unmarked collider another owner.
+        const std::uint64_t line = collider.gameObject()->lineChanges();
         const bool ownerKnown = FastPaths::On(FastPaths::Path::ColliderOwners) && !collider._ownerDirty &&
-                                collider._ownerFoundAt == GameObject::sceneChanges();
+                                collider._ownerFoundAt == line;
         Rigidbody2D* owner = ownerKnown ? collider._rigidbody : FindOwner(collider);
-        collider._ownerFoundAt = GameObject::sceneChanges();
+        collider._ownerFoundAt = line;
         if (owner != collider._rigidbody || (owner == nullptr && collider._ownBody == nullptr))
         {
             DetachCollider(collider);

@@ -161,6 +161,46 @@ TEST_F(LifecycleTest, ATreeCountsTheChangesWithinItAndNoneElsewhere)
     }
 }
 
+// What a search up the parents found holds while the line's count stands: changes to the object or above it
+// move it, changes below it or elsewhere do not.
+TEST_F(LifecycleTest, ALineOfParentsCountsTheChangesOnItAndNoneBelowOrElsewhere)
+{
+    using Engine::GameObject;
+    GameObject* root = GameObject::Create("root");
+    GameObject* middle = GameObject::Create("middle", root->transform());
+    GameObject* object = GameObject::Create("object", middle->transform());
+    GameObject* below = GameObject::Create("below", object->transform());
+    GameObject* other = GameObject::Create("other");
+    const std::pair<const char*, std::function<void()>> on[] = {
+        {"a component added above", [&] { root->AddComponent<Probe>(); }},
+        {"a component destroyed above", [&] { Engine::Object::Destroy(root->GetComponent<Probe>()); }},
+        {"activity above", [&] { middle->SetActive(false); }},
+        {"a new parent above", [&] { middle->transform()->SetParent(other->transform()); }},
+        {"its own new parent", [&] { object->transform()->SetParent(root->transform()); }},
+    };
+    for (const auto& [what, change] : on)
+    {
+        SCOPED_TRACE(what);
+        const std::uint64_t before = object->lineChanges();
+        change();
+        EXPECT_GT(object->lineChanges(), before);
+        RunFrames(1);
+    }
+    const std::pair<const char*, std::function<void()>> off[] = {
+        {"a component added below", [&] { below->AddComponent<Probe>(); }},
+        {"an object made below", [&] { GameObject::Create("new", below->transform()); }},
+        {"a component added elsewhere", [&] { other->AddComponent<Probe>(); }},
+    };
+    for (const auto& [what, change] : off)
+    {
+        SCOPED_TRACE(what);
+        const std::uint64_t before = object->lineChanges();
+        change();
+        RunFrames(1);
+        EXPECT_EQ(object->lineChanges(), before);
+    }
+}
+
 TEST_F(LifecycleTest, DestroyingAParentDestroysItsChildren)
 {
     auto* parent = Engine::GameObject::Create("p");
