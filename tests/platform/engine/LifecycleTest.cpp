@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -60,6 +62,23 @@ protected:
     {
         g_events.clear();
         HeadlessTest::SetUp();
+    }
+
+    using Change = std::pair<const char*, std::function<void()>>;
+    /// Makes each change, then a frame: count must grow with every one when `grows`, and stand otherwise.
+    void ExpectCount(std::span<const Change> changes, const std::function<std::uint64_t()>& count, bool grows)
+    {
+        for (const auto& [what, change] : changes)
+        {
+            SCOPED_TRACE(what);
+            const std::uint64_t before = count();
+            change();
+            RunFrames(1);
+            if (grows)
+                EXPECT_GT(count(), before);
+            else
+                EXPECT_EQ(count(), before);
+        }
     }
 };
 
@@ -128,7 +147,7 @@ TEST_F(LifecycleTest, ATreeCountsTheChangesWithinItAndNoneElsewhere)
     GameObject* leaf = GameObject::Create("leaf", child->transform());
     GameObject* other = GameObject::Create("other");
     GameObject* spare = GameObject::Create("spare");
-    const std::pair<const char*, std::function<void()>> within[] = {
+    const Change within[] = {
         {"a component added below", [&] { leaf->AddComponent<Probe>(); }},
         {"a name below", [&] { leaf->SetName("renamed"); }},
         {"activity below", [&] { leaf->SetActive(false); }},
@@ -138,27 +157,15 @@ TEST_F(LifecycleTest, ATreeCountsTheChangesWithinItAndNoneElsewhere)
         {"a component destroyed below", [&] { Engine::Object::Destroy(leaf->GetComponent<Probe>()); }},
         {"an object destroyed below", [&] { Engine::Object::Destroy(leaf); }},
     };
-    for (const auto& [what, change] : within)
-    {
-        SCOPED_TRACE(what);
-        const std::uint64_t before = root->treeChanges();
-        change();
-        EXPECT_GT(root->treeChanges(), before);
-        RunFrames(1);
-    }
-    const std::pair<const char*, std::function<void()>> elsewhere[] = {
+    ExpectCount(
+        within, [&] { return root->treeChanges(); }, true);
+    const Change elsewhere[] = {
         {"an object made", [&] { GameObject::Create("unrelated"); }},
         {"a component added elsewhere", [&] { other->AddComponent<Probe>(); }},
         {"an object destroyed elsewhere", [&] { Engine::Object::Destroy(other); }},
     };
-    for (const auto& [what, change] : elsewhere)
-    {
-        SCOPED_TRACE(what);
-        const std::uint64_t before = root->treeChanges();
-        change();
-        RunFrames(1);
-        EXPECT_EQ(root->treeChanges(), before);
-    }
+    ExpectCount(
+        elsewhere, [&] { return root->treeChanges(); }, false);
 }
 
 // What a search up the parents found holds while the line's count stands: changes to the object or above it
@@ -171,34 +178,22 @@ TEST_F(LifecycleTest, ALineOfParentsCountsTheChangesOnItAndNoneBelowOrElsewhere)
     GameObject* object = GameObject::Create("object", middle->transform());
     GameObject* below = GameObject::Create("below", object->transform());
     GameObject* other = GameObject::Create("other");
-    const std::pair<const char*, std::function<void()>> on[] = {
+    const Change on[] = {
         {"a component added above", [&] { root->AddComponent<Probe>(); }},
         {"a component destroyed above", [&] { Engine::Object::Destroy(root->GetComponent<Probe>()); }},
         {"activity above", [&] { middle->SetActive(false); }},
         {"a new parent above", [&] { middle->transform()->SetParent(other->transform()); }},
         {"its own new parent", [&] { object->transform()->SetParent(root->transform()); }},
     };
-    for (const auto& [what, change] : on)
-    {
-        SCOPED_TRACE(what);
-        const std::uint64_t before = object->lineChanges();
-        change();
-        EXPECT_GT(object->lineChanges(), before);
-        RunFrames(1);
-    }
-    const std::pair<const char*, std::function<void()>> off[] = {
+    ExpectCount(
+        on, [&] { return object->lineChanges(); }, true);
+    const Change off[] = {
         {"a component added below", [&] { below->AddComponent<Probe>(); }},
         {"an object made below", [&] { GameObject::Create("new", below->transform()); }},
         {"a component added elsewhere", [&] { other->AddComponent<Probe>(); }},
     };
-    for (const auto& [what, change] : off)
-    {
-        SCOPED_TRACE(what);
-        const std::uint64_t before = object->lineChanges();
-        change();
-        RunFrames(1);
-        EXPECT_EQ(object->lineChanges(), before);
-    }
+    ExpectCount(
+        off, [&] { return object->lineChanges(); }, false);
 }
 
 TEST_F(LifecycleTest, DestroyingAParentDestroysItsChildren)
