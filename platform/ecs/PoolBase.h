@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ecs/Constants.h"
+#include "ecs/EntityGeneration.h"
 
 namespace Ecs
 {
@@ -44,16 +45,33 @@ protected:
     int BeginAdd(int entity);
     /// Throws std::logic_error naming the entity and the pool (Debug builds' check of Get).
     [[noreturn]] void ThrowNoComponent(int entity) const;
+    /// World::CheckReference of this pool's world (nothing in Release builds).
+    void CheckReference(int entity, EntityGeneration taken) const
+    {
+#ifndef NDEBUG
+        CheckWorldReference(entity, taken);
+#else
+        (void)entity;
+        (void)taken;
+#endif
+    }
     void EndAdd(int entity);
     /// Bookkeeping around a typed delete of the component in dense slot `slot`. BeginDel returns the slot
     /// whose component has to move into `slot` (the last one), or InvalidIndex when `slot` is the last.
     int BeginDel(int entity, int slot);
     void EndDel(int entity);
 
-    int Slot(int entity) const { return _sparse[entity]; }
+    int Slot(int entity) const
+    {
+        return _sparse[entity];
+    }
 
 private:
     friend class World;
+
+#ifndef NDEBUG
+    void CheckWorldReference(int entity, EntityGeneration taken) const;
+#endif
 
     World* _world;
     int _id;

@@ -8,6 +8,7 @@
 
 #include "ecs/ComponentTypeId.h"
 #include "ecs/Constants.h"
+#include "ecs/EntityGeneration.h"
 #include "ecs/Filter.h"
 #include "ecs/FilterBuilder.h"
 #include "ecs/Pool.h"
@@ -44,6 +45,31 @@ public:
     /// Live entities.
     int GetEntitiesCount() const { return _aliveCount; }
 
+    /// The life of the entity's index now, to keep beside the index (see EntityGeneration). Debug builds
+    /// count the lives of every index; Release builds return an empty value.
+    EntityGeneration GenerationOf(int entity) const
+    {
+#ifndef NDEBUG
+        const auto index = static_cast<std::size_t>(entity);
+        return {index < _generations.size() ? _generations[index] : 0u};
+#else
+        (void)entity;
+        return {};
+#endif
+    }
+    /// Debug builds: throws std::logic_error when the index of a reference taken in life `taken` now names
+    /// another entity (its own was deleted and the index handed out again). Nothing in Release builds.
+    void CheckReference(int entity, EntityGeneration taken) const
+    {
+#ifndef NDEBUG
+        if (taken.value != 0 && IsEntityAlive(entity) && GenerationOf(entity) != taken)
+            ThrowStaleReference(entity, taken);
+#else
+        (void)entity;
+        (void)taken;
+#endif
+    }
+
     /// The pool of components of type T, created on first use. The reference stays valid for the
     /// world's life (until Destroy).
     template <class T>
@@ -77,12 +103,24 @@ public:
     /// Deletes every entity, pool and filter. The world is unusable afterwards; references to its pools
     /// and filters are dangling.
     void Destroy();
-    bool IsAlive() const { return _alive; }
+    bool IsAlive() const
+    {
+        return _alive;
+    }
 
     /// Entity slots allocated so far (the bound for entity indices before the next growth).
-    int GetEntitiesCapacity() const { return _entitiesCapacity; }
-    int GetPoolsCount() const { return static_cast<int>(_pools.size()); }
-    int GetFiltersCount() const { return static_cast<int>(_filters.size()); }
+    int GetEntitiesCapacity() const
+    {
+        return _entitiesCapacity;
+    }
+    int GetPoolsCount() const
+    {
+        return static_cast<int>(_pools.size());
+    }
+    int GetFiltersCount() const
+    {
+        return static_cast<int>(_filters.size());
+    }
 
 private:
     friend class PoolBase;
@@ -100,6 +138,7 @@ private:
         return _recordPages[index / RecordsPerPage].get() +
                index % RecordsPerPage * static_cast<std::size_t>(_recordSize);
     }
+    [[noreturn]] void ThrowStaleReference(int entity, EntityGeneration taken) const;
     void OnComponentAdded(int entity, int poolId);
     void OnComponentRemoved(int entity, int poolId);
     void FreeEntity(int entity);
@@ -128,6 +167,10 @@ private:
     std::vector<std::unique_ptr<PoolBase>> _pools;
     std::vector<PoolBase*> _poolsByType;
     std::vector<std::unique_ptr<Ecs::Filter>> _filters;
+#ifndef NDEBUG
+    /// The life of each index handed out, from 1, counted up whenever its entity is freed.
+    std::vector<std::uint32_t> _generations;
+#endif
 };
 
 template <class T>
