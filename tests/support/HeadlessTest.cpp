@@ -9,24 +9,31 @@
 #include "engine/Clock.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
-#include "engine/SystemInfo.h"
 
 void HeadlessTest::SetUp()
 {
     _log = std::make_unique<Engine::LogCapture>(true);
-    _runtime = std::make_unique<Engine::Runtime>();
-    _runtime->SetRenderEnabled(false);
-
     std::string pattern = (std::filesystem::temp_directory_path() / "kk-test-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "cannot create a temporary directory";
     _dataDirectory = pattern;
+    StartRuntime();
+}
 
+void HeadlessTest::StartRuntime()
+{
+    _runtime = std::make_unique<Engine::Runtime>();
+    _runtime->SetRenderEnabled(false);
     Engine::Application::SetHeadless(true);
     Engine::Application::SetDataPath(_dataDirectory);
-    Engine::SystemInfo::ResetCache();
     ASSERT_TRUE(Engine::PlayerPrefs::Open(_dataDirectory));
     Engine::Random::InitState(_seed);
     Engine::Clock::AdvanceWithEngineTime(true);
+}
+
+void HeadlessTest::Relaunch()
+{
+    _runtime.reset();
+    StartRuntime();
 }
 
 void HeadlessTest::TearDown()
@@ -35,7 +42,6 @@ void HeadlessTest::TearDown()
     Engine::PlayerPrefs::Close();
     Engine::Clock::Reset();
     Engine::Application::SetDataPath({});
-    Engine::SystemInfo::ResetCache();
     std::error_code ec;
     if (!_dataDirectory.empty()) std::filesystem::remove_all(_dataDirectory, ec);
     if (HasFailure() && _log)

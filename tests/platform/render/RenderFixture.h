@@ -26,7 +26,6 @@ protected:
     {
         HeadlessTest::SetUp();
         Engine::Screen::Reset();
-        Engine::SortingLayer::Reset();
         Engine::GameObject* go = Engine::GameObject::Create("Main Camera");
         go->SetTag(Engine::Camera::MainCameraTag);
         go->transform()->SetPosition(Engine::Vector3(0.0f, 0.0f, -10.0f));
@@ -38,7 +37,6 @@ protected:
     {
         HeadlessTest::TearDown();
         Engine::Screen::Reset();
-        Engine::SortingLayer::Reset();
     }
 
     Engine::Camera* _camera = nullptr;
