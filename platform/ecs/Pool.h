@@ -98,10 +98,7 @@ public:
 
     /// Every component of the pool in storage order, for queries that visit all of them without a filter
     /// (summing modifiers). Valid until the next Add or Del on the pool.
-    std::span<const T> GetComponents() const
-    {
-        return _dense;
-    }
+    std::span<const T> GetComponents() const { return _dense; }
 
 private:
     std::vector<T> _dense;

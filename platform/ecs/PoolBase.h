@@ -46,13 +46,10 @@ protected:
     /// Throws std::logic_error naming the entity and the pool (Debug builds' check of Get).
     [[noreturn]] void ThrowNoComponent(int entity) const;
     /// World::CheckReference of this pool's world (nothing in Release builds).
-    void CheckReference(int entity, EntityGeneration taken) const
+    void CheckReference([[maybe_unused]] int entity, [[maybe_unused]] EntityGeneration taken) const
     {
 #ifndef NDEBUG
         CheckWorldReference(entity, taken);
-#else
-        (void)entity;
-        (void)taken;
 #endif
     }
     void EndAdd(int entity);
@@ -61,10 +58,7 @@ protected:
     int BeginDel(int entity, int slot);
     void EndDel(int entity);
 
-    int Slot(int entity) const
-    {
-        return _sparse[entity];
-    }
+    int Slot(int entity) const { return _sparse[entity]; }
 
 private:
     friend class World;

@@ -141,18 +141,15 @@ void World::FreeEntity(int entity)
     --_aliveCount;
 }
 
+#ifndef NDEBUG
 void World::ThrowStaleReference(int entity, EntityGeneration taken) const
 {
-#ifndef NDEBUG
     throw std::logic_error("World: entity " + std::to_string(entity) +
                            " is a stale reference: taken in life " + std::to_string(taken.value) +
                            " of its index, which is in life " + std::to_string(GenerationOf(entity).value) +
                            " now (the entity was deleted and its index reused)");
-#else
-    (void)taken;
-    throw std::logic_error("World: entity " + std::to_string(entity) + " is a stale reference");
-#endif
 }
+#endif
 
 void World::GrowEntities()
 {

@@ -47,26 +47,22 @@ public:
 
     /// The life of the entity's index now, to keep beside the index (see EntityGeneration). Debug builds
     /// count the lives of every index; Release builds return an empty value.
-    EntityGeneration GenerationOf(int entity) const
+    EntityGeneration GenerationOf([[maybe_unused]] int entity) const
     {
+        EntityGeneration generation;
 #ifndef NDEBUG
         const auto index = static_cast<std::size_t>(entity);
-        return {index < _generations.size() ? _generations[index] : 0u};
-#else
-        (void)entity;
-        return {};
+        if (index < _generations.size()) generation.value = _generations[index];
 #endif
+        return generation;
     }
     /// Debug builds: throws std::logic_error when the index of a reference taken in life `taken` now names
     /// another entity (its own was deleted and the index handed out again). Nothing in Release builds.
-    void CheckReference(int entity, EntityGeneration taken) const
+    void CheckReference([[maybe_unused]] int entity, [[maybe_unused]] EntityGeneration taken) const
     {
 #ifndef NDEBUG
         if (taken.value != 0 && IsEntityAlive(entity) && GenerationOf(entity) != taken)
             ThrowStaleReference(entity, taken);
-#else
-        (void)entity;
-        (void)taken;
 #endif
     }
 
@@ -103,24 +99,12 @@ public:
     /// Deletes every entity, pool and filter. The world is unusable afterwards; references to its pools
     /// and filters are dangling.
     void Destroy();
-    bool IsAlive() const
-    {
-        return _alive;
-    }
+    bool IsAlive() const { return _alive; }
 
     /// Entity slots allocated so far (the bound for entity indices before the next growth).
-    int GetEntitiesCapacity() const
-    {
-        return _entitiesCapacity;
-    }
-    int GetPoolsCount() const
-    {
-        return static_cast<int>(_pools.size());
-    }
-    int GetFiltersCount() const
-    {
-        return static_cast<int>(_filters.size());
-    }
+    int GetEntitiesCapacity() const { return _entitiesCapacity; }
+    int GetPoolsCount() const { return static_cast<int>(_pools.size()); }
+    int GetFiltersCount() const { return static_cast<int>(_filters.size()); }
 
 private:
     friend class PoolBase;
@@ -138,7 +122,9 @@ private:
         return _recordPages[index / RecordsPerPage].get() +
                index % RecordsPerPage * static_cast<std::size_t>(_recordSize);
     }
+#ifndef NDEBUG
     [[noreturn]] void ThrowStaleReference(int entity, EntityGeneration taken) const;
+#endif
     void OnComponentAdded(int entity, int poolId);
     void OnComponentRemoved(int entity, int poolId);
     void FreeEntity(int entity);

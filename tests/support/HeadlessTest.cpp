@@ -38,10 +38,8 @@ void HeadlessTest::Relaunch()
 
 void HeadlessTest::TearDown()
 {
+    // Settings, clock, data path and every other piece of engine state go with the Runtime.
     _runtime.reset();
-    Engine::PlayerPrefs::Close();
-    Engine::Clock::Reset();
-    Engine::Application::SetDataPath({});
     std::error_code ec;
     if (!_dataDirectory.empty()) std::filesystem::remove_all(_dataDirectory, ec);
     if (HasFailure() && _log)
