@@ -11,11 +11,13 @@ namespace
 {
 constexpr std::size_t PathCount = static_cast<std::size_t>(FastPaths::Path::Count);
 constexpr std::array<std::string_view, PathCount> Names = {
-    "hooks", "unit-views", "animators", "bounds", "projectile-contacts", "lazy-rasters", "trace-buffer"};
+    "hooks",        "unit-views",      "animators",        "bounds", "projectile-contacts", "lazy-rasters",
+    "trace-buffer", "component-casts", "autoplayer-views", "layers", "world-matrices"};
+}  // namespace
 
-std::array<bool, PathCount> ReadEnvironment()
+FastPaths::Table FastPaths::ReadEnvironment()
 {
-    std::array<bool, PathCount> on{};
+    Table on{};
     on.fill(true);
     const char* plain = std::getenv("KK_PLAIN_PATHS");
     if (plain == nullptr) return on;
@@ -30,18 +32,6 @@ std::array<bool, PathCount> ReadEnvironment()
         start = end + 1;
     }
     return on;
-}
-
-std::array<bool, PathCount>& Switches()
-{
-    static std::array<bool, PathCount> switches = ReadEnvironment();
-    return switches;
-}
-}  // namespace
-
-bool FastPaths::On(Path path)
-{
-    return Switches()[static_cast<std::size_t>(path)];
 }
 
 void FastPaths::Set(Path path, bool on)

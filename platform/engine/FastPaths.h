@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace Engine
@@ -20,13 +22,27 @@ public:
         ProjectileContacts,  ///< projectile-to-unit contacts found by the physics layer's own sweep
         LazyRasters,         ///< vector sprites rasterised only when something needs their pixels
         TraceBuffer,         ///< the trace written in large blocks, its widgets found once per scene change
+        ComponentCasts,      ///< component searches answer "is it a T" from a table kept per class
+        AutoPlayerViews,     ///< the automatic player searches an item's tree again only after a scene change
+        LayerChanges,   ///< the physics reads the colliders' layers only after some object's layer was set
+        WorldMatrices,  ///< a transform keeps its world matrix until it or a transform above it changes
         Count
     };
 
-    static bool On(Path path);
+    // Inline: asked in the innermost loops (every component search, every world matrix).
+    static bool On(Path path) { return Switches()[static_cast<std::size_t>(path)]; }
     /// For tests and benchmarks: switches one path for the rest of the process.
     static void Set(Path path, bool on);
     /// The name KK_PLAIN_PATHS uses for the path ("hooks", "unit-views", ...).
     static std::string_view Name(Path path);
+
+private:
+    using Table = std::array<bool, static_cast<std::size_t>(Path::Count)>;
+    static Table ReadEnvironment();
+    static Table& Switches()
+    {
+        static Table switches = ReadEnvironment();
+        return switches;
+    }
 };
 }  // namespace Engine

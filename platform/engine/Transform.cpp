@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/FastPaths.h"
 #include "engine/SceneRegistry.h"
 
 namespace Engine
@@ -172,6 +173,19 @@ Vector3 Transform::localEulerAngles() const
 }
 
 Transform::Matrix Transform::localToWorld() const
+{
+    if (!FastPaths::On(FastPaths::Path::WorldMatrices)) return ComputeLocalToWorld();
+    // Every change up the chain takes a fresh stamp, so an equal version means equal inputs.
+    const std::uint64_t version = worldVersion();
+    if (version != _worldAt)
+    {
+        _world = ComputeLocalToWorld();
+        _worldAt = version;
+    }
+    return _world;
+}
+
+Transform::Matrix Transform::ComputeLocalToWorld() const
 {
     float s, c;
     SinCos(_localRotation, s, c);

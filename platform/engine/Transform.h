@@ -133,6 +133,8 @@ public:
     Matrix localToWorld() const;
 
 private:
+    Matrix ComputeLocalToWorld() const;
+
     friend class GameObject;
     friend class SceneRegistry;
 
@@ -153,5 +155,9 @@ private:
     Watcher* _watchers = nullptr;       // on this transform itself, linked through the watchers
     int _watcherCount = 0;              // on this transform and below
     std::size_t _listedAt = NotListed;  // place in the list of changed transforms
+    // The last localToWorld answer and the worldVersion it was made at.
+    static constexpr std::uint64_t NoWorld = static_cast<std::uint64_t>(-1);
+    mutable Matrix _world;
+    mutable std::uint64_t _worldAt = NoWorld;
 };
 }  // namespace Engine

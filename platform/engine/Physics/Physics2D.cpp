@@ -11,6 +11,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/GamePause.h"
 #include "engine/Physics/Collider2D.h"
@@ -476,7 +477,11 @@ void Physics2D::Sync(bool beforeStep)
             std::remove_if(_gliding.begin(), _gliding.end(), [](Rigidbody2D* r) { return !r->_gliding; }),
             _gliding.end());
 
-    // A layer is the object's, which does not tell anyone when it changes: look at every collider's.
+    // A layer is the object's, which does not tell anyone when it changes: look at every collider's, after
+    // any object's layer was set (a collider takes its layer when it joins the world).
+    const std::uint64_t layerChanges = GameObject::layerChanges();
+    if (FastPaths::On(FastPaths::Path::LayerChanges) && layerChanges == _layersSeenAt) return;
+    _layersSeenAt = layerChanges;
     for (ColliderSlot& slot : _colliders)
     {
         const int layer = slot.gameObject->layer();
@@ -588,7 +593,7 @@ Rigidbody2D* Physics2D::FindOwner(const Collider2D& collider) const
 {
     for (const GameObject* go = collider.gameObject(); go != nullptr; go = go->ParentObject())
         for (const auto& component : go->components())
-            if (auto* body = dynamic_cast<Rigidbody2D*>(component.get()); body && body->_world == this)
+            if (auto* body = ComponentCast::To<Rigidbody2D>(component.get()); body && body->_world == this)
                 return body;
     return nullptr;
 }

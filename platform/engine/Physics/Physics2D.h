@@ -220,6 +220,7 @@ private:
     std::vector<ListenerList> _spareListeners;
     std::uint32_t _nextColliderId = 1;
     std::uint64_t _deliveries = 0;
+    std::uint64_t _layersSeenAt = 0;  // GameObject::layerChanges() when the colliders' layers were last read
     // Numbers the contact deliveries of all worlds, so a listener cache is checked once per delivery.
     static inline std::uint64_t _deliveryStamp = 0;
     ColliderShapes _scratchShapes;
