@@ -23,9 +23,10 @@ public:
         LazyRasters,         ///< vector sprites rasterised only when something needs their pixels
         TraceBuffer,         ///< the trace written in large blocks, its widgets found once per scene change
         ComponentCasts,      ///< component searches answer "is it a T" from a table kept per class
-        AutoPlayerViews,     ///< the automatic player searches an item's tree again only after a scene change
-        LayerChanges,   ///< the physics reads the colliders' layers only after some object's layer was set
-        WorldMatrices,  ///< a transform keeps its world matrix until it or a transform above it changes
+        AutoPlayerViews,     ///< the automatic player searches an item's tree only after a scene change
+        LayerChanges,        ///< colliders' layers read again only after an object's layer was set
+        WorldMatrices,       ///< world matrices kept until a transform up the chain changes
+        RasterDiskCache,     ///< vector sprites' rasters kept in the data directory for the next run
         Count
     };
 
