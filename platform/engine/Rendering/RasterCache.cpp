@@ -25,7 +25,7 @@ namespace
 {
 // "KKRASTER" then the layout's number: a file of another layout is simply not one of ours.
 constexpr std::array<char, 8> Magic = {'K', 'K', 'R', 'A', 'S', 'T', 'E', 'R'};
-constexpr std::uint32_t Layout = 2;
+constexpr std::uint32_t Layout = 3;
 // Far beyond any sprite drawn, and small enough that a damaged header cannot ask for gigabytes.
 constexpr int MaxSide = 4096;
 constexpr std::size_t MaxSourceLength = 4096;
@@ -38,8 +38,10 @@ struct Header
     std::uint32_t layout;
     std::uint32_t rasteriserVersion;
     std::uint64_t documentHash;
-    std::int32_t width;
+    std::int32_t width;  // asked for
     std::int32_t height;
+    std::int32_t rasterWidth;  // made: the rasteriser may keep the document's proportions
+    std::int32_t rasterHeight;
     std::uint32_t sourceLength;
     std::uint32_t compressedBytes;
     std::uint64_t pixelChecksum;
@@ -132,10 +134,7 @@ SDL_Surface* RasterCache::Find(const Key& key)
     // Only a plain file is read: a link or a device in its place is removed, never followed.
     const std::uintmax_t size =
         status.type() == std::filesystem::file_type::regular ? std::filesystem::file_size(file, error) : 0;
-    const std::uintmax_t pixelBytes =
-        static_cast<std::uintmax_t>(key.width) * static_cast<std::uintmax_t>(key.height) * 4;
-    if (error || size <= sizeof(Header) + key.source.size() ||
-        size > sizeof(Header) + key.source.size() + pixelBytes * 2)
+    if (error || size <= sizeof(Header) + key.source.size())
     {
         Forget(file);
         return nullptr;
@@ -145,9 +144,15 @@ SDL_Surface* RasterCache::Find(const Key& key)
     in.read(reinterpret_cast<char*>(&header), sizeof header);
     std::string source(std::min<std::size_t>(header.sourceLength, MaxSourceLength), '\0');
     if (in) in.read(source.data(), static_cast<std::streamsize>(source.size()));
+    const bool rasterSized = header.rasterWidth > 0 && header.rasterHeight > 0 &&
+                             header.rasterWidth <= MaxSide && header.rasterHeight <= MaxSide;
+    const uLong pixelBytes =
+        rasterSized ? static_cast<uLong>(header.rasterWidth) * static_cast<uLong>(header.rasterHeight) * 4
+                    : 0;
     if (!in || header.magic != Magic || header.layout != Layout ||
         header.rasteriserVersion != _rasteriserVersion || header.documentHash != key.documentHash ||
-        header.width != key.width || header.height != key.height || source != key.source ||
+        header.width != key.width || header.height != key.height || source != key.source || !rasterSized ||
+        header.compressedBytes > compressBound(pixelBytes) ||
         sizeof(Header) + source.size() + header.compressedBytes != size)
     {
         Forget(file);
@@ -155,11 +160,11 @@ SDL_Surface* RasterCache::Find(const Key& key)
     }
     std::vector<unsigned char> compressed(header.compressedBytes);
     in.read(reinterpret_cast<char*>(compressed.data()), static_cast<std::streamsize>(compressed.size()));
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, header.rasterWidth, header.rasterHeight, 32,
+                                                          SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) return nullptr;
-    uLongf unpacked = static_cast<uLongf>(pixelBytes);
-    const bool whole = in && surface->pitch == key.width * 4 &&
+    uLongf unpacked = pixelBytes;
+    const bool whole = in && surface->pitch == surface->w * 4 &&
                        uncompress(static_cast<Bytef*>(surface->pixels), &unpacked, compressed.data(),
                                   static_cast<uLong>(compressed.size())) == Z_OK &&
                        unpacked == pixelBytes && PixelChecksum(*surface) == header.pixelChecksum;
@@ -174,8 +179,8 @@ SDL_Surface* RasterCache::Find(const Key& key)
 
 void RasterCache::Store(const Key& key, const SDL_Surface& surface)
 {
-    if (surface.format->format != SDL_PIXELFORMAT_RGBA32 || surface.w != key.width ||
-        surface.h != key.height || surface.pitch != surface.w * 4 || key.width > MaxSide ||
+    if (surface.format->format != SDL_PIXELFORMAT_RGBA32 || surface.w <= 0 || surface.h <= 0 ||
+        surface.w > MaxSide || surface.h > MaxSide || surface.pitch != surface.w * 4 || key.width > MaxSide ||
         key.height > MaxSide || key.source.size() > MaxSourceLength)
         return;
     const uLong pixelBytes = static_cast<uLong>(surface.w) * static_cast<uLong>(surface.h) * 4;
@@ -191,6 +196,8 @@ void RasterCache::Store(const Key& key, const SDL_Surface& surface)
     header.documentHash = key.documentHash;
     header.width = key.width;
     header.height = key.height;
+    header.rasterWidth = surface.w;
+    header.rasterHeight = surface.h;
     header.sourceLength = static_cast<std::uint32_t>(key.source.size());
     header.compressedBytes = static_cast<std::uint32_t>(packed);
     header.pixelChecksum = PixelChecksum(surface);

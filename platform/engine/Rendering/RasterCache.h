@@ -36,7 +36,8 @@ public:
 
     /// The kept raster of key (RGBA32, the caller frees it with SDL_FreeSurface), or nullptr.
     SDL_Surface* Find(const Key& key);
-    /// Keeps surface (RGBA32) as the raster of key.
+    /// Keeps surface (RGBA32) as the raster of key (its size may differ from the key's: the rasteriser
+    /// keeps a document's proportions).
     void Store(const Key& key, const SDL_Surface& surface);
 
     /// FNV-1a of the bytes: the documents' hash and the pixels' checksum.

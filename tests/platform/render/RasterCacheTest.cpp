@@ -94,6 +94,23 @@ TEST_F(RasterCacheTest, ARasterMadeOnceIsReadBackByItsDocumentAndSize)
     EXPECT_EQ(Pixels(*kept), Pixels(*plain));
     EXPECT_EQ(fs::last_write_time(file), fs::last_write_time(OnlyFile())) << "read, not made again";
 
+    // Asked for out of proportion, the rasteriser may keep the document's: kept as it made it.
+    const Surface squarePlain = [&]
+    {
+        Engine::FastPaths::Set(Engine::FastPaths::Path::RasterDiskCache, false);
+        Surface s = Rasterize(40, 40);
+        Engine::FastPaths::Set(Engine::FastPaths::Path::RasterDiskCache, true);
+        return s;
+    }();
+    const Surface squareMade = Rasterize(40, 40);
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory), {}), 2);
+    RasterCache::Use(directory);
+    const Surface squareKept = Rasterize(40, 40);
+    ASSERT_NE(squareKept, nullptr);
+    EXPECT_EQ(squareKept->w, squarePlain->w);
+    EXPECT_EQ(squareKept->h, squarePlain->h);
+    EXPECT_EQ(Pixels(*squareKept), Pixels(*squarePlain));
+
     RasterCache& cache = *RasterCache::Current();
     const std::uint64_t hash = RasterCache::DocumentHash(Document);
     EXPECT_NE(Surface(cache.Find({"sprites/test.svg", hash, 40, 20})), nullptr);
@@ -131,7 +148,8 @@ TEST_F(RasterCacheTest, ADamagedOrForeignFileIsIgnoredAndReplaced)
         {"other magic", [&] { flip(0); }},
         {"other document", [&] { flip(16); }},
         {"other width", [&] { flip(24); }},
-        {"other source", [&] { flip(48); }},
+        {"other raster width", [&] { flip(32); }},
+        {"other source", [&] { flip(56); }},
         {"pixels changed", [&] { flip(bytes.size() - 3); }},
         {"a directory", [&] { fs::remove(file), fs::create_directory(file); }},
         {"a link to a good raster",
