@@ -1,7 +1,9 @@
 #include "Trace.h"
 
 #include <array>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "Feature.Core/Ecs/Components/ComponentList.h"
 #include "Feature.Core/UI/CoreGameScreen.h"
@@ -29,28 +31,28 @@ class FieldWriter
 public:
     explicit FieldWriter(JsonLine& line) : _line(line) {}
 
-    FieldWriter& operator()(const char* name, std::int32_t value)
+    FieldWriter& operator()(JsonName name, std::int32_t value)
     {
         _line.Key(name).Value(static_cast<std::int64_t>(value));
         return *this;
     }
-    FieldWriter& operator()(const char* name, float value)
+    FieldWriter& operator()(JsonName name, float value)
     {
         _line.Key(name).Value(value);
         return *this;
     }
     template <class E>
-    requires std::is_enum_v<E> FieldWriter& operator()(const char* name, E value)
+    requires std::is_enum_v<E> FieldWriter& operator()(JsonName name, E value)
     {
         _line.Key(name).Value(static_cast<std::int64_t>(value));
         return *this;
     }
-    FieldWriter& operator()(const char* name, Engine::Vector2 value)
+    FieldWriter& operator()(JsonName name, Engine::Vector2 value)
     {
         _line.Key(name).BeginArray().Value(value.x).Value(value.y).EndArray();
         return *this;
     }
-    FieldWriter& operator()(const char* name, Engine::Vector3 value)
+    FieldWriter& operator()(JsonName name, Engine::Vector3 value)
     {
         _line.Key(name).BeginArray().Value(value.x).Value(value.y).Value(value.z).EndArray();
         return *this;
@@ -230,18 +232,57 @@ void WriteObjectName(JsonLine& line, const Engine::Object* object)
         line.Value(std::string_view(object->name()));
 }
 
-void WriteComponent(JsonLine& line, const Viewable& viewable)
+/// What the trace shows of a view's scene object.
+struct ViewState
+{
+    const Engine::GameObject* object = nullptr;
+    Engine::Vector3 position;
+    float rotation = 0.0f;
+    bool spriteEnabled = false;
+};
+
+/// The sprite renderer a view shows, as last searched for: good while the object is the same and the
+/// scene's make-up has not changed (GameObject::sceneChanges), which a search with inactive objects
+/// included depends on alone.
+struct ViewSprite
+{
+    const Engine::GameObject* object = nullptr;
+    std::uint64_t searchedAt = 0;
+    const Engine::SpriteRenderer* sprite = nullptr;
+};
+
+ViewState ReadView(const Viewable& viewable, ViewSprite* known)
+{
+    ViewState state;
+    state.object = viewable.Object;
+    if (state.object == nullptr) return state;
+    state.position = state.object->transform()->position();
+    state.rotation = state.object->transform()->rotation();
+    const Engine::SpriteRenderer* sprite = nullptr;
+    if (known != nullptr)
+    {
+        const std::uint64_t now = Engine::GameObject::sceneChanges();
+        if (known->object != state.object || known->searchedAt != now)
+            *known = {state.object, now, state.object->GetComponentInChildren<Engine::SpriteRenderer>(true)};
+        sprite = known->sprite;
+    }
+    else
+    {
+        sprite = state.object->GetComponentInChildren<Engine::SpriteRenderer>(true);
+    }
+    state.spriteEnabled = sprite != nullptr && sprite->enabled();
+    return state;
+}
+
+void WriteView(JsonLine& line, const ViewState& view)
 {
     line.BeginObject().Key("Object");
-    const Engine::GameObject* object = viewable.Object;
-    WriteObjectName(line, object);
-    if (object != nullptr)
+    WriteObjectName(line, view.object);
+    if (view.object != nullptr)
     {
-        const Engine::Vector3 position = object->transform()->position();
-        line.Key("Position").BeginArray().Value(position.x).Value(position.y).EndArray();
-        line.Key("Rotation").Value(object->transform()->rotation());
-        const auto* sprite = object->GetComponentInChildren<Engine::SpriteRenderer>(true);
-        line.Key("SpriteEnabled").Value(sprite != nullptr && sprite->enabled());
+        line.Key("Position").BeginArray().Value(view.position.x).Value(view.position.y).EndArray();
+        line.Key("Rotation").Value(view.rotation);
+        line.Key("SpriteEnabled").Value(view.spriteEnabled);
     }
     line.EndObject();
 }
@@ -262,7 +303,7 @@ void WriteComponent(JsonLine& line, const T& component)
     line.EndObject();
 }
 
-void WriteText(JsonLine& line, const char* key, const std::optional<std::string>& text)
+void WriteText(JsonLine& line, JsonName key, const std::optional<std::string>& text)
 {
     line.Key(key);
     if (text)
@@ -329,6 +370,40 @@ ScreenState ScreenState::Read()
     return state;
 }
 
+namespace
+{
+/// Appends the bytes of a value to an entity's fingerprint.
+template <class T>
+void Note(std::string& print, const T& value)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    print.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void NoteName(std::string& print, const Engine::Object* object)
+{
+    Note(print, object != nullptr);
+    if (object == nullptr) return;
+    Note(print, object->name().size());
+    print.append(object->name());
+}
+
+/// An entity's text in the last line and everything that text was made from (its fingerprint): most
+/// entities stand still from one line to the next, and their text is then copied instead of made again.
+struct EntityText
+{
+    std::string print;
+    std::string text;
+    ViewSprite sprite;
+};
+
+struct EntityTexts
+{
+    std::vector<EntityText> entities;
+    std::string print;  // of the entity being written
+};
+}  // namespace
+
 void WriteTraceLine(JsonLine& line, const TraceFrame& frame, Ecs::World& world, const ScreenState& screen)
 {
     line.Clear();
@@ -342,11 +417,53 @@ void WriteTraceLine(JsonLine& line, const TraceFrame& frame, Ecs::World& world, 
     std::array<void*, ComponentList::Size> pools{};
     std::size_t next = 0;
     ComponentList::ForEach([&]<class T>() { pools[next++] = &world.GetPool<T>(); });
+    static EntityTexts texts;
+    const bool reuse = Engine::FastPaths::On(Engine::FastPaths::Path::TraceEntities);
     const int capacity = world.GetEntitiesCapacity();
+    if (reuse && texts.entities.size() < static_cast<std::size_t>(capacity))
+        texts.entities.resize(static_cast<std::size_t>(capacity));
     for (int entity = 0; entity < capacity; ++entity)
     {
         if (!world.IsEntityAlive(entity)) continue;
-        line.BeginObject().Key("id").Value(entity);
+        EntityText* kept = reuse ? &texts.entities[static_cast<std::size_t>(entity)] : nullptr;
+        // What the entity's text is made of: which components it has, their fields, and its view as the
+        // trace shows it. The same fingerprint makes the same text.
+        ViewState view;
+        if (kept != nullptr)
+        {
+            std::string& print = texts.print;
+            print.clear();
+            next = 0;
+            ComponentList::ForEach(
+                [&]<class T>()
+                {
+                    const auto& pool = *static_cast<Ecs::Pool<T>*>(pools[next++]);
+                    if (!pool.Has(entity)) return;
+                    Note(print, static_cast<std::uint8_t>(next));
+                    const T& component = pool.Get(entity);
+                    if constexpr (std::is_same_v<T, Viewable>)
+                    {
+                        view = ReadView(component, &kept->sprite);
+                        NoteName(print, view.object);
+                        Note(print, view.position.x);
+                        Note(print, view.position.y);
+                        Note(print, view.rotation);
+                        Note(print, view.spriteEnabled);
+                    }
+                    else if constexpr (std::is_same_v<T, ViewTransform>)
+                        NoteName(print, component.Value == nullptr ? nullptr : component.Value->gameObject());
+                    else
+                        Note(print, component);
+                });
+            if (!kept->text.empty() && print == kept->print)
+            {
+                line.Fragment(kept->text);
+                continue;
+            }
+        }
+        line.BeginObject();
+        const std::size_t start = line.text().size() - 1;  // the brace, after any comma
+        line.Key("id").Value(entity);
         next = 0;
         ComponentList::ForEach(
             [&]<class T>()
@@ -354,9 +471,17 @@ void WriteTraceLine(JsonLine& line, const TraceFrame& frame, Ecs::World& world, 
                 auto& pool = *static_cast<Ecs::Pool<T>*>(pools[next++]);
                 if (!pool.Has(entity)) return;
                 line.Key(T::Name);
-                WriteComponent(line, pool.Get(entity));
+                if constexpr (std::is_same_v<T, Viewable>)
+                    WriteView(line, kept != nullptr ? view : ReadView(pool.Get(entity), nullptr));
+                else
+                    WriteComponent(line, pool.Get(entity));
             });
         line.EndObject();
+        if (kept != nullptr)
+        {
+            kept->print.swap(texts.print);
+            kept->text.assign(line.text(), start, std::string::npos);
+        }
     }
     line.EndArray();
     line.Key("screen").BeginObject();

@@ -11,8 +11,9 @@ namespace
 {
 constexpr std::size_t PathCount = static_cast<std::size_t>(FastPaths::Path::Count);
 constexpr std::array<std::string_view, PathCount> Names = {
-    "hooks",        "unit-views",      "animators",        "bounds", "projectile-contacts", "lazy-rasters",
-    "trace-buffer", "component-casts", "autoplayer-views", "layers", "world-matrices",      "raster-cache"};
+    "hooks",          "unit-views",   "animators",       "bounds",           "projectile-contacts",
+    "lazy-rasters",   "trace-buffer", "component-casts", "autoplayer-views", "layers",
+    "world-matrices", "raster-cache", "trace-entities",  "trace-numbers"};
 }  // namespace
 
 FastPaths::Table FastPaths::ReadEnvironment()

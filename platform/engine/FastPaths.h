@@ -27,6 +27,8 @@ public:
         LayerChanges,        ///< colliders' layers read again only after an object's layer was set
         WorldMatrices,       ///< world matrices kept until a transform up the chain changes
         RasterDiskCache,     ///< vector sprites' rasters kept in the data directory for the next run
+        TraceEntities,       ///< an entity's trace text copied from the last line while nothing in it changed
+        TraceNumbers,        ///< the trace's floats written from a table of recent ones
         Count
     };
 
