@@ -1,6 +1,7 @@
 #include "Trace.h"
 
 #include <array>
+#include <bit>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -388,20 +389,120 @@ void NoteName(std::string& print, const Engine::Object* object)
     print.append(object->name());
 }
 
-/// An entity's text in the last line and everything that text was made from (its fingerprint): most
-/// entities stand still from one line to the next, and their text is then copied instead of made again.
-struct EntityText
+/// A component's text in the last line and everything that text was made from (its fingerprint: the
+/// component's bytes, or what the trace shows of a view): most components stay as they are from one line to
+/// the next, and their text is then copied instead of made again.
+struct ComponentText
 {
     std::string print;
     std::string text;
-    ViewSprite sprite;
 };
 
-struct EntityTexts
+struct KeptTexts
 {
-    std::vector<EntityText> entities;
-    std::string print;  // of the entity being written
+    std::array<std::vector<ComponentText>, ComponentList::Size> components;  // by pool, then entity
+    std::vector<ViewSprite> sprites;                                         // by entity
+    std::vector<std::uint64_t> masks;  // by entity: a bit per pool the entity is in, this line only
+    std::string print;                 // of the component being written
 };
+static_assert(ComponentList::Size <= 64, "one bit per component type");
+
+struct LineContext
+{
+    JsonLine& line;
+    std::array<void*, ComponentList::Size>& pools;
+    KeptTexts& kept;
+};
+
+template <class T>
+void Fingerprint(std::string& print, const T& component, ViewSprite& sprite, ViewState& view)
+{
+    if constexpr (std::is_same_v<T, Viewable>)
+    {
+        view = ReadView(component, &sprite);
+        NoteName(print, view.object);
+        Note(print, view.position.x);
+        Note(print, view.position.y);
+        Note(print, view.rotation);
+        Note(print, view.spriteEnabled);
+    }
+    else if constexpr (std::is_same_v<T, ViewTransform>)
+        NoteName(print, component.Value == nullptr ? nullptr : component.Value->gameObject());
+    else
+        Note(print, component);
+}
+
+/// Writes the entity's component of pool `index` as its member, from the kept text when it still holds.
+template <class T>
+void WriteKept(LineContext& context, int entity, std::size_t index)
+{
+    const T& component = static_cast<Ecs::Pool<T>*>(context.pools[index])->Get(entity);
+    std::vector<ComponentText>& texts = context.kept.components[index];
+    if (texts.size() <= static_cast<std::size_t>(entity)) texts.resize(context.kept.masks.size());
+    ComponentText& kept = texts[static_cast<std::size_t>(entity)];
+    std::string& print = context.kept.print;
+    print.clear();
+    ViewState view;
+    Fingerprint(print, component, context.kept.sprites[static_cast<std::size_t>(entity)], view);
+    context.line.Key(T::Name);
+    if (!kept.text.empty() && print == kept.print)
+    {
+        context.line.Fragment(kept.text);
+        return;
+    }
+    const std::size_t start = context.line.text().size();
+    if constexpr (std::is_same_v<T, Viewable>)
+        WriteView(context.line, view);
+    else
+        WriteComponent(context.line, component);
+    kept.text.assign(context.line.text(), start, std::string::npos);
+    kept.print.swap(print);
+}
+
+using KeptWriter = void (*)(LineContext&, int, std::size_t);
+
+/// The entities in ascending index, each with its components in the order of the component list, from
+/// the kept texts. Which entity has which component is read from each pool's own list of entities.
+void WriteEntitiesKept(JsonLine& line, Ecs::World& world, std::array<void*, ComponentList::Size>& pools)
+{
+    static KeptTexts kept;
+    static const std::array<KeptWriter, ComponentList::Size> writers = []
+    {
+        std::array<KeptWriter, ComponentList::Size> table{};
+        std::size_t next = 0;
+        ComponentList::ForEach([&]<class T>() { table[next++] = &WriteKept<T>; });
+        return table;
+    }();
+    const auto capacity = static_cast<std::size_t>(world.GetEntitiesCapacity());
+    if (kept.masks.size() < capacity)
+    {
+        kept.masks.resize(capacity);
+        kept.sprites.resize(capacity);
+    }
+    std::size_t next = 0;
+    ComponentList::ForEach(
+        [&]<class T>()
+        {
+            const std::uint64_t bit = std::uint64_t{1} << next;
+            for (const int entity : static_cast<Ecs::Pool<T>*>(pools[next])->GetEntities())
+                kept.masks[static_cast<std::size_t>(entity)] |= bit;
+            ++next;
+        });
+    LineContext context{line, pools, kept};
+    for (std::size_t entity = 0; entity < capacity; ++entity)
+    {
+        std::uint64_t mask = kept.masks[entity];
+        kept.masks[entity] = 0;
+        if (mask == 0 || !world.IsEntityAlive(static_cast<int>(entity))) continue;
+        line.BeginObject().Key("id").Value(static_cast<std::int64_t>(entity));
+        for (; mask != 0; mask &= mask - 1)
+        {
+            const auto index = static_cast<std::size_t>(std::countr_zero(mask));
+            writers[index](context, static_cast<int>(entity), index);
+        }
+        line.EndObject();
+    }
+}
 }  // namespace
 
 void WriteTraceLine(JsonLine& line, const TraceFrame& frame, Ecs::World& world, const ScreenState& screen)
@@ -417,70 +518,30 @@ void WriteTraceLine(JsonLine& line, const TraceFrame& frame, Ecs::World& world, 
     std::array<void*, ComponentList::Size> pools{};
     std::size_t next = 0;
     ComponentList::ForEach([&]<class T>() { pools[next++] = &world.GetPool<T>(); });
-    static EntityTexts texts;
-    const bool reuse = Engine::FastPaths::On(Engine::FastPaths::Path::TraceEntities);
-    const int capacity = world.GetEntitiesCapacity();
-    if (reuse && texts.entities.size() < static_cast<std::size_t>(capacity))
-        texts.entities.resize(static_cast<std::size_t>(capacity));
-    for (int entity = 0; entity < capacity; ++entity)
+    if (Engine::FastPaths::On(Engine::FastPaths::Path::TraceEntities))
     {
-        if (!world.IsEntityAlive(entity)) continue;
-        EntityText* kept = reuse ? &texts.entities[static_cast<std::size_t>(entity)] : nullptr;
-        // What the entity's text is made of: which components it has, their fields, and its view as the
-        // trace shows it. The same fingerprint makes the same text.
-        ViewState view;
-        if (kept != nullptr)
+        WriteEntitiesKept(line, world, pools);
+    }
+    else
+    {
+        const int capacity = world.GetEntitiesCapacity();
+        for (int entity = 0; entity < capacity; ++entity)
         {
-            std::string& print = texts.print;
-            print.clear();
+            if (!world.IsEntityAlive(entity)) continue;
+            line.BeginObject().Key("id").Value(entity);
             next = 0;
             ComponentList::ForEach(
                 [&]<class T>()
                 {
-                    const auto& pool = *static_cast<Ecs::Pool<T>*>(pools[next++]);
+                    auto& pool = *static_cast<Ecs::Pool<T>*>(pools[next++]);
                     if (!pool.Has(entity)) return;
-                    Note(print, static_cast<std::uint8_t>(next));
-                    const T& component = pool.Get(entity);
+                    line.Key(T::Name);
                     if constexpr (std::is_same_v<T, Viewable>)
-                    {
-                        view = ReadView(component, &kept->sprite);
-                        NoteName(print, view.object);
-                        Note(print, view.position.x);
-                        Note(print, view.position.y);
-                        Note(print, view.rotation);
-                        Note(print, view.spriteEnabled);
-                    }
-                    else if constexpr (std::is_same_v<T, ViewTransform>)
-                        NoteName(print, component.Value == nullptr ? nullptr : component.Value->gameObject());
+                        WriteView(line, ReadView(pool.Get(entity), nullptr));
                     else
-                        Note(print, component);
+                        WriteComponent(line, pool.Get(entity));
                 });
-            if (!kept->text.empty() && print == kept->print)
-            {
-                line.Fragment(kept->text);
-                continue;
-            }
-        }
-        line.BeginObject();
-        const std::size_t start = line.text().size() - 1;  // the brace, after any comma
-        line.Key("id").Value(entity);
-        next = 0;
-        ComponentList::ForEach(
-            [&]<class T>()
-            {
-                auto& pool = *static_cast<Ecs::Pool<T>*>(pools[next++]);
-                if (!pool.Has(entity)) return;
-                line.Key(T::Name);
-                if constexpr (std::is_same_v<T, Viewable>)
-                    WriteView(line, kept != nullptr ? view : ReadView(pool.Get(entity), nullptr));
-                else
-                    WriteComponent(line, pool.Get(entity));
-            });
-        line.EndObject();
-        if (kept != nullptr)
-        {
-            kept->print.swap(texts.print);
-            kept->text.assign(line.text(), start, std::string::npos);
+            line.EndObject();
         }
     }
     line.EndArray();

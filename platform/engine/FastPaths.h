@@ -27,7 +27,7 @@ public:
         LayerChanges,        ///< colliders' layers read again only after an object's layer was set
         WorldMatrices,       ///< world matrices kept until a transform up the chain changes
         RasterDiskCache,     ///< vector sprites' rasters kept in the data directory for the next run
-        TraceEntities,       ///< an entity's trace text copied from the last line while nothing in it changed
+        TraceEntities,       ///< a component's trace text copied from the last line while it stands
         TraceNumbers,        ///< the trace's floats written from a table of recent ones
         Count
     };
