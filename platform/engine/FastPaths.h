@@ -14,18 +14,23 @@ class FastPaths
 public:
     enum class Path
     {
-        HookLists,           ///< frame hooks called only on classes that have them; activity and canvas roots
-                             ///< kept until the scene changes
-        UnitViewParts,       ///< a unit view's label and bars found once per view
-        AnimatorSlots,       ///< animators stepped without searching the list for each
-        ColliderBounds,      ///< collider bounds kept until the transform changes
+        HookLists,       ///< frame hooks called only on classes that have them; activity and canvas roots
+                         ///< kept until the scene changes
+        UnitViewParts,   ///< a unit view's label and bars found once per view, its animator once per scene
+                         ///< change
+        AnimatorSlots,   ///< animators stepped without searching the list for each
+        ColliderBounds,  ///< collider bounds kept until the transform changes
         ProjectileContacts,  ///< projectile-to-unit contacts found by the physics layer's own sweep
         LazyRasters,         ///< vector sprites rasterised only when something needs their pixels
         TraceBuffer,         ///< the trace written in large blocks, its widgets found once per scene change
+        UnitLabels,          ///< unit labels' parts found once per view, spaced again only when one moved
+        WorldMatrices,       ///< a transform's world matrix kept until it or a transform above it changes
+        ColliderOwners,      ///< the body a collider belongs to looked for again only when the scene changed
+        AnimationBindings,   ///< what an animator's clip writes to found again only when the scene changed
+        StillTransforms,     ///< setting a transform to the values it holds is no change
         ComponentCasts,      ///< component searches answer "is it a T" from a table kept per class
         AutoPlayerViews,     ///< the automatic player searches an item's tree only after a scene change
         LayerChanges,        ///< colliders' layers read again only after an object's layer was set
-        WorldMatrices,       ///< world matrices kept until a transform up the chain changes
         RasterDiskCache,     ///< vector sprites' rasters kept in the data directory for the next run
         TraceEntities,       ///< a component's trace text copied from the last line while it stands
         TraceNumbers,        ///< the trace's floats written from a table of recent ones
