@@ -22,6 +22,7 @@
 #include "Feature.Core/Ecs/EcsWorldConstants.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
 #include "Feature.Core/Ecs/Helpers/ItemKinds.h"
+#include "Feature.Core/Ecs/Systems/View/ProjectileViewSystem.h"
 #include "Feature.Core/Level/CoreGameplayController.h"
 #include "PackPreview/PackTypes.h"
 #include "ecs/ISystem.h"
@@ -173,6 +174,8 @@ GameScene::GameScene(const ConfigEdit& edit, std::uint32_t seed)
     Engine::Application::SetHeadless(true);
     Engine::Application::SetAssetsPath(AssetsDirectory());
     Tools::PackTypes::Register();
+    // As the game has it.
+    ProjectileViewSystem::FindProjectileContactsByQuery();
     Engine::Random::InitState(seed);
 
     // The same keys the game session loads, read at once instead of over later frames.

@@ -11,6 +11,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/GamePause.h"
 #include "engine/Physics/Collider2D.h"
@@ -31,6 +32,9 @@ constexpr std::size_t NotQueued = static_cast<std::size_t>(-1);
 constexpr float MappingTolerance = 1e-5f;
 // Half size of the box searched around a point query, world units.
 constexpr float PointSlop = 1e-4f;
+// Boxes of queried colliders are widened by this much (world units) before they are paired, so the pairing
+// never drops a pair Box2D's overlap test (which allows a few float epsilons) would call touching.
+constexpr float QueriedBoxMargin = 1e-3f;
 
 enum ContactKind
 {
@@ -104,21 +108,23 @@ private:
 };
 
 // The layer collision matrix; 32 layers do not fit Box2D's 16 category bits, so pairs are decided here.
+// Trigger pairs of query-only layers are refused too: the world finds those itself.
 class Physics2D::LayerFilter final : public b2ContactFilter
 {
 public:
-    explicit LayerFilter(const std::array<std::uint32_t, LayerCount>& masks) : _masks(masks) {}
+    explicit LayerFilter(const Physics2D& world) : _world(world) {}
 
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override
     {
         const int layerA = ColliderOf(fixtureA)->_layer;
         const int layerB = ColliderOf(fixtureB)->_layer;
-        if (((_masks[layerA] >> layerB) & 1u) == 0) return false;
+        if (((_world._collisionMasks[layerA] >> layerB) & 1u) == 0) return false;
+        if ((fixtureA->IsSensor() || fixtureB->IsSensor()) && _world.QueryOnly(layerA, layerB)) return false;
         return b2ContactFilter::ShouldCollide(fixtureA, fixtureB);
     }
 
 private:
-    const std::array<std::uint32_t, LayerCount>& _masks;
+    const Physics2D& _world;
 };
 
 Physics2D*& Physics2D::CurrentSlot()
@@ -131,7 +137,7 @@ Physics2D::Physics2D(Runtime* runtime)
     : _runtime(runtime),
       _world(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
       _recorder(std::make_unique<ContactRecorder>(*this)),
-      _filter(std::make_unique<LayerFilter>(_collisionMasks))
+      _filter(std::make_unique<LayerFilter>(*this))
 {
     _collisionMasks.fill(~0u);
     _world->SetAllowSleeping(true);
@@ -248,6 +254,39 @@ bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB)
     return world != nullptr && ((world->_collisionMasks[layerA] >> layerB) & 1u) == 0;
 }
 
+void Physics2D::SetQueryOnlyTriggerLayers(int layerA, int layerB, bool queryOnly)
+{
+    CheckLayer(layerA);
+    CheckLayer(layerB);
+    Physics2D* world = Current();
+    if (world == nullptr) return;
+    const std::uint32_t bitA = 1u << layerA;
+    const std::uint32_t bitB = 1u << layerB;
+    if (queryOnly)
+    {
+        world->_queryOnlyMasks[layerA] |= bitB;
+        world->_queryOnlyMasks[layerB] |= bitA;
+    }
+    else
+    {
+        world->_queryOnlyMasks[layerA] &= ~bitB;
+        world->_queryOnlyMasks[layerB] &= ~bitA;
+    }
+    // Box2D lets go of (or takes back) its contacts of those layers at the next step; this world takes
+    // them up (or drops them) at the same step.
+    for (const ColliderSlot& slot : world->_colliders)
+        if (slot.layer == layerA || slot.layer == layerB)
+            for (b2Fixture* fixture : slot.collider->_fixtures) fixture->Refilter();
+}
+
+bool Physics2D::GetQueryOnlyTriggerLayers(int layerA, int layerB)
+{
+    CheckLayer(layerA);
+    CheckLayer(layerB);
+    Physics2D* world = Current();
+    return world != nullptr && ((world->_queryOnlyMasks[layerA] >> layerB) & 1u) != 0;
+}
+
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask)
 {
     Physics2D* world = Current();
@@ -276,6 +315,9 @@ void Physics2D::Step(float deltaSeconds)
 {
     if (_stepping) return;
     Sync(true);
+    // Box2D updates its contacts at the start of its step, with the bodies where the sync put them: the
+    // queried ones are found with the bodies in the same places.
+    FindQueriedContacts();
     _stepping = true;
     _world->Step(deltaSeconds > 0.0f ? deltaSeconds : 0.0f, VelocityIterations, PositionIterations);
     _stepping = false;
@@ -693,6 +735,7 @@ void Physics2D::DetachCollider(Collider2D& collider)
 void Physics2D::DestroyFixtures(Collider2D& collider)
 {
     if (collider._fixtures.empty()) return;
+    EndQueriedPairs(collider);
     b2Body* body = collider._rigidbody != nullptr ? collider._rigidbody->_body : collider._ownBody;
     if (body != nullptr)
         for (b2Fixture* fixture : collider._fixtures) body->DestroyFixture(fixture);
@@ -1053,5 +1096,218 @@ RaycastHit2D Physics2D::RayQuery(Vector2 origin, Vector2 direction, float distan
     _world->RayCast(&closest, from, to);
     closest.hit.distance = closest.hit.fraction * castLength;
     return closest.hit;
+}
+// ---- trigger contacts found outside Box2D ----------------------------------------------------------------
+
+bool Physics2D::QueryOnly(int layerA, int layerB) const
+{
+    return _queryOnlyOn && ((_queryOnlyMasks[layerA] >> layerB) & 1u) != 0;
+}
+
+void Physics2D::FindQueriedContacts()
+{
+    bool anyLayer = false;
+    for (const std::uint32_t mask : _queryOnlyMasks) anyLayer = anyLayer || mask != 0;
+    const bool on = anyLayer && FastPaths::On(FastPaths::Path::ProjectileContacts);
+    if (on != _queryOnlyOn)
+    {
+        // Handed over between Box2D and this pass: whoever lets go reports the ends, the other the starts.
+        _queryOnlyOn = on;
+        if (!on) ForgetQueriedPairs();
+        for (const ColliderSlot& slot : _colliders)
+            if (_queryOnlyMasks[slot.layer] != 0)
+                for (b2Fixture* fixture : slot.collider->_fixtures) fixture->Refilter();
+    }
+    if (!_queryOnlyOn) return;
+
+    GatherQueried();
+    _queriedFound.clear();
+    for (int layerA = 0; layerA < LayerCount; ++layerA)
+    {
+        const QueriedLayer& probes = _queriedLayers[layerA];
+        if (_queryOnlyMasks[layerA] == 0 || probes.colliders.empty()) continue;
+        for (int layerB = layerA; layerB < LayerCount; ++layerB)
+        {
+            const QueriedLayer& targets = _queriedLayers[layerB];
+            if (((_queryOnlyMasks[layerA] & _collisionMasks[layerA]) >> layerB & 1u) == 0 ||
+                targets.colliders.empty())
+                continue;
+            _queriedCandidates.clear();
+            _queriedGrid.Find(probes.boxes, targets.boxes, layerA == layerB, _queriedCandidates);
+            for (const auto& [p, t] : _queriedCandidates)
+            {
+                const QueriedCollider& a = probes.colliders[p];
+                const QueriedCollider& b = targets.colliders[t];
+                // Box2D's rules for a contact: two bodies, one of them dynamic; here also a trigger on a side
+                // (solid pairs are Box2D's). With both sides asleep it keeps a contact as it was, and so
+                // does the merge below.
+                if (a.body == b.body || (!a.dynamic && !b.dynamic) || (!a.sensor && !b.sensor) ||
+                    (!a.active && !b.active))
+                    continue;
+                if (!QueriedTouch(*a.collider, *b.collider)) continue;
+                const bool aFirst = a.collider->_id < b.collider->_id;
+                Collider2D* first = aFirst ? a.collider : b.collider;
+                Collider2D* second = aFirst ? b.collider : a.collider;
+                _queriedFound.push_back({PairKey(first->_id, second->_id), first, second, false});
+            }
+        }
+    }
+    std::sort(_queriedFound.begin(), _queriedFound.end(),
+              [](const QueriedPair& l, const QueriedPair& r) { return l.key < r.key; });
+
+    // What touched and touches no more ends; what touches now and did not begins; in the order of the keys.
+    auto active = [](const Collider2D& c)
+    {
+        const b2Body* body = c._rigidbody != nullptr ? c._rigidbody->_body : c._ownBody;
+        return body->IsAwake() && body->GetType() != b2_staticBody;
+    };
+    auto report = [this](ContactPhase phase, const QueriedPair& pair)
+    {
+        _events.push_back({phase, pair.a->_id, pair.b->_id, ObjectRef<Collider2D>(pair.a),
+                           ObjectRef<Collider2D>(pair.b), true});
+    };
+    _queriedNext.clear();
+    std::size_t o = 0;
+    std::size_t n = 0;
+    while (o < _queried.size() || n < _queriedFound.size())
+    {
+        if (n == _queriedFound.size() || (o < _queried.size() && _queried[o].key < _queriedFound[n].key))
+        {
+            const QueriedPair& old = _queried[o++];
+            if (old.ended) continue;
+            if (!active(*old.a) && !active(*old.b))
+                _queriedNext.push_back(old);
+            else
+                report(ContactPhase::End, old);
+            continue;
+        }
+        const QueriedPair& found = _queriedFound[n++];
+        if (o < _queried.size() && _queried[o].key == found.key)
+        {
+            if (_queried[o].ended) report(ContactPhase::Begin, found);
+            ++o;
+        }
+        else
+            report(ContactPhase::Begin, found);
+        _queriedNext.push_back(found);
+    }
+    _queried.swap(_queriedNext);
+    PlaceQueriedPairs();
+}
+
+void Physics2D::GatherQueried()
+{
+    for (QueriedLayer& layer : _queriedLayers)
+    {
+        layer.colliders.clear();
+        layer.boxes.clear();
+    }
+    for (const ColliderSlot& slot : _colliders)
+    {
+        if (_queryOnlyMasks[slot.layer] == 0) continue;
+        Collider2D* collider = slot.collider;
+        if (collider->_fixtures.empty()) continue;
+        const b2Body* body =
+            collider->_rigidbody != nullptr ? collider->_rigidbody->_body : collider->_ownBody;
+        if (body == nullptr || !body->IsEnabled()) continue;
+        b2AABB box;
+        box.lowerBound.SetZero();
+        box.upperBound.SetZero();
+        bool first = true;
+        for (const b2Fixture* fixture : collider->_fixtures)
+        {
+            const b2Shape* shape = fixture->GetShape();
+            for (int child = 0; child < shape->GetChildCount(); ++child)
+            {
+                b2AABB part;
+                shape->ComputeAABB(&part, body->GetTransform(), child);
+                if (first)
+                    box = part;
+                else
+                    box.Combine(part);
+                first = false;
+            }
+        }
+        QueriedLayer& layer = _queriedLayers[slot.layer];
+        layer.colliders.push_back({collider, body, body->IsAwake() && body->GetType() != b2_staticBody,
+                                   body->GetType() == b2_dynamicBody,
+                                   collider->_fixtures.front()->IsSensor()});
+        layer.boxes.push_back({box.lowerBound.x - QueriedBoxMargin, box.lowerBound.y - QueriedBoxMargin,
+                               box.upperBound.x + QueriedBoxMargin, box.upperBound.y + QueriedBoxMargin});
+    }
+}
+
+bool Physics2D::QueriedTouch(const Collider2D& a, const Collider2D& b) const
+{
+    const b2Body* bodyA = a._rigidbody != nullptr ? a._rigidbody->_body : a._ownBody;
+    const b2Body* bodyB = b._rigidbody != nullptr ? b._rigidbody->_body : b._ownBody;
+    // Box2D's own overlap test for sensors, so both ways agree to the last bit.
+    for (const b2Fixture* fa : a._fixtures)
+        for (int ca = 0; ca < fa->GetShape()->GetChildCount(); ++ca)
+            for (const b2Fixture* fb : b._fixtures)
+                for (int cb = 0; cb < fb->GetShape()->GetChildCount(); ++cb)
+                    if (b2TestOverlap(fa->GetShape(), ca, fb->GetShape(), cb, bodyA->GetTransform(),
+                                      bodyB->GetTransform()))
+                        return true;
+    return false;
+}
+
+void Physics2D::PlaceQueriedPairs()
+{
+    // Each collider's pairs side by side, so that one whose fixtures go finds its contacts at once.
+    const std::uint64_t pass = ++_queriedPasses;
+    constexpr std::uint32_t Unplaced = static_cast<std::uint32_t>(-1);
+    for (const QueriedPair& pair : _queried)
+        for (Collider2D* c : {pair.a, pair.b})
+        {
+            if (c->_queriedPass != pass)
+            {
+                c->_queriedPass = pass;
+                c->_queriedCount = 0;
+                c->_queriedFill = 0;
+                c->_queriedFirst = Unplaced;
+            }
+            ++c->_queriedCount;
+        }
+    _queriedByCollider.resize(2 * _queried.size());
+    std::uint32_t next = 0;
+    for (std::uint32_t i = 0; i < _queried.size(); ++i)
+        for (Collider2D* c : {_queried[i].a, _queried[i].b})
+        {
+            if (c->_queriedFirst == Unplaced)
+            {
+                c->_queriedFirst = next;
+                next += c->_queriedCount;
+            }
+            _queriedByCollider[c->_queriedFirst + c->_queriedFill++] = i;
+        }
+}
+
+void Physics2D::EndQueriedPairs(const Collider2D& collider)
+{
+    if (collider._queriedPass != _queriedPasses) return;
+    for (std::uint32_t k = 0; k < collider._queriedCount; ++k)
+    {
+        QueriedPair& pair = _queried[_queriedByCollider[collider._queriedFirst + k]];
+        if (pair.ended) continue;
+        pair.ended = true;
+        _events.push_back({ContactPhase::End, pair.a->_id, pair.b->_id, ObjectRef<Collider2D>(pair.a),
+                           ObjectRef<Collider2D>(pair.b), true});
+    }
+}
+
+void Physics2D::EndQueriedPairs(const Rigidbody2D& body)
+{
+    for (const Collider2D* collider : body._colliders) EndQueriedPairs(*collider);
+}
+
+void Physics2D::ForgetQueriedPairs()
+{
+    for (const QueriedPair& pair : _queried)
+        if (!pair.ended)
+            _events.push_back({ContactPhase::End, pair.a->_id, pair.b->_id, ObjectRef<Collider2D>(pair.a),
+                               ObjectRef<Collider2D>(pair.b), true});
+    _queried.clear();
+    ++_queriedPasses;
 }
 }  // namespace Engine
