@@ -35,6 +35,8 @@ constexpr float PointSlop = 1e-4f;
 // Boxes of queried colliders are widened by this much (world units) before they are paired, so the pairing
 // never drops a pair Box2D's overlap test (which allows a few float epsilons) would call touching.
 constexpr float QueriedBoxMargin = 1e-3f;
+// A point this deep (world units) inside a polygon is inside it beyond any rounding of Box2D's overlap test.
+constexpr float SurelyInsideDepth = 1e-4f;
 
 enum ContactKind
 {
@@ -76,6 +78,70 @@ bool Close(const ColliderShapes::Mapping& l, const ColliderShapes::Mapping& r)
     return std::fabs(l.a - r.a) <= MappingTolerance && std::fabs(l.b - r.b) <= MappingTolerance &&
            std::fabs(l.c - r.c) <= MappingTolerance && std::fabs(l.d - r.d) <= MappingTolerance &&
            std::fabs(l.tx - r.tx) <= MappingTolerance && std::fabs(l.ty - r.ty) <= MappingTolerance;
+}
+
+// A point on the shape: a polygon's centroid, a circle's centre; false for other shapes.
+bool InnerPoint(const b2Shape& shape, const b2Transform& transform, b2Vec2& point)
+{
+    if (shape.GetType() == b2Shape::e_polygon)
+        point = b2Mul(transform, static_cast<const b2PolygonShape&>(shape).m_centroid);
+    else if (shape.GetType() == b2Shape::e_circle)
+        point = b2Mul(transform, static_cast<const b2CircleShape&>(shape).m_p);
+    else
+        return false;
+    return true;
+}
+
+// True when the world point lies deep inside a polygon shape.
+bool SurelyInside(const b2Shape& shape, const b2Transform& transform, b2Vec2 point)
+{
+    if (shape.GetType() != b2Shape::e_polygon) return false;
+    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+    const b2Vec2 local = b2MulT(transform, point);
+    for (int i = 0; i < polygon.m_count; ++i)
+        if (b2Dot(polygon.m_normals[i], local - polygon.m_vertices[i]) > -SurelyInsideDepth) return false;
+    return true;
+}
+
+// The largest gap between the cores of two polygons along a face normal of a (negative: how deep b reaches
+// past every face of a).
+float MaxFaceSeparation(const b2PolygonShape& a, const b2Transform& xfA, const b2PolygonShape& b,
+                        const b2Transform& xfB)
+{
+    const b2Transform bInA = b2MulT(xfA, xfB);
+    b2Vec2 points[b2_maxPolygonVertices];
+    for (int j = 0; j < b.m_count; ++j) points[j] = b2Mul(bInA, b.m_vertices[j]);
+    float largest = -b2_maxFloat;
+    for (int i = 0; i < a.m_count; ++i)
+    {
+        float nearest = b2_maxFloat;
+        for (int j = 0; j < b.m_count; ++j)
+            nearest = std::min(nearest, b2Dot(a.m_normals[i], points[j] - a.m_vertices[i]));
+        largest = std::max(largest, nearest);
+    }
+    return largest;
+}
+
+// Whether two shapes touch as Box2D's sensor contacts decide it. Convex polygons are clearly apart or clearly
+// overlapping along most of a crossing (their face separations tell), and a point deep inside a polygon
+// overlaps it beyond doubt: only what is left, within rounding of the edge, goes to Box2D's distance test.
+bool Touching(const b2Shape& a, int childA, const b2Transform& xfA, const b2Shape& b, int childB,
+              const b2Transform& xfB)
+{
+    if (a.GetType() == b2Shape::e_polygon && b.GetType() == b2Shape::e_polygon)
+    {
+        const auto& pa = static_cast<const b2PolygonShape&>(a);
+        const auto& pb = static_cast<const b2PolygonShape&>(b);
+        const float separation =
+            std::max(MaxFaceSeparation(pa, xfA, pb, xfB), MaxFaceSeparation(pb, xfB, pa, xfA));
+        if (separation < -SurelyInsideDepth) return true;
+        if (separation > pa.m_radius + pb.m_radius + SurelyInsideDepth) return false;
+        return b2TestOverlap(&a, childA, &b, childB, xfA, xfB);
+    }
+    b2Vec2 point;
+    if (InnerPoint(b, xfB, point) && SurelyInside(a, xfA, point)) return true;
+    if (InnerPoint(a, xfA, point) && SurelyInside(b, xfB, point)) return true;
+    return b2TestOverlap(&a, childA, &b, childB, xfA, xfB);
 }
 
 void CheckLayer(int layer)
@@ -1241,13 +1307,13 @@ bool Physics2D::QueriedTouch(const Collider2D& a, const Collider2D& b) const
 {
     const b2Body* bodyA = a._rigidbody != nullptr ? a._rigidbody->_body : a._ownBody;
     const b2Body* bodyB = b._rigidbody != nullptr ? b._rigidbody->_body : b._ownBody;
-    // Box2D's own overlap test for sensors, so both ways agree to the last bit.
+    // Box2D's own overlap test for sensors where it is in doubt, so both ways agree to the last bit.
     for (const b2Fixture* fa : a._fixtures)
         for (int ca = 0; ca < fa->GetShape()->GetChildCount(); ++ca)
             for (const b2Fixture* fb : b._fixtures)
                 for (int cb = 0; cb < fb->GetShape()->GetChildCount(); ++cb)
-                    if (b2TestOverlap(fa->GetShape(), ca, fb->GetShape(), cb, bodyA->GetTransform(),
-                                      bodyB->GetTransform()))
+                    if (Touching(*fa->GetShape(), ca, bodyA->GetTransform(), *fb->GetShape(), cb,
+                                 bodyB->GetTransform()))
                         return true;
     return false;
 }
