@@ -165,6 +165,8 @@ private:
     {
         Collider2D* a = ColliderOf(contact->GetFixtureA());
         Collider2D* b = ColliderOf(contact->GetFixtureB());
+        // Which fixture Box2D calls A depends on its broad phase; the older collider comes first.
+        if (b->_id < a->_id) std::swap(a, b);
         const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
         _world._events.push_back(
             {phase, a->_id, b->_id, ObjectRef<Collider2D>(a), ObjectRef<Collider2D>(b), trigger});
@@ -947,6 +949,18 @@ void Physics2D::DeliverContacts()
     std::vector<ContactEvent> events;
     events.swap(_spareEvents);
     events.swap(_events);
+    // Box2D reports a step's contacts in the order of its broad phase's tree, which has nothing to do with
+    // the scene: the calls go out by the pairs' colliders in the order they were made instead, each pair's
+    // own changes in the order they came. So a projectile entering several units at once meets them in the
+    // same order however its contacts were found.
+    for (std::size_t i = 0; i < events.size(); ++i) events[i].order = static_cast<std::uint32_t>(i);
+    std::sort(events.begin(), events.end(),
+              [](const ContactEvent& l, const ContactEvent& r)
+              {
+                  const std::uint64_t keyL = PairKey(l.idA, l.idB);
+                  const std::uint64_t keyR = PairKey(r.idA, r.idB);
+                  return keyL != keyR ? keyL < keyR : l.order < r.order;
+              });
     for (ContactEvent& event : events)
     {
         const std::uint64_t key = PairKey(event.idA, event.idB);

@@ -132,6 +132,7 @@ private:
         ObjectRef<Collider2D> a;
         ObjectRef<Collider2D> b;
         bool trigger;
+        std::uint32_t order = 0;  // place in the delivery's list as recorded
     };
 
     struct ContactPair

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <functional>
-#include <map>
 
 #include "PhysicsFixture.h"
 
@@ -107,22 +106,6 @@ protected:
     }
 };
 
-// Calls grouped by frame and by the pair they concern, each pair's calls in their order: the order between
-// different pairs of one step is Box2D's broad phase's and means nothing.
-std::map<std::string, std::vector<std::string>> ByFrameAndPair(const std::vector<std::string>& log)
-{
-    std::map<std::string, std::vector<std::string>> grouped;
-    for (const std::string& line : log)
-    {
-        const std::size_t frameEnd = line.find(' ');
-        const std::size_t kindStart = line.find(' ', frameEnd + 1);
-        const std::size_t otherStart = line.find(':', kindStart);
-        const std::string pair = line.substr(0, kindStart) + " " + line.substr(otherStart + 1);
-        grouped[pair].push_back(line.substr(kindStart + 1, otherStart - kindStart - 1));
-    }
-    return grouped;
-}
-
 TEST_P(QueriedContactsTest, GivesTheCallsBox2DGivesInTheSameFrames)
 {
     const QueriedCase& c = GetParam();
@@ -148,8 +131,7 @@ TEST_P(QueriedContactsTest, GivesTheCallsBox2DGivesInTheSameFrames)
     }
 
     ASSERT_FALSE(plain.log.empty());
-    EXPECT_EQ(ByFrameAndPair(queried.log), ByFrameAndPair(plain.log));
-    EXPECT_EQ(queried.log.size(), plain.log.size());
+    EXPECT_EQ(queried.log, plain.log);
 }
 
 INSTANTIATE_TEST_SUITE_P(
