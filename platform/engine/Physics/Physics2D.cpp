@@ -103,41 +103,11 @@ bool SurelyInside(const b2Shape& shape, const b2Transform& transform, b2Vec2 poi
     return true;
 }
 
-// The largest gap between the cores of two polygons along a face normal of a (negative: how deep b reaches
-// past every face of a).
-float MaxFaceSeparation(const b2PolygonShape& a, const b2Transform& xfA, const b2PolygonShape& b,
-                        const b2Transform& xfB)
-{
-    const b2Transform bInA = b2MulT(xfA, xfB);
-    b2Vec2 points[b2_maxPolygonVertices];
-    for (int j = 0; j < b.m_count; ++j) points[j] = b2Mul(bInA, b.m_vertices[j]);
-    float largest = -b2_maxFloat;
-    for (int i = 0; i < a.m_count; ++i)
-    {
-        float nearest = b2_maxFloat;
-        for (int j = 0; j < b.m_count; ++j)
-            nearest = std::min(nearest, b2Dot(a.m_normals[i], points[j] - a.m_vertices[i]));
-        largest = std::max(largest, nearest);
-    }
-    return largest;
-}
-
-// Whether two shapes touch as Box2D's sensor contacts decide it. Convex polygons are clearly apart or clearly
-// overlapping along most of a crossing (their face separations tell), and a point deep inside a polygon
-// overlaps it beyond doubt: only what is left, within rounding of the edge, goes to Box2D's distance test.
+// Whether two shapes touch as Box2D's sensor contacts decide it. A point deep inside a polygon overlaps it
+// beyond doubt, which spares the distance test for much of a crossing.
 bool Touching(const b2Shape& a, int childA, const b2Transform& xfA, const b2Shape& b, int childB,
               const b2Transform& xfB)
 {
-    if (a.GetType() == b2Shape::e_polygon && b.GetType() == b2Shape::e_polygon)
-    {
-        const auto& pa = static_cast<const b2PolygonShape&>(a);
-        const auto& pb = static_cast<const b2PolygonShape&>(b);
-        const float separation =
-            std::max(MaxFaceSeparation(pa, xfA, pb, xfB), MaxFaceSeparation(pb, xfB, pa, xfA));
-        if (separation < -SurelyInsideDepth) return true;
-        if (separation > pa.m_radius + pb.m_radius + SurelyInsideDepth) return false;
-        return b2TestOverlap(&a, childA, &b, childB, xfA, xfB);
-    }
     b2Vec2 point;
     if (InnerPoint(b, xfB, point) && SurelyInside(a, xfA, point)) return true;
     if (InnerPoint(a, xfA, point) && SurelyInside(b, xfB, point)) return true;
@@ -1224,7 +1194,7 @@ void Physics2D::FindQueriedContacts()
                 if (a.body == b.body || (!a.dynamic && !b.dynamic) || (!a.sensor && !b.sensor) ||
                     (!a.active && !b.active))
                     continue;
-                if (!QueriedTouch(*a.collider, *b.collider)) continue;
+                if (!QueriedTouch(a, b)) continue;
                 const bool aFirst = a.collider->_id < b.collider->_id;
                 Collider2D* first = aFirst ? a.collider : b.collider;
                 Collider2D* second = aFirst ? b.collider : a.collider;
@@ -1282,6 +1252,7 @@ void Physics2D::GatherQueried()
         layer.colliders.clear();
         layer.boxes.clear();
     }
+    _queriedPolygons.clear();
     for (const ColliderSlot& slot : _colliders)
     {
         if (_queryOnlyMasks[slot.layer] == 0) continue;
@@ -1308,27 +1279,79 @@ void Physics2D::GatherQueried()
                 first = false;
             }
         }
+        static_assert(WorldPolygon::MaxVertices == b2_maxPolygonVertices);
+        int polygon = -1;
+        const b2Shape* shape = collider->_fixtures.front()->GetShape();
+        if (collider->_fixtures.size() == 1 && shape->GetType() == b2Shape::e_polygon)
+        {
+            const auto& source = static_cast<const b2PolygonShape&>(*shape);
+            const b2Transform& xf = body->GetTransform();
+            WorldPolygon& placed = _queriedPolygons.emplace_back();
+            placed.count = source.m_count;
+            placed.radius = source.m_radius;
+            for (int i = 0; i < source.m_count; ++i)
+            {
+                const b2Vec2 v = b2Mul(xf, source.m_vertices[i]);
+                const b2Vec2 n = b2Mul(xf.q, source.m_normals[i]);
+                placed.vertices[i] = {v.x, v.y};
+                placed.normals[i] = {n.x, n.y};
+            }
+            polygon = static_cast<int>(_queriedPolygons.size()) - 1;
+        }
         QueriedLayer& layer = _queriedLayers[slot.layer];
-        layer.colliders.push_back({collider, body, body->IsAwake() && body->GetType() != b2_staticBody,
-                                   body->GetType() == b2_dynamicBody,
-                                   collider->_fixtures.front()->IsSensor()});
+        layer.colliders.push_back(
+            {collider, body, polygon, body->IsAwake() && body->GetType() != b2_staticBody,
+             body->GetType() == b2_dynamicBody, collider->_fixtures.front()->IsSensor()});
         layer.boxes.push_back({box.lowerBound.x - QueriedBoxMargin, box.lowerBound.y - QueriedBoxMargin,
                                box.upperBound.x + QueriedBoxMargin, box.upperBound.y + QueriedBoxMargin});
     }
 }
 
-bool Physics2D::QueriedTouch(const Collider2D& a, const Collider2D& b) const
+// The largest gap between the cores of two placed polygons along a face normal of a (negative: how deep b
+// reaches past every face of a); any gap found above enough is returned at once.
+float Physics2D::FaceSeparation(const WorldPolygon& a, const WorldPolygon& b, float enough)
 {
-    const b2Body* bodyA = a._rigidbody != nullptr ? a._rigidbody->_body : a._ownBody;
-    const b2Body* bodyB = b._rigidbody != nullptr ? b._rigidbody->_body : b._ownBody;
-    // Box2D's own overlap test for sensors where it is in doubt, so both ways agree to the last bit.
+    float largest = -b2_maxFloat;
+    for (int i = 0; i < a.count; ++i)
+    {
+        const Vector2 n = a.normals[i];
+        const Vector2 v = a.vertices[i];
+        float nearest = b2_maxFloat;
+        for (int j = 0; j < b.count; ++j)
+            nearest = std::min(nearest, n.x * (b.vertices[j].x - v.x) + n.y * (b.vertices[j].y - v.y));
+        if (nearest > enough) return nearest;
+        largest = std::max(largest, nearest);
+    }
+    return largest;
+}
+
+bool Physics2D::QueriedTouch(const QueriedCollider& qa, const QueriedCollider& qb) const
+{
+    const b2Transform& xfA = qa.body->GetTransform();
+    const b2Transform& xfB = qb.body->GetTransform();
+    // Box2D's own overlap test for sensors where it is in doubt, so both ways agree to the last bit. Two
+    // convex polygons are clearly apart or clearly overlapping along most of a crossing, as their face
+    // separations tell; only what is left, within rounding of touching, goes to the distance test.
+    if (qa.polygon >= 0 && qb.polygon >= 0)
+    {
+        const WorldPolygon& pa = _queriedPolygons[qa.polygon];
+        const WorldPolygon& pb = _queriedPolygons[qb.polygon];
+        const float apart = pa.radius + pb.radius + SurelyInsideDepth;
+        const float ab = FaceSeparation(pa, pb, apart);
+        if (ab > apart) return false;
+        const float ba = FaceSeparation(pb, pa, apart);
+        if (ba > apart) return false;
+        if (std::max(ab, ba) < -SurelyInsideDepth) return true;
+        return b2TestOverlap(qa.collider->_fixtures.front()->GetShape(), 0,
+                             qb.collider->_fixtures.front()->GetShape(), 0, xfA, xfB);
+    }
+    const Collider2D& a = *qa.collider;
+    const Collider2D& b = *qb.collider;
     for (const b2Fixture* fa : a._fixtures)
         for (int ca = 0; ca < fa->GetShape()->GetChildCount(); ++ca)
             for (const b2Fixture* fb : b._fixtures)
                 for (int cb = 0; cb < fb->GetShape()->GetChildCount(); ++cb)
-                    if (Touching(*fa->GetShape(), ca, bodyA->GetTransform(), *fb->GetShape(), cb,
-                                 bodyB->GetTransform()))
-                        return true;
+                    if (Touching(*fa->GetShape(), ca, xfA, *fb->GetShape(), cb, xfB)) return true;
     return false;
 }
 

@@ -189,7 +189,10 @@ private:
     void GatherQueried();
     void ForgetQueriedPairs();
     void PlaceQueriedPairs();
-    bool QueriedTouch(const Collider2D& a, const Collider2D& b) const;
+    struct QueriedCollider;
+    bool QueriedTouch(const QueriedCollider& a, const QueriedCollider& b) const;
+    struct WorldPolygon;
+    static float FaceSeparation(const WorldPolygon& a, const WorldPolygon& b, float enough);
     /// Ends the queried contacts of a collider whose fixtures go (or whose body changes): Box2D ends its own
     /// contacts there and then, so the queried ones end at the same point of the delivery order.
     void EndQueriedPairs(const Collider2D& collider);
@@ -256,10 +259,20 @@ private:
         Collider2D* b;
         bool ended;  // ended early by EndQueriedPairs; either side may be gone
     };
+    /// A single convex polygon of a queried collider, placed in the world for this pass.
+    struct WorldPolygon
+    {
+        static constexpr int MaxVertices = 8;
+        int count;
+        float radius;
+        std::array<Vector2, MaxVertices> vertices;
+        std::array<Vector2, MaxVertices> normals;
+    };
     struct QueriedCollider
     {
         Collider2D* collider;
         const b2Body* body;
+        int polygon;  // in _queriedPolygons when the collider is one polygon, else -1
         bool active;  // awake and not static: Box2D updates a contact only when a side is
         bool dynamic;
         bool sensor;
@@ -272,6 +285,7 @@ private:
     std::array<std::uint32_t, LayerCount> _queryOnlyMasks{};
     bool _queryOnlyOn = false;  // some pair is set and the plain path is not asked for
     std::array<QueriedLayer, LayerCount> _queriedLayers;
+    std::vector<WorldPolygon> _queriedPolygons;
     BoxPairGrid _queriedGrid;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> _queriedCandidates;
     std::vector<QueriedPair> _queried;       // touching, by key
