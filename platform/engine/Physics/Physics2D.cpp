@@ -673,6 +673,39 @@ Rigidbody2D* Physics2D::FindOwner(const Collider2D& collider) const
     return nullptr;
 }
 
+// A collider moved by code may have been moved under another body, which only a search up the tree (with
+// a type test on every component) tells. Bodies coming and going mark their colliders themselves, so while
+// the transforms between a collider and its body are the same ones, its body is still the nearest.
+void Physics2D::RememberOwnerPath(Collider2D& collider)
+{
+    collider._ownerDepth = -1;
+    if (collider._rigidbody == nullptr) return;
+    const Transform* at = collider._transform;
+    for (int depth = 0; depth <= Collider2D::OwnerPathLength; ++depth)
+    {
+        if (at == collider._rigidbody->_transform)
+        {
+            collider._ownerDepth = depth;
+            return;
+        }
+        if (depth == Collider2D::OwnerPathLength || at == nullptr) return;
+        at = at->parent();
+        collider._ownerPath[static_cast<std::size_t>(depth)] = at;
+    }
+}
+
+bool Physics2D::OwnerPathHolds(const Collider2D& collider)
+{
+    if (collider._ownerDepth < 0) return false;
+    const Transform* at = collider._transform;
+    for (int depth = 0; depth < collider._ownerDepth; ++depth)
+    {
+        at = at->parent();
+        if (at != collider._ownerPath[static_cast<std::size_t>(depth)]) return false;
+    }
+    return true;
+}
+
 std::uint64_t Physics2D::ChainVersion(const Collider2D& collider)
 {
     // Newest change to any transform from the collider's up to the root.
@@ -684,7 +717,7 @@ void Physics2D::RefreshCollider(Collider2D& collider)
     std::uint64_t version = ChainVersion(collider);
     // Physics' own writes do not count here (WriteBack keeps the version current), so a change is code
     // moving something, which may also have put the collider under another body (SetParent).
-    if (collider._ownerDirty || version != collider._shapeVersion)
+    if (collider._ownerDirty || (version != collider._shapeVersion && !OwnerPathHolds(collider)))
     {
         Rigidbody2D* owner = FindOwner(collider);
         if (owner != collider._rigidbody || (owner == nullptr && collider._ownBody == nullptr))
@@ -694,6 +727,7 @@ void Physics2D::RefreshCollider(Collider2D& collider)
             version = ChainVersion(collider);
         }
         collider._ownerDirty = false;
+        RememberOwnerPath(collider);
     }
 
     Transform* own = collider._transform;
@@ -1030,10 +1064,56 @@ void Physics2D::RemovePair(std::uint32_t slot)
     _pairs.pop_back();
 }
 
+namespace
+{
+void Call(int kind, IContactListener2D& listener, Collider2D& other, const Collision2D& collision,
+          bool trigger)
+{
+    try
+    {
+        switch (kind)
+        {
+            case Enter:
+                trigger ? listener.OnTriggerEnter2D(&other) : listener.OnCollisionEnter2D(collision);
+                break;
+            case Stay:
+                trigger ? listener.OnTriggerStay2D(&other) : listener.OnCollisionStay2D(collision);
+                break;
+            default:
+                trigger ? listener.OnTriggerExit2D(&other) : listener.OnCollisionExit2D(collision);
+                break;
+        }
+    }
+    catch (const std::exception& e)
+    {
+        Debug::LogException(e);
+    }
+    catch (...)
+    {
+        Debug::LogException(std::current_exception());
+    }
+}
+}  // namespace
+
 void Physics2D::Dispatch(int kind, Collider2D& self, Collider2D& other, bool trigger)
 {
     RefreshListeners(self);
-    if (self._listenerCache.listeners.empty()) return;
+    const ListenerList& cached = self._listenerCache.listeners;
+    if (cached.empty()) return;
+    Collision2D collision;
+    collision.collider = &other;
+    collision.otherCollider = &self;
+    collision.rigidbody = other._rigidbody;
+    collision.otherRigidbody = self._rigidbody;
+    if (cached.size() == 1)
+    {
+        // Nothing reads the cache after the one call, so the call may rebuild it.
+        const Component* component = cached.front().first.Get();
+        IContactListener2D* listener = cached.front().second;
+        if (component != nullptr && component->isActiveAndEnabled())
+            Call(kind, *listener, other, collision, trigger);
+        return;
+    }
     // A callback may add components and so rebuild the cache: call a copy, kept in a spare list.
     ListenerList listeners;
     if (!_spareListeners.empty())
@@ -1041,39 +1121,12 @@ void Physics2D::Dispatch(int kind, Collider2D& self, Collider2D& other, bool tri
         listeners.swap(_spareListeners.back());
         _spareListeners.pop_back();
     }
-    listeners.assign(self._listenerCache.listeners.begin(), self._listenerCache.listeners.end());
-    Collision2D collision;
-    collision.collider = &other;
-    collision.otherCollider = &self;
-    collision.rigidbody = other._rigidbody;
-    collision.otherRigidbody = self._rigidbody;
+    listeners.assign(cached.begin(), cached.end());
     for (const auto& [ref, listener] : listeners)
     {
         const Component* component = ref.Get();
-        if (component == nullptr || !component->isActiveAndEnabled()) continue;
-        try
-        {
-            switch (kind)
-            {
-                case Enter:
-                    trigger ? listener->OnTriggerEnter2D(&other) : listener->OnCollisionEnter2D(collision);
-                    break;
-                case Stay:
-                    trigger ? listener->OnTriggerStay2D(&other) : listener->OnCollisionStay2D(collision);
-                    break;
-                default:
-                    trigger ? listener->OnTriggerExit2D(&other) : listener->OnCollisionExit2D(collision);
-                    break;
-            }
-        }
-        catch (const std::exception& e)
-        {
-            Debug::LogException(e);
-        }
-        catch (...)
-        {
-            Debug::LogException(std::current_exception());
-        }
+        if (component != nullptr && component->isActiveAndEnabled())
+            Call(kind, *listener, other, collision, trigger);
     }
     listeners.clear();
     _spareListeners.push_back(std::move(listeners));
