@@ -52,7 +52,16 @@ int PoolBase::BeginDel(int entity, int slot)
 {
     for (Filter* filter : _includeFilters)
     {
-        if (filter->Matches(entity))
+        // A filter no iteration holds is up to date: its own index says whether the entity is a member,
+        // without asking every pool of its lists.
+        if (!filter->IsLocked())
+        {
+            if (filter->Holds(entity))
+            {
+                filter->ApplyLeave(entity);
+            }
+        }
+        else if (filter->Matches(entity))
         {
             filter->Leave(entity);
         }

@@ -11,7 +11,12 @@ namespace
 {
 constexpr std::size_t PathCount = static_cast<std::size_t>(FastPaths::Path::Count);
 constexpr std::array<std::string_view, PathCount> Names = {
-    "hooks", "unit-views", "animators", "bounds", "projectile-contacts", "lazy-rasters", "trace-buffer"};
+    "hooks",           "unit-views",          "animators",
+    "bounds",          "projectile-contacts", "lazy-rasters",
+    "trace-buffer",    "unit-labels",         "world-matrices",
+    "collider-owners", "animation-bindings",  "still-transforms"};
+// A path added without a name could not be switched off.
+static_assert(std::none_of(Names.begin(), Names.end(), [](std::string_view name) { return name.empty(); }));
 
 std::array<bool, PathCount> ReadEnvironment()
 {

@@ -108,6 +108,7 @@ private:
     std::uint64_t _shapeVersion = 0;
     int _layer = 0;
     bool _ownerDirty = true;
+    std::uint64_t _ownerFoundAt = 0;  // GameObject::sceneChanges() when the owner was last looked for
     // The transforms from this one up to its body's, as found the last time the body was looked for.
     static constexpr int OwnerPathLength = 3;
     std::array<const Transform*, OwnerPathLength> _ownerPath{};

@@ -435,8 +435,8 @@ void Physics2D::Unregister(Rigidbody2D& body)
     body._velocity = {v.x, v.y};
     body._angularVelocityRadians = body._body->GetAngularVelocity();
 
-    const std::vector<Collider2D*> colliders = body._colliders;
-    for (Collider2D* collider : colliders)
+    // Nothing below changes the list: it is cleared once all have left.
+    for (Collider2D* collider : body._colliders)
     {
         DestroyFixtures(*collider);
         collider->_rigidbody = nullptr;
@@ -717,9 +717,15 @@ void Physics2D::RefreshCollider(Collider2D& collider)
     std::uint64_t version = ChainVersion(collider);
     // Physics' own writes do not count here (WriteBack keeps the version current), so a change is code
     // moving something, which may also have put the collider under another body (SetParent).
-    if (collider._ownerDirty || (version != collider._shapeVersion && !OwnerPathHolds(collider)))
+    if (collider._ownerDirty || version != collider._shapeVersion)
     {
-        Rigidbody2D* owner = FindOwner(collider);
+        // Bodies that come or go mark their colliders, so only a change of the scene's make-up (a new parent)
+        // can have given an unmarked collider another owner, and only a new parent on its way up to its body.
+        const bool ownerKnown =
+            FastPaths::On(FastPaths::Path::ColliderOwners) && !collider._ownerDirty &&
+            (collider._ownerFoundAt == GameObject::sceneChanges() || OwnerPathHolds(collider));
+        Rigidbody2D* owner = ownerKnown ? collider._rigidbody : FindOwner(collider);
+        collider._ownerFoundAt = GameObject::sceneChanges();
         if (owner != collider._rigidbody || (owner == nullptr && collider._ownBody == nullptr))
         {
             DetachCollider(collider);

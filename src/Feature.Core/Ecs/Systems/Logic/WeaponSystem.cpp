@@ -182,7 +182,6 @@ const WeaponConfig& WeaponSystem::GetWeaponConfig(WeaponType type, int level) co
 {
     const GeneralConfig& config = _context.Configs.GeneralConfig();
     const WeaponKind& kind = ItemKinds::OfWeapon(type);
-    return ItemKinds::AtLevel((config.*kind.Levels)(), level,
-                              fmt::format("{} weapon configuration", kind.Name));
+    return ItemKinds::AtLevel((config.*kind.Levels)(), level, kind.Name, "weapon configuration");
 }
 }  // namespace Feature::Core

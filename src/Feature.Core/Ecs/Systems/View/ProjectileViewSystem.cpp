@@ -123,8 +123,8 @@ Engine::GameObject* ProjectileViewSystem::GetTemplate(WeaponType type, int level
         ThrowNoProjectile(type);
     }
     const WeaponKind& kind = ItemKinds::OfWeapon(type);
-    return ItemKinds::AtLevel((templates.*kind.ProjectileTemplates)(), level,
-                              fmt::format("{} projectile template", kind.Name));
+    return ItemKinds::AtLevel((templates.*kind.ProjectileTemplates)(), level, kind.Name,
+                              "projectile template");
 }
 
 float ProjectileViewSystem::GetScale(WeaponType type, int level) const
@@ -139,7 +139,6 @@ float ProjectileViewSystem::GetScale(WeaponType type, int level) const
         ThrowNoProjectile(type);
     }
     const WeaponKind& kind = ItemKinds::OfWeapon(type);
-    return ItemKinds::AtLevel((config.*kind.Levels)(), level, fmt::format("{} configuration", kind.Name))
-        .ProjectileScale();
+    return ItemKinds::AtLevel((config.*kind.Levels)(), level, kind.Name, "configuration").ProjectileScale();
 }
 }  // namespace Feature::Core
