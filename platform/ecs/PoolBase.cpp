@@ -91,6 +91,13 @@ void PoolBase::EndDel(int entity)
     _world->OnComponentRemoved(entity, _id);
 }
 
+#ifndef NDEBUG
+void PoolBase::CheckWorldReference(int entity, EntityGeneration taken) const
+{
+    _world->CheckReference(entity, taken);
+}
+#endif
+
 void PoolBase::ThrowNoComponent(int entity) const
 {
     throw std::logic_error("Pool::Get: entity " + std::to_string(entity) + " has no such component (pool " +

@@ -9,17 +9,22 @@
 #include "engine/Animation/AnimationSystem.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 
 namespace Engine
 {
 namespace
 {
-/// Once per controller and name: every unit made from a template would otherwise repeat it.
+struct MissingBehaviours
+{
+    std::set<std::pair<std::string, std::string>> reported;
+};
+
+/// Once per controller and name in a session: every unit made from a template would otherwise repeat it.
 void ReportMissingBehaviour(const AnimatorController& controller, const std::string& state,
                             const std::string& name)
 {
-    static std::set<std::pair<std::string, std::string>> reported;
-    if (!reported.emplace(controller.name(), name).second) return;
+    if (!Runtime::Owned<MissingBehaviours>().reported.emplace(controller.name(), name).second) return;
     Debug::LogError("Animator: no state behaviour is registered as \"" + name + "\" (state \"" + state +
                     "\" of " + controller.name() + "); the state runs without it");
 }

@@ -55,17 +55,17 @@ bool Finite(float v)
     return std::isfinite(v);
 }
 
-// The lazily made world of the live Runtime (when the Runtime does not keep one itself).
+// The live Runtime's worlds: the current one, and the one made on demand when nobody made one on purpose.
 struct OwnedWorld
 {
+    Physics2D* current = nullptr;
     std::unique_ptr<Physics2D> world;
     bool orphaned = false;  // its Runtime shut down
 };
 
 OwnedWorld& Owned()
 {
-    static OwnedWorld owned;
-    return owned;
+    return Runtime::Owned<OwnedWorld>();
 }
 
 std::uint64_t PairKey(std::uint32_t a, std::uint32_t b)
@@ -167,8 +167,7 @@ private:
 
 Physics2D*& Physics2D::CurrentSlot()
 {
-    static Physics2D* current = nullptr;
-    return current;
+    return Owned().current;
 }
 
 Physics2D::Physics2D(Runtime* runtime)

@@ -110,6 +110,7 @@ void WeaponSystem::Run(Ecs::SystemGroup&)
         const int weaponEntity = _world->NewEntity();
         Weapon& weapon = _weaponPool->Add(weaponEntity);
         weapon.OwnerIndex = hero;
+        weapon.OwnerGeneration = _world->GenerationOf(hero);
         weapon.ItemIndex = item;
         weapon.Type = type;
         weapon.Level = itemData.Level;

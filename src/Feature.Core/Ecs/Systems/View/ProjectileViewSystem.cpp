@@ -73,7 +73,8 @@ void ProjectileViewSystem::Run(Ecs::SystemGroup&)
 
     for (const int projectile : *_projectileFilter)
     {
-        const Weapon& weapon = _weaponPool->Get(_projectilePool->Get(projectile).WeaponIndex);
+        const Projectile& flying = _projectilePool->Get(projectile);
+        const Weapon& weapon = _weaponPool->Get(flying.WeaponIndex, flying.WeaponGeneration);
         Engine::GameObject* original = GetTemplate(weapon.Type, weapon.Level);
         const float scale = GetScale(weapon.Type, weapon.Level);
         if (original == nullptr)
