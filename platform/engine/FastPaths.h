@@ -20,12 +20,14 @@ public:
                          ///< change
         AnimatorSlots,   ///< animators stepped without searching the list for each
         ColliderBounds,  ///< collider bounds kept until the transform changes
-        ProjectileContacts,  ///< projectile-to-unit contacts found by the physics layer's own sweep
+        ProjectileContacts,  ///< trigger contacts of query-only layer pairs (the projectiles') found by the
+                             ///< physics layer's own pass over the colliders' boxes
         LazyRasters,         ///< vector sprites rasterised only when something needs their pixels
         TraceBuffer,         ///< the trace written in large blocks, its widgets found once per scene change
         UnitLabels,          ///< unit labels' parts found once per view, spaced again only when one moved
         WorldMatrices,       ///< a transform's world matrix kept until it or a transform above it changes
         ColliderOwners,      ///< the body a collider belongs to looked for again only when the scene changed
+                             ///< and a transform between them has a new parent
         AnimationBindings,   ///< what an animator's clip writes to found again only when the scene changed
         StillTransforms,     ///< setting a transform to the values it holds is no change
         ComponentCasts,      ///< component searches answer "is it a T" from a table kept per class

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -108,8 +109,17 @@ private:
     int _layer = 0;
     bool _ownerDirty = true;
     std::uint64_t _ownerFoundAt = 0;  // GameObject::sceneChanges() when the owner was last looked for
+    // The transforms from this one up to its body's, as found the last time the body was looked for.
+    static constexpr int OwnerPathLength = 3;
+    std::array<const Transform*, OwnerPathLength> _ownerPath{};
+    int _ownerDepth = -1;  // steps up to the body's transform; -1: look again
     bool _shapeDirty = true;
     mutable ListenerCache _listenerCache;
+    // This collider's share of the world's list of queried contacts, as placed by pass _queriedPass.
+    std::uint64_t _queriedPass = 0;
+    std::uint32_t _queriedFirst = 0;
+    std::uint32_t _queriedCount = 0;
+    std::uint32_t _queriedFill = 0;
     // The last bounds() answer, good while neither the transforms up to the root nor the shape changed.
     mutable Bounds2D _bounds;
     mutable std::uint64_t _boundsVersion = 0;  // world version of the transform then; 0: none
