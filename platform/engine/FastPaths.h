@@ -26,9 +26,8 @@ public:
         TraceBuffer,         ///< the trace written in large blocks, its widgets found once per scene change
         UnitLabels,          ///< unit labels' parts found once per view, spaced again only when one moved
         WorldMatrices,       ///< a transform's world matrix kept until it or a transform above it changes
-        ColliderOwners,      ///< the body a collider belongs to looked for again only when the scene changed
-                             ///< and a transform between them has a new parent
-        AnimationBindings,   ///< what an animator's clip writes to found again only when the scene changed
+        ColliderOwners,      ///< the body a collider belongs to looked for again only when its line of parents changed
+        AnimationBindings,   ///< what an animator's clip writes to found again only when its tree changed
         StillTransforms,     ///< setting a transform to the values it holds is no change
         ComponentCasts,      ///< component searches answer "is it a T" from a table kept per class
         AutoPlayerViews,     ///< the automatic player searches an item's tree only after a scene change

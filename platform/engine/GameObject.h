@@ -53,6 +53,14 @@ public:
     /// names and activity changed. What a search of the scene found holds while the count stands (an object's
     /// activeInHierarchy is kept that way).
     static std::uint64_t sceneChanges() { return s_hierarchyChanges; }
+    /// The sceneChanges() count of the newest change within this object's tree (itself and everything below
+    /// it): objects made, destroyed or re-parented, components added, names and activity changed. What a
+    /// search down the tree found (Find, GetComponentInChildren) holds while it stands, whatever changes
+    /// elsewhere in the scene.
+    std::uint64_t treeChanges() const { return _treeChangedAt; }
+    /// The sceneChanges() count of the newest change to this object or one above it (components added or
+    /// destroyed, a new parent, a name, activity): what a search up the parents found holds while it stands.
+    std::uint64_t lineChanges() const;
     /// Runs Awake (first time), OnEnable / OnDisable for the subtree whose activity changes.
     void SetActive(bool active);
 
@@ -167,6 +175,10 @@ private:
     static inline std::uint64_t s_hierarchyChanges = 1;
     static inline std::uint64_t s_layerChanges = 1;
     static void HierarchyChanged() { ++s_hierarchyChanges; }
+    /// A change of the scene's make-up at `at`: counted, and marked on `at` and every object above it.
+    static void HierarchyChanged(GameObject& at);
+    std::uint64_t _treeChangedAt = 0;
+    std::uint64_t _changedAt = 0;  // this object's own newest change
     mutable std::uint64_t _activeCountedAt = 0;
     mutable bool _activeCached = false;
     bool _activeSelf = true;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -108,11 +107,7 @@ private:
     std::uint64_t _shapeVersion = 0;
     int _layer = 0;
     bool _ownerDirty = true;
-    std::uint64_t _ownerFoundAt = 0;  // GameObject::sceneChanges() when the owner was last looked for
-    // The transforms from this one up to its body's, as found the last time the body was looked for.
-    static constexpr int OwnerPathLength = 3;
-    std::array<const Transform*, OwnerPathLength> _ownerPath{};
-    int _ownerDepth = -1;  // steps up to the body's transform; -1: look again
+    std::uint64_t _ownerFoundAt = 0;  // GameObject::lineChanges() when the owner was last looked for
     bool _shapeDirty = true;
     mutable ListenerCache _listenerCache;
     // This collider's share of the world's list of queried contacts, as placed by pass _queriedPass.

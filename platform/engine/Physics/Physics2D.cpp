@@ -676,39 +676,6 @@ Rigidbody2D* Physics2D::FindOwner(const Collider2D& collider) const
     return nullptr;
 }
 
-// A collider moved by code may have been moved under another body, which only a search up the tree (with
-// a type test on every component) tells. Bodies coming and going mark their colliders themselves, so while
-// the transforms between a collider and its body are the same ones, its body is still the nearest.
-void Physics2D::RememberOwnerPath(Collider2D& collider)
-{
-    collider._ownerDepth = -1;
-    if (collider._rigidbody == nullptr) return;
-    const Transform* at = collider._transform;
-    for (int depth = 0; depth <= Collider2D::OwnerPathLength; ++depth)
-    {
-        if (at == collider._rigidbody->_transform)
-        {
-            collider._ownerDepth = depth;
-            return;
-        }
-        if (depth == Collider2D::OwnerPathLength || at == nullptr) return;
-        at = at->parent();
-        collider._ownerPath[static_cast<std::size_t>(depth)] = at;
-    }
-}
-
-bool Physics2D::OwnerPathHolds(const Collider2D& collider)
-{
-    if (collider._ownerDepth < 0) return false;
-    const Transform* at = collider._transform;
-    for (int depth = 0; depth < collider._ownerDepth; ++depth)
-    {
-        at = at->parent();
-        if (at != collider._ownerPath[static_cast<std::size_t>(depth)]) return false;
-    }
-    return true;
-}
-
 std::uint64_t Physics2D::ChainVersion(const Collider2D& collider)
 {
     // Newest change to any transform from the collider's up to the root.
@@ -722,13 +689,13 @@ void Physics2D::RefreshCollider(Collider2D& collider)
     // moving something, which may also have put the collider under another body (SetParent).
     if (collider._ownerDirty || version != collider._shapeVersion)
     {
-        // Bodies that come or go mark their colliders, so only a change of the scene's make-up (a new parent)
-        // can have given an unmarked collider another owner, and only a new parent on its way up to its body.
-        const bool ownerKnown =
-            FastPaths::On(FastPaths::Path::ColliderOwners) && !collider._ownerDirty &&
-            (collider._ownerFoundAt == GameObject::sceneChanges() || OwnerPathHolds(collider));
+        // Bodies that come or go mark their colliders, so only a change on the collider's line of parents (a
+        // new parent) can have given an unmarked collider another owner.
+        const std::uint64_t line = collider.gameObject()->lineChanges();
+        const bool ownerKnown = FastPaths::On(FastPaths::Path::ColliderOwners) && !collider._ownerDirty &&
+                                collider._ownerFoundAt == line;
         Rigidbody2D* owner = ownerKnown ? collider._rigidbody : FindOwner(collider);
-        collider._ownerFoundAt = GameObject::sceneChanges();
+        collider._ownerFoundAt = line;
         if (owner != collider._rigidbody || (owner == nullptr && collider._ownBody == nullptr))
         {
             DetachCollider(collider);
@@ -736,7 +703,6 @@ void Physics2D::RefreshCollider(Collider2D& collider)
             version = ChainVersion(collider);
         }
         collider._ownerDirty = false;
-        RememberOwnerPath(collider);
     }
 
     Transform* own = collider._transform;

@@ -177,8 +177,6 @@ private:
     void Glide();
     void RefreshCollider(Collider2D& collider);
     static std::uint64_t ChainVersion(const Collider2D& collider);
-    static void RememberOwnerPath(Collider2D& collider);
-    static bool OwnerPathHolds(const Collider2D& collider);
     void AttachCollider(Collider2D& collider, Rigidbody2D* owner);
     void DetachCollider(Collider2D& collider);
     void DestroyFixtures(Collider2D& collider);
