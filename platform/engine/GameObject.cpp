@@ -53,6 +53,7 @@ void GameObject::SetLayer(int layer)
 {
     if (layer < 0 || layer > 31) throw std::out_of_range("GameObject::SetLayer: layer must be in 0..31");
     _layer = layer;
+    ++s_layerChanges;
 }
 
 bool GameObject::activeInHierarchy() const

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/Object.h"
 
 namespace Engine
@@ -41,6 +42,8 @@ public:
     int layer() const { return _layer; }
     /// Throws std::out_of_range outside 0..31.
     void SetLayer(int layer);
+    /// Counts SetLayer calls on any object: what mirrors layers needs to look again only when it moved.
+    static std::uint64_t layerChanges() { return s_layerChanges; }
 
     bool activeSelf() const { return _activeSelf; }
     /// Active itself and every ancestor active.
@@ -94,7 +97,7 @@ public:
     T* GetComponent() const
     {
         for (const auto& c : _components)
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroyed()) return typed;
+            if (auto* typed = ComponentCast::To<T>(c.get()); typed && !c->IsDestroyed()) return typed;
         return nullptr;
     }
 
@@ -103,7 +106,8 @@ public:
     {
         std::vector<T*> result;
         for (const auto& c : _components)
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroyed()) result.push_back(typed);
+            if (auto* typed = ComponentCast::To<T>(c.get()); typed && !c->IsDestroyed())
+                result.push_back(typed);
         return result;
     }
 
@@ -159,7 +163,7 @@ private:
     {
         if (!includeInactive && !activeInHierarchy()) return;
         for (const auto& c : _components)
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroyed()) out.push_back(typed);
+            if (auto* typed = ComponentCast::To<T>(c.get()); typed && !c->IsDestroyed()) out.push_back(typed);
         for (int i = 0, n = ChildCount(); i < n; ++i)
             ChildObject(i)->template CollectInChildren<T>(out, includeInactive);
     }
@@ -169,6 +173,7 @@ private:
     std::string _tag = "Untagged";
     int _layer = 0;
     static inline std::uint64_t s_hierarchyChanges = 1;
+    static inline std::uint64_t s_layerChanges = 1;
     static void HierarchyChanged() { ++s_hierarchyChanges; }
     /// A change of the scene's make-up at `at`: counted, and marked on `at` and every object above it.
     static void HierarchyChanged(GameObject& at);
