@@ -466,7 +466,8 @@ using KeptWriter = void (*)(LineContext&, int, std::size_t);
 /// the kept texts. Which entity has which component is read from each pool's own list of entities.
 void WriteEntitiesKept(JsonLine& line, Ecs::World& world, std::array<void*, ComponentList::Size>& pools)
 {
-    static KeptTexts kept;
+    // The last line's texts belong to the session that wrote them.
+    KeptTexts& kept = Engine::Runtime::Owned<KeptTexts>();
     static const std::array<KeptWriter, ComponentList::Size> writers = []
     {
         std::array<KeptWriter, ComponentList::Size> table{};
