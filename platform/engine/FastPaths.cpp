@@ -11,7 +11,8 @@ namespace
 {
 constexpr std::size_t PathCount = static_cast<std::size_t>(FastPaths::Path::Count);
 constexpr std::array<std::string_view, PathCount> Names = {
-    "hooks", "unit-views", "animators", "bounds", "projectile-contacts", "lazy-rasters", "trace-buffer"};
+    "hooks", "unit-views", "animators", "bounds", "projectile-contacts", "lazy-rasters", "trace-buffer",
+    "software-draws", "window-surface"};
 
 std::array<bool, PathCount> ReadEnvironment()
 {

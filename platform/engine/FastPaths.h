@@ -20,6 +20,8 @@ public:
         ProjectileContacts,  ///< projectile-to-unit contacts found by the physics layer's own sweep
         LazyRasters,         ///< vector sprites rasterised only when something needs their pixels
         TraceBuffer,         ///< the trace written in large blocks, its widgets found once per scene change
+        SoftwareDraws,       ///< SDL's software renderer blends kept resampled images of repeated draws
+        WindowSurface,       ///< a software-drawn window shown through the display's own surface
         Count
     };
 
