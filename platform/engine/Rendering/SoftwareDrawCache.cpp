@@ -102,7 +102,7 @@ std::size_t Mix(std::size_t seed, std::size_t value)
 
 bool SoftwareDrawCache::Key::operator==(const Key& o) const
 {
-    return texture == o.texture && partX == o.partX && partY == o.partY && partWidth == o.partWidth &&
+    return kind == o.kind && texture == o.texture && partX == o.partX && partY == o.partY && partWidth == o.partWidth &&
            partHeight == o.partHeight && width == o.width && height == o.height && angle == o.angle &&
            centreX == o.centreX && centreY == o.centreY && flip == o.flip && scaleX == o.scaleX &&
            scaleY == o.scaleY;
@@ -111,7 +111,7 @@ bool SoftwareDrawCache::Key::operator==(const Key& o) const
 std::size_t SoftwareDrawCache::KeyHash::operator()(const Key& k) const
 {
     std::size_t h = std::hash<std::uint64_t>()(k.texture);
-    for (const int v : {k.partX, k.partY, k.partWidth, k.partHeight, k.width, k.height, k.flip})
+    for (const int v : {static_cast<int>(k.kind), k.partX, k.partY, k.partWidth, k.partHeight, k.width, k.height, k.flip})
         h = Mix(h, std::hash<int>()(v));
     h = Mix(h, std::hash<double>()(k.angle));
     for (const float v : {k.centreX, k.centreY, k.scaleX, k.scaleY}) h = Mix(h, std::hash<float>()(v));
@@ -205,22 +205,24 @@ void SoftwareDrawCache::Copy(SDL_Texture* texture, std::uint64_t textureId, cons
         const std::size_t hash = KeyHash()(key);
         const std::size_t bytes = ImageBytes(key.width, key.height);
         SDL_Texture* image = Kept(key, hash);
-        if (image == nullptr && WorthKeeping(hash, bytes))
+        if (image == nullptr && WorthKeeping(hash, bytes, 1))
             image = Keep(key, MakeScaled(texture, used, key.width, key.height), bytes);
         if (image == nullptr) return plain();
         DrawKept(image, texture, destination.x, destination.y, key.width, key.height);
         return;
     }
 
-    // Turned copies are made at the Screen size of the destination, turned, and then scaled to the output.
+    // Turned copies are resampled to the destination's Screen size, turned there, then scaled to the output.
+    key.kind = Kind::Turned;
     key.width = static_cast<int>(destination.w);
     key.height = static_cast<int>(destination.h);
+    if (key.width <= 0 || key.height <= 0) return plain();
     const SDL_FPoint pivot = centre != nullptr ? *centre : SDL_FPoint{destination.w / 2.0f, destination.h / 2.0f};
     key.angle = angle;
     key.centreX = pivot.x;
     key.centreY = pivot.y;
     key.flip = flip;
-    if (key.width <= 0 || key.height <= 0) return plain();
+    SDL_Texture* sized = Sized(texture, textureId, used, whole, key.width, key.height);
     const SDL_Rect bounds = TurnedBounds(key.width, key.height, angle, pivot);
     const int left = static_cast<int>(destination.x) + bounds.x;
     const int top = static_cast<int>(destination.y) + bounds.y;
@@ -229,16 +231,51 @@ void SoftwareDrawCache::Copy(SDL_Texture* texture, std::uint64_t textureId, cons
     const int y = scaled ? static_cast<int>(static_cast<float>(top) * scaleY) : top;
     const int width = scaled ? static_cast<int>(static_cast<float>(bounds.w) * scaleX) : bounds.w;
     const int height = scaled ? static_cast<int>(static_cast<float>(bounds.h) * scaleY) : bounds.h;
-    // A scaled turned copy across the output's edge is cut before it is resampled: the renderer's own way.
+    // A scaled turned copy across the output's edge is cut before it is resampled: that one is left to the
+    // renderer.
     const bool inside = x >= 0 && y >= 0 && x + width <= outputWidth && y + height <= outputHeight;
-    if (width <= 0 || height <= 0 || (scaled && !inside)) return plain();
+    if (width > 0 && height > 0 && (inside || !scaled))
+    {
+        const std::size_t hash = KeyHash()(key);
+        const std::size_t bytes = ImageBytes(width, height);
+        SDL_Texture* image = Kept(key, hash);
+        // Something that moves a little every frame may stand still for one (a frame without a physics
+        // step): a turned image is made only for a draw asked for in each of the last two frames.
+        if (image == nullptr && WorthKeeping(hash, bytes, 2))
+        {
+            SDL_Texture* source = sized != nullptr ? sized : texture;
+            const SDL_Rect sourcePart = sized != nullptr ? SDL_Rect{0, 0, key.width, key.height} : used;
+            image = Keep(key, MakeTurned(source, sourcePart, destination, angle, centre, flip, width, height),
+                         bytes);
+        }
+        if (image != nullptr) return DrawKept(image, texture, static_cast<float>(left), static_cast<float>(top),
+                                              width, height);
+    }
+    if (sized == nullptr) return plain();
+    // The renderer turns this one itself, from the kept copy at the drawn size it would have made first.
+    TintLike(sized, texture);
+    SDL_RenderCopyExF(_renderer, sized, nullptr, &destination, angle, centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Texture* SoftwareDrawCache::Sized(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect& part,
+                                      const SDL_Rect& whole, int width, int height)
+{
+    // A texture drawn whole at its own size is turned as it is.
+    if (SDL_RectEquals(&part, &whole) && width == part.w && height == part.h) return nullptr;
+    Key key;
+    key.kind = Kind::Sized;
+    key.texture = textureId;
+    key.partX = part.x;
+    key.partY = part.y;
+    key.partWidth = part.w;
+    key.partHeight = part.h;
+    key.width = width;
+    key.height = height;
     const std::size_t hash = KeyHash()(key);
     const std::size_t bytes = ImageBytes(width, height);
     SDL_Texture* image = Kept(key, hash);
-    if (image == nullptr && WorthKeeping(hash, bytes))
-        image = Keep(key, MakeTurned(texture, used, destination, angle, centre, flip, width, height), bytes);
-    if (image == nullptr) return plain();
-    DrawKept(image, texture, static_cast<float>(left), static_cast<float>(top), width, height);
+    if (image == nullptr && WorthKeeping(hash, bytes, 1)) image = Keep(key, MakeSized(texture, part, width, height), bytes);
+    return image;
 }
 
 SDL_Texture* SoftwareDrawCache::Kept(const Key& key, std::size_t hash)
@@ -251,9 +288,10 @@ SDL_Texture* SoftwareDrawCache::Kept(const Key& key, std::size_t hash)
     return it->second.texture;
 }
 
-bool SoftwareDrawCache::WorthKeeping(std::size_t hash, std::size_t bytes)
+bool SoftwareDrawCache::WorthKeeping(std::size_t hash, std::size_t bytes, int frames)
 {
     if (!std::binary_search(_askedBefore.begin(), _askedBefore.end(), hash)) return false;
+    if (frames > 1 && !std::binary_search(_askedTwoBefore.begin(), _askedTwoBefore.end(), hash)) return false;
     if (_bytes + bytes <= ByteBudget) return true;
     _full = true;
     return false;
@@ -282,6 +320,25 @@ SDL_Texture* SoftwareDrawCache::MakeScaled(SDL_Texture* texture, const SDL_Rect&
         SDL_SetRenderTarget(_renderer, nullptr);
     }
     SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
+    return image;
+}
+
+SDL_Texture* SoftwareDrawCache::MakeSized(SDL_Texture* texture, const SDL_Rect& part, int width, int height)
+{
+    SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(texture, &scaleMode);
+    // The renderer resamples into ARGB before it turns; copied without blending into an ARGB target, the
+    // texture goes through the same resampling and conversion.
+    SDL_Texture* image = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (image == nullptr) return nullptr;
+    {
+        PlainTexture plain(texture);
+        SDL_SetRenderTarget(_renderer, image);
+        SDL_RenderCopy(_renderer, texture, &part, nullptr);
+        SDL_SetRenderTarget(_renderer, nullptr);
+    }
+    SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(image, scaleMode);
     return image;
 }
 
@@ -340,14 +397,19 @@ SDL_Texture* SoftwareDrawCache::MakeTurned(SDL_Texture* texture, const SDL_Rect&
     return image;
 }
 
-void SoftwareDrawCache::DrawKept(SDL_Texture* image, SDL_Texture* texture, float screenX, float screenY,
-                                 int width, int height)
+void SoftwareDrawCache::TintLike(SDL_Texture* image, SDL_Texture* texture)
 {
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_GetTextureColorMod(texture, &r, &g, &b);
     SDL_GetTextureAlphaMod(texture, &a);
     SDL_SetTextureColorMod(image, r, g, b);
     SDL_SetTextureAlphaMod(image, a);
+}
+
+void SoftwareDrawCache::DrawKept(SDL_Texture* image, SDL_Texture* texture, float screenX, float screenY,
+                                 int width, int height)
+{
+    TintLike(image, texture);
     float scaleX = 1.0f, scaleY = 1.0f;
     SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
     const SDL_FRect at{screenX, screenY, Span(width, scaleX), Span(height, scaleY)};
@@ -356,6 +418,7 @@ void SoftwareDrawCache::DrawKept(SDL_Texture* image, SDL_Texture* texture, float
 
 void SoftwareDrawCache::EndFrame()
 {
+    std::swap(_askedTwoBefore, _askedBefore);
     std::swap(_askedBefore, _askedNow);
     _askedNow.clear();
     std::sort(_askedBefore.begin(), _askedBefore.end());

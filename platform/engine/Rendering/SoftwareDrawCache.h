@@ -53,8 +53,18 @@ public:
     std::uint64_t reusedDraws() const { return _reused; }
 
 private:
+    enum class Kind
+    {
+        /// A copy resampled to its output size.
+        Scaled,
+        /// A copy turned or mirrored, then resampled to its output size.
+        Turned,
+        /// A copy resampled to the Screen size it is turned at.
+        Sized,
+    };
     struct Key
     {
+        Kind kind = Kind::Scaled;
         std::uint64_t texture = 0;
         int partX = 0, partY = 0, partWidth = 0, partHeight = 0;
         /// The size drawn: output pixels for a plain copy, Screen pixels before the turn for a turned one.
@@ -79,23 +89,32 @@ private:
     bool Usable(SDL_Texture* texture) const;
     /// The kept image for key, or nullptr; notes that the frame asked for it.
     SDL_Texture* Kept(const Key& key, std::size_t hash);
-    /// Whether an image not kept yet should be made now: asked for in the frame before too, and in budget.
-    bool WorthKeeping(std::size_t hash, std::size_t bytes);
+    /// Whether an image not kept yet should be made now: asked for in each of the last frames too, and
+    /// within the budget.
+    bool WorthKeeping(std::size_t hash, std::size_t bytes, int frames);
     SDL_Texture* Keep(const Key& key, SDL_Texture* image, std::size_t bytes);
+    /// The texture's part resampled to width x height as the renderer does before turning it, kept; nullptr
+    /// when the renderer would turn the texture as it is (or the copy is not worth keeping yet).
+    SDL_Texture* Sized(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect& part, const SDL_Rect& whole,
+                       int width, int height);
     SDL_Texture* MakeScaled(SDL_Texture* texture, const SDL_Rect& part, int width, int height);
+    SDL_Texture* MakeSized(SDL_Texture* texture, const SDL_Rect& part, int width, int height);
     SDL_Texture* MakeTurned(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& destination,
                             double angle, const SDL_FPoint* centre, int flip, int outputWidth, int outputHeight);
     /// Draws image unscaled at output pixel (x, y), through the renderer's scale, with texture's colour,
     /// alpha and blend.
     void DrawKept(SDL_Texture* image, SDL_Texture* texture, float screenX, float screenY, int width, int height);
+    /// Gives image the colour and alpha the draw asked of texture.
+    static void TintLike(SDL_Texture* image, SDL_Texture* texture);
     void Sweep(bool overBudget);
 
     SDL_Renderer* _renderer;
     bool _software = false;
     std::unordered_map<Key, Image, KeyHash> _images;
-    /// Hashes of the keys asked for in this frame and (sorted) in the frame before.
+    /// Hashes of the keys asked for in this frame and (sorted) in the two before.
     std::vector<std::size_t> _askedNow;
     std::vector<std::size_t> _askedBefore;
+    std::vector<std::size_t> _askedTwoBefore;
     std::size_t _bytes = 0;
     /// Set when an image was left unmade for the budget: the frame's end then frees the unused ones.
     bool _full = false;
