@@ -123,6 +123,9 @@ SoftwareDrawCache::SoftwareDrawCache(SDL_Renderer* renderer) : _renderer(rendere
     SDL_RendererInfo info;
     _software = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
                 SDL_strcmp(info.name, "software") == 0;
+    SDL_Window* window = _software ? SDL_RenderGetWindow(renderer) : nullptr;
+    const SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    _copiesOpaque = surface != nullptr && surface->format->format == SDL_PIXELFORMAT_RGB888;
 }
 
 SoftwareDrawCache::~SoftwareDrawCache()
@@ -132,7 +135,11 @@ SoftwareDrawCache::~SoftwareDrawCache()
 
 void SoftwareDrawCache::Clear()
 {
-    for (auto& [key, image] : _images) SDL_DestroyTexture(image.texture);
+    for (auto& [key, image] : _images)
+    {
+        SDL_DestroyTexture(image.texture);
+        if (image.opaque != nullptr) SDL_DestroyTexture(image.opaque);
+    }
     _images.clear();
     _bytes = 0;
 }
@@ -204,11 +211,11 @@ void SoftwareDrawCache::Copy(SDL_Texture* texture, std::uint64_t textureId, cons
         if (unscaled || outside || key.width <= 0 || key.height <= 0) return plain();
         const std::size_t hash = KeyHash()(key);
         const std::size_t bytes = ImageBytes(key.width, key.height);
-        SDL_Texture* image = Kept(key, hash);
+        const Image* image = Kept(key, hash);
         if (image == nullptr && WorthKeeping(hash, bytes, 1))
             image = Keep(key, MakeScaled(texture, used, key.width, key.height), bytes);
         if (image == nullptr) return plain();
-        DrawKept(image, texture, destination.x, destination.y, key.width, key.height);
+        DrawKept(*image, texture, destination.x, destination.y, key.width, key.height);
         return;
     }
 
@@ -238,7 +245,7 @@ void SoftwareDrawCache::Copy(SDL_Texture* texture, std::uint64_t textureId, cons
     {
         const std::size_t hash = KeyHash()(key);
         const std::size_t bytes = ImageBytes(width, height);
-        SDL_Texture* image = Kept(key, hash);
+        const Image* image = Kept(key, hash);
         // Something that moves a little every frame may stand still for one (a frame without a physics
         // step): a turned image is made only for a draw asked for in each of the last two frames.
         if (image == nullptr && WorthKeeping(hash, bytes, 2))
@@ -248,7 +255,7 @@ void SoftwareDrawCache::Copy(SDL_Texture* texture, std::uint64_t textureId, cons
             image = Keep(key, MakeTurned(source, sourcePart, destination, angle, centre, flip, width, height),
                          bytes);
         }
-        if (image != nullptr) return DrawKept(image, texture, static_cast<float>(left), static_cast<float>(top),
+        if (image != nullptr) return DrawKept(*image, texture, static_cast<float>(left), static_cast<float>(top),
                                               width, height);
     }
     if (sized == nullptr) return plain();
@@ -273,19 +280,19 @@ SDL_Texture* SoftwareDrawCache::Sized(SDL_Texture* texture, std::uint64_t textur
     key.height = height;
     const std::size_t hash = KeyHash()(key);
     const std::size_t bytes = ImageBytes(width, height);
-    SDL_Texture* image = Kept(key, hash);
+    const Image* image = Kept(key, hash);
     if (image == nullptr && WorthKeeping(hash, bytes, 1)) image = Keep(key, MakeSized(texture, part, width, height), bytes);
-    return image;
+    return image != nullptr ? image->texture : nullptr;
 }
 
-SDL_Texture* SoftwareDrawCache::Kept(const Key& key, std::size_t hash)
+const SoftwareDrawCache::Image* SoftwareDrawCache::Kept(const Key& key, std::size_t hash)
 {
     _askedNow.push_back(hash);
     const auto it = _images.find(key);
     if (it == _images.end()) return nullptr;
     it->second.lastUsed = _frame;
     ++_reused;
-    return it->second.texture;
+    return &it->second;
 }
 
 bool SoftwareDrawCache::WorthKeeping(std::size_t hash, std::size_t bytes, int frames)
@@ -297,12 +304,33 @@ bool SoftwareDrawCache::WorthKeeping(std::size_t hash, std::size_t bytes, int fr
     return false;
 }
 
-SDL_Texture* SoftwareDrawCache::Keep(const Key& key, SDL_Texture* image, std::size_t bytes)
+const SoftwareDrawCache::Image* SoftwareDrawCache::Keep(const Key& key, SDL_Texture* image, std::size_t bytes)
 {
     if (image == nullptr) return nullptr;
-    _images.emplace(key, Image{image, bytes, _frame});
-    _bytes += bytes;
-    return image;
+    Image kept{image, nullptr, bytes, _frame};
+    if (key.kind == Kind::Scaled && (kept.opaque = OpaqueCopy(image)) != nullptr) kept.bytes += bytes;
+    _bytes += kept.bytes;
+    return &_images.emplace(key, kept).first->second;
+}
+
+SDL_Texture* SoftwareDrawCache::OpaqueCopy(SDL_Texture* image)
+{
+    Uint32 format = 0;
+    int width = 0, height = 0;
+    SDL_QueryTexture(image, &format, nullptr, &width, &height);
+    // Both blends the renderer picks for these formats onto 32-bit RGB write an opaque pixel's colour with
+    // the unused byte set; so does this copy.
+    if (!_copiesOpaque || (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888)) return nullptr;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    SDL_SetRenderTarget(_renderer, image);
+    const bool read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    if (!read || std::any_of(pixels.begin(), pixels.end(), [](Uint32 p) { return (p >> 24) != 0xFFu; })) return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (copy == nullptr) return nullptr;
+    SDL_UpdateTexture(copy, nullptr, pixels.data(), width * 4);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+    return copy;
 }
 
 SDL_Texture* SoftwareDrawCache::MakeScaled(SDL_Texture* texture, const SDL_Rect& part, int width, int height)
@@ -406,14 +434,19 @@ void SoftwareDrawCache::TintLike(SDL_Texture* image, SDL_Texture* texture)
     SDL_SetTextureAlphaMod(image, a);
 }
 
-void SoftwareDrawCache::DrawKept(SDL_Texture* image, SDL_Texture* texture, float screenX, float screenY,
+void SoftwareDrawCache::DrawKept(const Image& image, SDL_Texture* texture, float screenX, float screenY,
                                  int width, int height)
 {
-    TintLike(image, texture);
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    const bool unmodulated = (r & g & b & a) == 255;
+    SDL_Texture* drawn = image.opaque != nullptr && unmodulated ? image.opaque : image.texture;
+    TintLike(drawn, texture);
     float scaleX = 1.0f, scaleY = 1.0f;
     SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
     const SDL_FRect at{screenX, screenY, Span(width, scaleX), Span(height, scaleY)};
-    SDL_RenderCopyF(_renderer, image, nullptr, &at);
+    SDL_RenderCopyF(_renderer, drawn, nullptr, &at);
 }
 
 void SoftwareDrawCache::EndFrame()
@@ -435,6 +468,7 @@ void SoftwareDrawCache::Sweep(bool overBudget)
         if (stale || (overBudget && it->second.lastUsed < _frame))
         {
             SDL_DestroyTexture(it->second.texture);
+            if (it->second.opaque != nullptr) SDL_DestroyTexture(it->second.opaque);
             _bytes -= it->second.bytes;
             it = _images.erase(it);
         }

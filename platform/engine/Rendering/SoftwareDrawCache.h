@@ -82,17 +82,22 @@ private:
     struct Image
     {
         SDL_Texture* texture = nullptr;
+        /// The same pixels in the window's own format, when every one is opaque: blending them unmodulated
+        /// leaves exactly their colours, so they are copied instead.
+        SDL_Texture* opaque = nullptr;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
     };
 
     bool Usable(SDL_Texture* texture) const;
     /// The kept image for key, or nullptr; notes that the frame asked for it.
-    SDL_Texture* Kept(const Key& key, std::size_t hash);
+    const Image* Kept(const Key& key, std::size_t hash);
     /// Whether an image not kept yet should be made now: asked for in each of the last frames too, and
     /// within the budget.
     bool WorthKeeping(std::size_t hash, std::size_t bytes, int frames);
-    SDL_Texture* Keep(const Key& key, SDL_Texture* image, std::size_t bytes);
+    const Image* Keep(const Key& key, SDL_Texture* image, std::size_t bytes);
+    /// A copy of image in the window's format when all its pixels are opaque, else nullptr.
+    SDL_Texture* OpaqueCopy(SDL_Texture* image);
     /// The texture's part resampled to width x height as the renderer does before turning it, kept; nullptr
     /// when the renderer would turn the texture as it is (or the copy is not worth keeping yet).
     SDL_Texture* Sized(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect& part, const SDL_Rect& whole,
@@ -103,13 +108,16 @@ private:
                             double angle, const SDL_FPoint* centre, int flip, int outputWidth, int outputHeight);
     /// Draws image unscaled at output pixel (x, y), through the renderer's scale, with texture's colour,
     /// alpha and blend.
-    void DrawKept(SDL_Texture* image, SDL_Texture* texture, float screenX, float screenY, int width, int height);
+    void DrawKept(const Image& image, SDL_Texture* texture, float screenX, float screenY, int width, int height);
     /// Gives image the colour and alpha the draw asked of texture.
     static void TintLike(SDL_Texture* image, SDL_Texture* texture);
     void Sweep(bool overBudget);
 
     SDL_Renderer* _renderer;
     bool _software = false;
+    /// The window's surface is 32-bit RGB, into which the software renderer's blend writes an opaque
+    /// pixel as the pixel itself.
+    bool _copiesOpaque = false;
     std::unordered_map<Key, Image, KeyHash> _images;
     /// Hashes of the keys asked for in this frame and (sorted) in the two before.
     std::vector<std::size_t> _askedNow;

@@ -35,19 +35,21 @@ protected:
         SDL_RenderSetLogicalSize(_renderer, 1080, 1920);
         _sprite = MakeTexture(SDL_PIXELFORMAT_RGBA32, 196, 148, 1);
         _label = MakeTexture(SDL_PIXELFORMAT_ARGB8888, 250, 60, 2);
+        _ground = MakeTexture(SDL_PIXELFORMAT_RGBA32, 1084, 1924, 3, true);
     }
     void TearDown() override
     {
         FastPaths::Set(FastPaths::Path::SoftwareDraws, true);
         SDL_DestroyTexture(_sprite);
         SDL_DestroyTexture(_label);
+        SDL_DestroyTexture(_ground);
         if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
         if (_window != nullptr) SDL_DestroyWindow(_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         HeadlessTest::TearDown();
     }
 
-    SDL_Texture* MakeTexture(Uint32 format, int width, int height, unsigned seed)
+    SDL_Texture* MakeTexture(Uint32 format, int width, int height, unsigned seed, bool opaque = false)
     {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
         for (int y = 0; y < height; ++y)
@@ -56,7 +58,8 @@ protected:
                 seed = seed * 1103515245u + 12345u;
                 // Transparent and opaque runs and soft edges between them, as an anti-aliased sprite has.
                 const int band = (x / 9 + y / 7) % 4;
-                const Uint8 alpha = band == 0 ? 0 : band == 1 ? 255 : static_cast<Uint8>(seed >> 24);
+                const Uint8 alpha =
+                    opaque || band == 1 ? 255 : band == 0 ? 0 : static_cast<Uint8>(seed >> 24);
                 auto* pixel = static_cast<Uint32*>(surface->pixels) + y * (surface->pitch / 4) + x;
                 *pixel = SDL_MapRGBA(surface->format, static_cast<Uint8>(seed >> 8), static_cast<Uint8>(x * 3),
                                      static_cast<Uint8>(y * 5), alpha);
@@ -68,10 +71,16 @@ protected:
         return texture;
     }
 
+    enum Texture
+    {
+        Sprite,
+        Label,
+        Ground,
+    };
     struct Draw
     {
         const char* name;
-        bool label;
+        Texture texture;
         std::vector<int> part;  // x, y, w, h; empty: the whole texture
         SDL_FRect at;
         double angle;
@@ -89,12 +98,12 @@ protected:
             SDL_RenderClear(_renderer);
             for (const Draw& d : draws)
             {
-                SDL_Texture* texture = d.label ? _label : _sprite;
+                SDL_Texture* texture = d.texture == Label ? _label : d.texture == Ground ? _ground : _sprite;
                 SDL_SetTextureColorMod(texture, d.r, d.g, d.b);
                 SDL_SetTextureAlphaMod(texture, d.a);
                 const SDL_Rect part = d.part.empty() ? SDL_Rect{} : SDL_Rect{d.part[0], d.part[1], d.part[2], d.part[3]};
                 const SDL_FPoint centre{d.at.w * 0.3f, d.at.h * 0.6f};
-                cache.Copy(texture, d.label ? 2 : 1, d.part.empty() ? nullptr : &part, d.at, d.angle,
+                cache.Copy(texture, d.texture, d.part.empty() ? nullptr : &part, d.at, d.angle,
                            d.centred ? &centre : nullptr, d.flip);
             }
             cache.EndFrame();
@@ -109,42 +118,47 @@ protected:
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _sprite = nullptr;
     SDL_Texture* _label = nullptr;
+    SDL_Texture* _ground = nullptr;
 };
 
 TEST_F(SoftwareDrawCacheTest, KeptImagesGiveTheSoftwareRenderersOwnPixels)
 {
     const std::vector<Draw> cases = {
-        {"scaled", false, {}, {100.3f, 200.7f, 189.8f, 141.1f}, 0.0, false, SDL_FLIP_NONE, 255, 255, 255, 255},
-        {"tinted, faded", false, {}, {420.0f, 90.5f, 300.2f, 77.9f}, 0.0, false, SDL_FLIP_NONE, 255, 102, 102, 140},
-        {"a part (a bar's fill)", false, {0, 0, 121, 148}, {40.0f, 700.0f, 160.4f, 30.2f}, 0.0, false,
-         SDL_FLIP_NONE, 255, 255, 255, 255},
-        {"a label", true, {}, {610.6f, 1500.2f, 250.0f, 60.0f}, 0.0, true, SDL_FLIP_NONE, 250, 240, 10, 255},
-        {"the whole screen", false, {}, {-0.4f, -0.7f, 1080.8f, 1921.4f}, 0.0, false, SDL_FLIP_NONE, 255, 255,
-         255, 60},
-        {"across the left edge", false, {}, {-60.2f, 1200.0f, 190.0f, 190.0f}, 0.0, false, SDL_FLIP_NONE, 255,
-         255, 255, 255},
-        {"turned", false, {}, {364.5f, 1595.6f, 189.8f, 189.8f}, 103.88, false, SDL_FLIP_NONE, 255, 255, 255,
-         255},
-        {"turned the other way, about a point", false, {}, {703.7f, 1084.0f, 150.3f, 120.8f}, -60.28, true,
-         SDL_FLIP_NONE, 200, 255, 180, 200},
-        {"a quarter turn", false, {}, {200.0f, 1000.0f, 120.0f, 90.0f}, 90.0, false, SDL_FLIP_NONE, 255, 255,
+        {"an opaque ground", Ground, {}, {-0.4f, -0.7f, 1080.8f, 1921.4f}, 0.0, false, SDL_FLIP_NONE, 255, 255,
          255, 255},
-        {"mirrored", false, {}, {540.0f, 420.0f, 157.3f, 193.2f}, 0.0, false, SDL_FLIP_HORIZONTAL, 255, 255, 255,
-         255},
-        {"mirrored both ways and turned", false, {}, {720.0f, 560.0f, 157.3f, 193.2f}, 3.5, false,
-         SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL, 255, 255, 255, 255},
-        {"turned at its own size", false, {}, {300.0f, 300.0f, 196.0f, 148.0f}, 33.0, false, SDL_FLIP_NONE, 255,
-         255, 255, 255},
-        {"turned across the bottom edge", false, {}, {500.0f, 1850.0f, 189.8f, 189.8f}, 20.0, false,
+        {"an opaque ground, faded", Ground, {}, {-0.4f, -0.7f, 1080.8f, 1921.4f}, 0.0, false, SDL_FLIP_NONE,
+         255, 255, 255, 128},
+        {"scaled", Sprite, {}, {100.3f, 200.7f, 189.8f, 141.1f}, 0.0, false, SDL_FLIP_NONE, 255, 255, 255, 255},
+        {"tinted, faded", Sprite, {}, {420.0f, 90.5f, 300.2f, 77.9f}, 0.0, false, SDL_FLIP_NONE, 255, 102, 102, 140},
+        {"a part (a bar's fill)", Sprite, {0, 0, 121, 148}, {40.0f, 700.0f, 160.4f, 30.2f}, 0.0, false,
          SDL_FLIP_NONE, 255, 255, 255, 255},
-        {"a turned label", true, {}, {90.0f, 1750.0f, 250.0f, 60.0f}, -12.0, true, SDL_FLIP_NONE, 255, 255, 255,
+        {"a label", Label, {}, {610.6f, 1500.2f, 250.0f, 60.0f}, 0.0, true, SDL_FLIP_NONE, 250, 240, 10, 255},
+        {"the whole screen", Sprite, {}, {-0.4f, -0.7f, 1080.8f, 1921.4f}, 0.0, false, SDL_FLIP_NONE, 255, 255,
+         255, 60},
+        {"across the left edge", Sprite, {}, {-60.2f, 1200.0f, 190.0f, 190.0f}, 0.0, false, SDL_FLIP_NONE, 255,
+         255, 255, 255},
+        {"turned", Sprite, {}, {364.5f, 1595.6f, 189.8f, 189.8f}, 103.88, false, SDL_FLIP_NONE, 255, 255, 255,
+         255},
+        {"turned the other way, about a point", Sprite, {}, {703.7f, 1084.0f, 150.3f, 120.8f}, -60.28, true,
+         SDL_FLIP_NONE, 200, 255, 180, 200},
+        {"a quarter turn", Sprite, {}, {200.0f, 1000.0f, 120.0f, 90.0f}, 90.0, false, SDL_FLIP_NONE, 255, 255,
+         255, 255},
+        {"mirrored", Sprite, {}, {540.0f, 420.0f, 157.3f, 193.2f}, 0.0, false, SDL_FLIP_HORIZONTAL, 255, 255, 255,
+         255},
+        {"mirrored both ways and turned", Sprite, {}, {720.0f, 560.0f, 157.3f, 193.2f}, 3.5, false,
+         SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL, 255, 255, 255, 255},
+        {"turned at its own size", Sprite, {}, {300.0f, 300.0f, 196.0f, 148.0f}, 33.0, false, SDL_FLIP_NONE, 255,
+         255, 255, 255},
+        {"turned across the bottom edge", Sprite, {}, {500.0f, 1850.0f, 189.8f, 189.8f}, 20.0, false,
+         SDL_FLIP_NONE, 255, 255, 255, 255},
+        {"a turned label", Label, {}, {90.0f, 1750.0f, 250.0f, 60.0f}, -12.0, true, SDL_FLIP_NONE, 255, 255, 255,
          255},
     };
     for (const Draw& draw : cases)
     {
         SCOPED_TRACE(draw.name);
         // Over another draw, so that the blend onto what is already there counts too.
-        const std::vector<Draw> frame = {cases[0], draw};
+        const std::vector<Draw> frame = {cases[2], draw};
         FastPaths::Set(FastPaths::Path::SoftwareDraws, false);
         SoftwareDrawCache plain(_renderer);
         const std::vector<Uint32> expected = Frames(plain, frame, 1);
