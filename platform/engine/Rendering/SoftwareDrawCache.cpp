@@ -61,6 +61,43 @@ float Span(int pixels, float scale)
     return span;
 }
 
+/// The largest rectangle of an image in which every pixel is opaque (for a background: all but its soft
+/// edges), found row by row from the heights of the opaque columns above each pixel.
+SDL_Rect OpaqueArea(const std::vector<Uint32>& argb, int width, int height)
+{
+    SDL_Rect best{0, 0, 0, 0};
+    std::vector<int> heights(static_cast<std::size_t>(width) + 1, 0);
+    std::vector<int> rising;
+    for (int y = 0; y < height; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+            heights[x] = (argb[static_cast<std::size_t>(y) * width + x] >> 24) == 0xFFu ? heights[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= width; ++x)
+        {
+            // heights[width] stays 0 and closes every rectangle still open.
+            while (!rising.empty() && heights[rising.back()] >= heights[x])
+            {
+                const int h = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (h * (x - left) > best.w * best.h) best = {left, y - h + 1, x - left, h};
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
+/// The Screen position that the renderer's scale rounds to output pixel pixel.
+float Place(int pixel, float scale)
+{
+    float place = static_cast<float>(pixel) / scale;
+    while (static_cast<int>(place * scale) > pixel) place = std::nextafter(place, -INFINITY);
+    while (static_cast<int>(place * scale) < pixel) place = std::nextafter(place, INFINITY);
+    return place;
+}
+
 /// A texture's draw settings, put aside while the renderer copies its plain pixels into an image.
 class PlainTexture
 {
@@ -307,13 +344,17 @@ bool SoftwareDrawCache::WorthKeeping(std::size_t hash, std::size_t bytes, int fr
 const SoftwareDrawCache::Image* SoftwareDrawCache::Keep(const Key& key, SDL_Texture* image, std::size_t bytes)
 {
     if (image == nullptr) return nullptr;
-    Image kept{image, nullptr, bytes, _frame};
-    if (key.kind == Kind::Scaled && (kept.opaque = OpaqueCopy(image)) != nullptr) kept.bytes += bytes;
+    Image kept;
+    kept.texture = image;
+    kept.bytes = bytes;
+    kept.lastUsed = _frame;
+    if (key.kind == Kind::Scaled && (kept.opaque = OpaqueCopy(image, kept.opaqueArea)) != nullptr)
+        kept.bytes += bytes;
     _bytes += kept.bytes;
     return &_images.emplace(key, kept).first->second;
 }
 
-SDL_Texture* SoftwareDrawCache::OpaqueCopy(SDL_Texture* image)
+SDL_Texture* SoftwareDrawCache::OpaqueCopy(SDL_Texture* image, SDL_Rect& area)
 {
     Uint32 format = 0;
     int width = 0, height = 0;
@@ -325,7 +366,10 @@ SDL_Texture* SoftwareDrawCache::OpaqueCopy(SDL_Texture* image)
     SDL_SetRenderTarget(_renderer, image);
     const bool read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
     SDL_SetRenderTarget(_renderer, nullptr);
-    if (!read || std::any_of(pixels.begin(), pixels.end(), [](Uint32 p) { return (p >> 24) != 0xFFu; })) return nullptr;
+    if (!read) return nullptr;
+    area = OpaqueArea(pixels, width, height);
+    // A thin opaque part is not worth a second image.
+    if (area.w * area.h * 2 < width * height) return nullptr;
     SDL_Texture* copy = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (copy == nullptr) return nullptr;
     SDL_UpdateTexture(copy, nullptr, pixels.data(), width * 4);
@@ -440,13 +484,32 @@ void SoftwareDrawCache::DrawKept(const Image& image, SDL_Texture* texture, float
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_GetTextureColorMod(texture, &r, &g, &b);
     SDL_GetTextureAlphaMod(texture, &a);
-    const bool unmodulated = (r & g & b & a) == 255;
-    SDL_Texture* drawn = image.opaque != nullptr && unmodulated ? image.opaque : image.texture;
-    TintLike(drawn, texture);
     float scaleX = 1.0f, scaleY = 1.0f;
     SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
-    const SDL_FRect at{screenX, screenY, Span(width, scaleX), Span(height, scaleY)};
-    SDL_RenderCopyF(_renderer, drawn, nullptr, &at);
+    TintLike(image.texture, texture);
+    if (image.opaque == nullptr || (r & g & b & a) != 255)
+    {
+        const SDL_FRect at{screenX, screenY, Span(width, scaleX), Span(height, scaleY)};
+        SDL_RenderCopyF(_renderer, image.texture, nullptr, &at);
+        return;
+    }
+    // The opaque middle copied, the edges around it blended: each pixel gets what the whole blend gives it.
+    const int x = static_cast<int>(screenX * scaleX);
+    const int y = static_cast<int>(screenY * scaleY);
+    const SDL_Rect& o = image.opaqueArea;
+    const SDL_Rect edges[4] = {{0, 0, width, o.y},
+                               {0, o.y + o.h, width, height - o.y - o.h},
+                               {0, o.y, o.x, o.h},
+                               {o.x + o.w, o.y, width - o.x - o.w, o.h}};
+    const auto drawPart = [&](SDL_Texture* from, const SDL_Rect& part)
+    {
+        if (part.w <= 0 || part.h <= 0) return;
+        const SDL_FRect at{Place(x + part.x, scaleX), Place(y + part.y, scaleY), Span(part.w, scaleX),
+                           Span(part.h, scaleY)};
+        SDL_RenderCopyF(_renderer, from, &part, &at);
+    };
+    drawPart(image.opaque, o);
+    for (const SDL_Rect& edge : edges) drawPart(image.texture, edge);
 }
 
 void SoftwareDrawCache::EndFrame()

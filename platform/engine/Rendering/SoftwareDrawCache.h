@@ -5,9 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include <SDL_rect.h>
+
 struct SDL_FPoint;
 struct SDL_FRect;
-struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -85,6 +86,8 @@ private:
         /// The same pixels in the window's own format, when every one is opaque: blending them unmodulated
         /// leaves exactly their colours, so they are copied instead.
         SDL_Texture* opaque = nullptr;
+        /// The part of the image that opaque stands for; the rest is blended.
+        SDL_Rect opaqueArea{};
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
     };
@@ -96,8 +99,9 @@ private:
     /// within the budget.
     bool WorthKeeping(std::size_t hash, std::size_t bytes, int frames);
     const Image* Keep(const Key& key, SDL_Texture* image, std::size_t bytes);
-    /// A copy of image in the window's format when all its pixels are opaque, else nullptr.
-    SDL_Texture* OpaqueCopy(SDL_Texture* image);
+    /// A copy of image in the window's format, of which area (set here) is wholly opaque, when that is
+    /// most of the image; else nullptr.
+    SDL_Texture* OpaqueCopy(SDL_Texture* image, SDL_Rect& area);
     /// The texture's part resampled to width x height as the renderer does before turning it, kept; nullptr
     /// when the renderer would turn the texture as it is (or the copy is not worth keeping yet).
     SDL_Texture* Sized(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect& part, const SDL_Rect& whole,

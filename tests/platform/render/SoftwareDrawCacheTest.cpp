@@ -58,8 +58,12 @@ protected:
                 seed = seed * 1103515245u + 12345u;
                 // Transparent and opaque runs and soft edges between them, as an anti-aliased sprite has.
                 const int band = (x / 9 + y / 7) % 4;
-                const Uint8 alpha =
-                    opaque || band == 1 ? 255 : band == 0 ? 0 : static_cast<Uint8>(seed >> 24);
+                // An opaque one has soft edges at its top and right, as a background scaled a hair
+                // wider than the screen does.
+                const bool edge = y < 3 || x >= width - 5;
+                const Uint8 alpha = (opaque && !edge) || band == 1 ? 255
+                                    : band == 0                    ? 0
+                                                                   : static_cast<Uint8>(seed >> 24);
                 auto* pixel = static_cast<Uint32*>(surface->pixels) + y * (surface->pitch / 4) + x;
                 *pixel = SDL_MapRGBA(surface->format, static_cast<Uint8>(seed >> 8), static_cast<Uint8>(x * 3),
                                      static_cast<Uint8>(y * 5), alpha);
@@ -124,9 +128,9 @@ protected:
 TEST_F(SoftwareDrawCacheTest, KeptImagesGiveTheSoftwareRenderersOwnPixels)
 {
     const std::vector<Draw> cases = {
-        {"an opaque ground", Ground, {}, {-0.4f, -0.7f, 1080.8f, 1921.4f}, 0.0, false, SDL_FLIP_NONE, 255, 255,
+        {"an opaque ground with soft edges", Ground, {}, {-0.4f, -0.7f, 1080.8f, 1921.4f}, 0.0, false, SDL_FLIP_NONE, 255, 255,
          255, 255},
-        {"an opaque ground, faded", Ground, {}, {-0.4f, -0.7f, 1080.8f, 1921.4f}, 0.0, false, SDL_FLIP_NONE,
+        {"the ground, faded", Ground, {}, {-0.4f, -0.7f, 1080.8f, 1921.4f}, 0.0, false, SDL_FLIP_NONE,
          255, 255, 255, 128},
         {"scaled", Sprite, {}, {100.3f, 200.7f, 189.8f, 141.1f}, 0.0, false, SDL_FLIP_NONE, 255, 255, 255, 255},
         {"tinted, faded", Sprite, {}, {420.0f, 90.5f, 300.2f, 77.9f}, 0.0, false, SDL_FLIP_NONE, 255, 102, 102, 140},
