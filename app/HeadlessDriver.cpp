@@ -27,6 +27,13 @@ ExitCode HeadlessDriver::Run(const Options& options, std::ostream& out, std::ost
         return ExitCode::Usage;
     }
 
+    // stderr belongs to the process: what the report turns off below is turned back on when this run ends,
+    // after its session, so a later run in the same process logs as usual.
+    struct StderrRestore
+    {
+        bool enabled = Engine::Debug::stderrEnabled();
+        ~StderrRestore() { Engine::Debug::SetStderrEnabled(enabled); }
+    } stderrRestore;
     Session session(options);
     if (auto failed = session.Start(false, options.autoplay || report, err)) return *failed;
     GameWatcher& watcher = session.watcher();

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectRef.h"
 #include "engine/Rendering/SpriteRenderer.h"
+#include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/UI/CanvasGroup.h"
@@ -302,7 +303,7 @@ struct TracedWidgets
 ScreenState ScreenState::Read()
 {
     ScreenState state;
-    static TracedWidgets widgets;
+    TracedWidgets& widgets = Engine::Runtime::Owned<TracedWidgets>();
     if (!Engine::FastPaths::On(Engine::FastPaths::Path::TraceBuffer))
         widgets.foundAt = 0;  // search each time
     widgets.Refresh();

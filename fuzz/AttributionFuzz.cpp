@@ -4,6 +4,7 @@
 
 #include "FuzzSupport.h"
 #include "engine/DataError.h"
+#include "engine/Runtime.h"
 #include "engine/Vendor/Attribution/AttributionSdk.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -15,6 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return std::filesystem::path(mkdtemp(pattern) != nullptr ? pattern : "/tmp") / "attribution.json";
     }();
     Fuzz::QuietLog quiet;
+    // Each input meets a client that has seen nothing before.
+    Engine::Runtime runtime;
     {
         std::ofstream(file, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -26,6 +29,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     catch (const Engine::DataError&)
     {
     }
-    AttributionSdk::Reset();
     return 0;
 }

@@ -4,10 +4,13 @@
 #include "InputScript.h"
 #include "engine/DataError.h"
 #include "engine/Input/Input.h"
+#include "engine/Runtime.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Fuzz::QuietLog quiet;
+    // Each input starts on an input with no touches.
+    Engine::Runtime runtime;
     try
     {
         App::InputScript script = App::InputScript::Parse(Fuzz::Text(data, size), "fuzz.json");
@@ -22,6 +25,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     catch (const Engine::DataError&)
     {
     }
-    Engine::Input::Reset();
     return 0;
 }

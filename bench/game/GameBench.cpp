@@ -7,6 +7,7 @@
 // their bodies); allocs_per_quiet_frame counts the frames that made none and followed one that made none.
 // groups_us is the part of a frame spent in the logic, view and destroy groups, physics_group_us in the
 // physics group; the rest is the engine's (the physics step, contact callbacks, animators, destruction).
+// awake_bodies is the mean number of bodies the physics step found awake (what a pile at rest does not cost).
 // Set KK_ALLOC_TRACE=1 to print where the quiet frames allocate (the first 20 allocations).
 #include <algorithm>
 #include <chrono>
@@ -28,6 +29,7 @@
 #include "engine/Audio/AudioMixer.h"
 #include "engine/Audio/NullAudioBackend.h"
 #include "engine/Debug.h"
+#include "engine/Physics/Physics2D.h"
 #if KK_SDL_MIXER
 #include "sdlmixer/SdlMixerBackend.h"
 #endif
@@ -95,6 +97,7 @@ struct FrameMeter
     bool previousInstantiated = true;
     bool trace = TraceRequested();
     double frames = 0.0;
+    double awakeBodies = 0.0;
     bool failed = false;
 
     void Measure(GameScene& scene)
@@ -102,6 +105,7 @@ struct FrameMeter
         // Objects made in one frame get their physics bodies in the next frame's step: a frame is quiet when
         // neither it nor the one before made any. Only those are traced.
         AllocationCounter::SetTrace(trace && !previousInstantiated);
+        AllocationCounter::HoldTraces(true);
         AllocationCounter::Start();
         const auto start = std::chrono::steady_clock::now();
         scene.Frame();
@@ -110,6 +114,7 @@ struct FrameMeter
         allocations += made;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         frames += 1.0;
+        awakeBodies += Engine::Physics2D::Current()->awakeBodyCount();
         groupSeconds += scene.LastFrame().groupSeconds;
         launches += scene.LastFrame().launches;
         collisions += scene.LastFrame().collisions;
@@ -119,11 +124,13 @@ struct FrameMeter
         {
             instantiatingFrames += 1.0;
         }
-        if (!instantiated && !previousInstantiated)
+        const bool quiet = !instantiated && !previousInstantiated;
+        if (quiet)
         {
             quietAllocations += made;
             quietFrames += 1.0;
         }
+        AllocationCounter::ReleaseTraces(quiet);
         previousInstantiated = instantiated;
         if (scene.LastFixedSteps() != 1 && !failed)
         {
@@ -145,6 +152,7 @@ struct FrameMeter
         state.counters["quiet_frames"] = quietFrames / frames;
         state.counters["allocs_per_quiet_frame"] = quietFrames > 0.0 ? quietAllocations / quietFrames : 0.0;
         state.counters["groups_us"] = groupSeconds / frames * 1e6;
+        state.counters["awake_bodies"] = awakeBodies / frames;
         state.counters["physics_group_us"] = physicsGroupSeconds / frames * 1e6;
         state.counters["launches_per_frame"] = launches / frames;
         state.counters["collisions_per_frame"] = collisions / frames;

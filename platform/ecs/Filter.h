@@ -95,6 +95,12 @@ private:
 
     bool Matches(int entity) const;
     bool IsLocked() const { return _lockCount > 0; }
+    /// Membership as stored; the same as Matches while no iteration holds changes back.
+    bool Holds(int entity) const
+    {
+        return static_cast<std::size_t>(entity) < _sparse.size() &&
+               _sparse[static_cast<std::size_t>(entity)] != InvalidIndex;
+    }
     /// Membership changes; queued while an iteration is running.
     void Join(int entity);
     void Leave(int entity);

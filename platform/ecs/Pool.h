@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "ecs/EntityGeneration.h"
 #include "ecs/PoolBase.h"
 
 namespace Ecs
@@ -44,6 +45,26 @@ public:
 #endif
         return _dense[static_cast<std::size_t>(Slot(entity))];
     }
+
+    /// Get and Has of an entity reference kept across frames with the life it was taken in (see
+    /// EntityGeneration): Debug builds also stop when the index names another entity now. The same as
+    /// Get(entity) / Has(entity) in Release builds.
+    T& Get(int entity, EntityGeneration taken)
+    {
+        CheckReference(entity, taken);
+        return Get(entity);
+    }
+    const T& Get(int entity, EntityGeneration taken) const
+    {
+        CheckReference(entity, taken);
+        return Get(entity);
+    }
+    bool Has(int entity, EntityGeneration taken) const
+    {
+        CheckReference(entity, taken);
+        return PoolBase::Has(entity);
+    }
+    using PoolBase::Has;
 
     /// Attaches a value-initialised component (all fields zero) to a live entity and returns it. When the
     /// entity has the component already, it is left as it is and returned.

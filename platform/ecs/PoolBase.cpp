@@ -52,7 +52,16 @@ int PoolBase::BeginDel(int entity, int slot)
 {
     for (Filter* filter : _includeFilters)
     {
-        if (filter->Matches(entity))
+        // A filter no iteration holds is up to date: its own index says whether the entity is a member,
+        // without asking every pool of its lists.
+        if (!filter->IsLocked())
+        {
+            if (filter->Holds(entity))
+            {
+                filter->ApplyLeave(entity);
+            }
+        }
+        else if (filter->Matches(entity))
         {
             filter->Leave(entity);
         }
@@ -81,6 +90,13 @@ void PoolBase::EndDel(int entity)
     // Last, because removing the entity's last component frees the entity.
     _world->OnComponentRemoved(entity, _id);
 }
+
+#ifndef NDEBUG
+void PoolBase::CheckWorldReference(int entity, EntityGeneration taken) const
+{
+    _world->CheckReference(entity, taken);
+}
+#endif
 
 void PoolBase::ThrowNoComponent(int entity) const
 {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ecs/Constants.h"
+#include "ecs/EntityGeneration.h"
 
 namespace Ecs
 {
@@ -44,6 +45,13 @@ protected:
     int BeginAdd(int entity);
     /// Throws std::logic_error naming the entity and the pool (Debug builds' check of Get).
     [[noreturn]] void ThrowNoComponent(int entity) const;
+    /// World::CheckReference of this pool's world (nothing in Release builds).
+    void CheckReference([[maybe_unused]] int entity, [[maybe_unused]] EntityGeneration taken) const
+    {
+#ifndef NDEBUG
+        CheckWorldReference(entity, taken);
+#endif
+    }
     void EndAdd(int entity);
     /// Bookkeeping around a typed delete of the component in dense slot `slot`. BeginDel returns the slot
     /// whose component has to move into `slot` (the last one), or InvalidIndex when `slot` is the last.
@@ -54,6 +62,10 @@ protected:
 
 private:
     friend class World;
+
+#ifndef NDEBUG
+    void CheckWorldReference(int entity, EntityGeneration taken) const;
+#endif
 
     World* _world;
     int _id;

@@ -1,6 +1,8 @@
 #include "ecs/World.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace Ecs
 {
@@ -43,6 +45,9 @@ int World::NewEntity()
             GrowEntities();
         }
         entity = _entitiesCount++;
+#ifndef NDEBUG
+        _generations.push_back(1);
+#endif
     }
     Record(entity)[0] = 0;
     ++_aliveCount;
@@ -90,6 +95,9 @@ void World::Destroy()
     _pools.clear();
     _recycled.clear();
     _recordPages.clear();
+#ifndef NDEBUG
+    _generations.clear();
+#endif
     _entitiesCapacity = 0;
     _entitiesCount = 0;
     _aliveCount = 0;
@@ -126,9 +134,22 @@ void World::OnComponentRemoved(int entity, int poolId)
 void World::FreeEntity(int entity)
 {
     Record(entity)[0] = -1;
+#ifndef NDEBUG
+    ++_generations[static_cast<std::size_t>(entity)];
+#endif
     _recycled.push_back(entity);
     --_aliveCount;
 }
+
+#ifndef NDEBUG
+void World::ThrowStaleReference(int entity, EntityGeneration taken) const
+{
+    throw std::logic_error("World: entity " + std::to_string(entity) +
+                           " is a stale reference: taken in life " + std::to_string(taken.value) +
+                           " of its index, which is in life " + std::to_string(GenerationOf(entity).value) +
+                           " now (the entity was deleted and its index reused)");
+}
+#endif
 
 void World::GrowEntities()
 {

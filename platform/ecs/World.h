@@ -8,6 +8,7 @@
 
 #include "ecs/ComponentTypeId.h"
 #include "ecs/Constants.h"
+#include "ecs/EntityGeneration.h"
 #include "ecs/Filter.h"
 #include "ecs/FilterBuilder.h"
 #include "ecs/Pool.h"
@@ -43,6 +44,27 @@ public:
     }
     /// Live entities.
     int GetEntitiesCount() const { return _aliveCount; }
+
+    /// The life of the entity's index now, to keep beside the index (see EntityGeneration). Debug builds
+    /// count the lives of every index; Release builds return an empty value.
+    EntityGeneration GenerationOf([[maybe_unused]] int entity) const
+    {
+        EntityGeneration generation;
+#ifndef NDEBUG
+        const auto index = static_cast<std::size_t>(entity);
+        if (index < _generations.size()) generation.value = _generations[index];
+#endif
+        return generation;
+    }
+    /// Debug builds: throws std::logic_error when the index of a reference taken in life `taken` now names
+    /// another entity (its own was deleted and the index handed out again). Nothing in Release builds.
+    void CheckReference([[maybe_unused]] int entity, [[maybe_unused]] EntityGeneration taken) const
+    {
+#ifndef NDEBUG
+        if (taken.value != 0 && IsEntityAlive(entity) && GenerationOf(entity) != taken)
+            ThrowStaleReference(entity, taken);
+#endif
+    }
 
     /// The pool of components of type T, created on first use. The reference stays valid for the
     /// world's life (until Destroy).
@@ -100,6 +122,9 @@ private:
         return _recordPages[index / RecordsPerPage].get() +
                index % RecordsPerPage * static_cast<std::size_t>(_recordSize);
     }
+#ifndef NDEBUG
+    [[noreturn]] void ThrowStaleReference(int entity, EntityGeneration taken) const;
+#endif
     void OnComponentAdded(int entity, int poolId);
     void OnComponentRemoved(int entity, int poolId);
     void FreeEntity(int entity);
@@ -128,6 +153,10 @@ private:
     std::vector<std::unique_ptr<PoolBase>> _pools;
     std::vector<PoolBase*> _poolsByType;
     std::vector<std::unique_ptr<Ecs::Filter>> _filters;
+#ifndef NDEBUG
+    /// The life of each index handed out, from 1, counted up whenever its entity is freed.
+    std::vector<std::uint32_t> _generations;
+#endif
 };
 
 template <class T>

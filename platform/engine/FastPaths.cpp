@@ -11,8 +11,13 @@ namespace
 {
 constexpr std::size_t PathCount = static_cast<std::size_t>(FastPaths::Path::Count);
 constexpr std::array<std::string_view, PathCount> Names = {
-    "hooks", "unit-views", "animators", "bounds", "projectile-contacts", "lazy-rasters", "trace-buffer",
-    "software-draws", "window-surface"};
+    "hooks",           "unit-views",          "animators",
+    "bounds",          "projectile-contacts", "lazy-rasters",
+    "trace-buffer",    "unit-labels",         "world-matrices",
+    "collider-owners", "animation-bindings",  "still-transforms",
+    "software-draws",  "window-surface"};
+// A path added without a name could not be switched off.
+static_assert(std::none_of(Names.begin(), Names.end(), [](std::string_view name) { return name.empty(); }));
 
 std::array<bool, PathCount> ReadEnvironment()
 {

@@ -46,8 +46,8 @@ public:
     /// Active itself and every ancestor active.
     bool activeInHierarchy() const;
 
-    /// Counts changes of the scene's make-up: objects made, destroyed or freed, components added, parents
-    /// and activity changed. What a search of the scene found holds while the count stands (an object's
+    /// Counts changes of the scene's make-up: objects made, destroyed or freed, components added, parents,
+    /// names and activity changed. What a search of the scene found holds while the count stands (an object's
     /// activeInHierarchy is kept that way).
     static std::uint64_t sceneChanges() { return s_hierarchyChanges; }
     /// Runs Awake (first time), OnEnable / OnDisable for the subtree whose activity changes.
@@ -139,6 +139,7 @@ public:
     GameObject* ParentObject() const;
 
 private:
+    friend class Object;
     friend class SceneRegistry;
     friend class Transform;
 

@@ -25,6 +25,12 @@ Object::Object(std::string name)
 {
 }
 
+void Object::SetName(std::string name)
+{
+    _name = std::move(name);
+    GameObject::HierarchyChanged();
+}
+
 Object::Object(const Object& other)
     : _name(other._name), _instanceId(NextInstanceId()), _tableSlot(ObjectTable::Register(*this))
 {

@@ -21,7 +21,8 @@ public:
     Object& operator=(const Object&) = delete;
 
     const std::string& name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    /// A change of the scene's make-up (see GameObject::sceneChanges): searches by name may find otherwise.
+    void SetName(std::string name);
 
     /// Unique for the life of the Runtime that made it; never reused.
     std::uint64_t GetInstanceID() const { return _instanceId; }

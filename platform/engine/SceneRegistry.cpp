@@ -398,14 +398,24 @@ void SceneRegistry::TearDown(Component& c)
     if (c._awoken) Call(c, &Component::OnDestroy);
 }
 
-void SceneRegistry::TearDownTree(GameObject& go)
+void SceneRegistry::TearDownTree(GameObject& root)
 {
-    if (go._transform->_destroyHandled) return;
-    go._transform->_destroyHandled = true;
-    MarkTree(go);
-    for (std::size_t i = 1; i < go._components.size(); ++i) TearDown(*go._components[i]);
-    const std::vector<Transform*> children = go._transform->_children;
-    for (Transform* child : children) TearDownTree(*child->gameObject());
+    // Depth first in child order, each object's children as they stand once its own hooks have run.
+    std::vector<GameObject*>& open = _tearingDown;
+    open.clear();
+    open.push_back(&root);
+    while (!open.empty())
+    {
+        GameObject& go = *open.back();
+        open.pop_back();
+        if (go._transform->_destroyHandled) continue;
+        go._transform->_destroyHandled = true;
+        MarkTree(go);
+        for (std::size_t i = 1; i < go._components.size(); ++i) TearDown(*go._components[i]);
+        const std::vector<Transform*>& children = go._transform->_children;
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            open.push_back((*child)->gameObject());
+    }
 }
 
 void SceneRegistry::ProcessDestroys()
@@ -413,19 +423,20 @@ void SceneRegistry::ProcessDestroys()
     if (!_delayed.empty())
     {
         const double now = Time::timeAsDouble();
-        std::vector<Object*> due;
-        std::vector<Delayed> later;
+        _due.clear();
+        _later.clear();
         for (Delayed& d : _delayed)
         {
             if (*d.life == nullptr || (*d.life)->IsDestroyed()) continue;
             // Tolerance: a delay is reached in the frame whose accumulated time rounds to it.
             if (d.due <= now + 1e-9)
-                due.push_back(const_cast<Object*>(*d.life));
+                _due.push_back(const_cast<Object*>(*d.life));
             else
-                later.push_back(std::move(d));
+                _later.push_back(std::move(d));
         }
-        _delayed = std::move(later);
-        for (Object* o : due) Destroy(o, 0.0f);
+        _delayed.swap(_later);
+        _later.clear();
+        for (Object* o : _due) Destroy(o, 0.0f);
     }
     if (_destroyQueue.empty()) return;
 
@@ -441,20 +452,19 @@ void SceneRegistry::ProcessDestroys()
             _destroyQueue.clear();
             break;
         }
-        std::vector<Object*> queue;
-        queue.swap(_destroyQueue);
-        for (Object* o : queue)
+        _destroying.swap(_destroyQueue);
+        for (Object* o : _destroying)
         {
             if (auto* go = dynamic_cast<GameObject*>(o))
                 TearDownTree(*go);
             else
                 TearDown(static_cast<Component&>(*o));
         }
+        _destroying.clear();
     }
 
     // Free: everything marked now goes. Living objects drop destroyed components and children first.
     GameObject::HierarchyChanged();
-    std::vector<std::unique_ptr<Component>> deadComponents;
     for (auto& owned : _objects)
     {
         GameObject* go = owned.get();
@@ -464,7 +474,7 @@ void SceneRegistry::ProcessDestroys()
         {
             if (components[i]->_destroyed)
             {
-                deadComponents.push_back(std::move(components[i]));
+                _deadComponents.push_back(std::move(components[i]));
                 components.erase(components.begin() + static_cast<std::ptrdiff_t>(i));
             }
             else
@@ -482,13 +492,18 @@ void SceneRegistry::ProcessDestroys()
     for (auto& list : _hookLists) list.erase(std::remove_if(list.begin(), list.end(), isDead), list.end());
     _pendingStart.erase(std::remove_if(_pendingStart.begin(), _pendingStart.end(), isDead),
                         _pendingStart.end());
-    std::vector<std::unique_ptr<GameObject>> deadObjects;
-    auto keep = std::stable_partition(_objects.begin(), _objects.end(),
-                                      [](const std::unique_ptr<GameObject>& go) { return !go->_destroyed; });
-    for (auto it = keep; it != _objects.end(); ++it) deadObjects.push_back(std::move(*it));
-    _objects.erase(keep, _objects.end());
-    deadComponents.clear();
-    deadObjects.clear();
+    // The living keep their order, and so do the dead (they are freed in it).
+    std::size_t living = 0;
+    for (std::size_t i = 0; i < _objects.size(); ++i)
+    {
+        if (_objects[i]->_destroyed)
+            _deadObjects.push_back(std::move(_objects[i]));
+        else if (living++ != i)
+            _objects[living - 1] = std::move(_objects[i]);
+    }
+    _objects.resize(living);
+    _deadComponents.clear();
+    _deadObjects.clear();
 }
 
 void SceneRegistry::DestroyAll()

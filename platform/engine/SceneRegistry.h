@@ -82,5 +82,13 @@ private:
     std::vector<Component*> _pendingStart;  // added, not yet started
     std::vector<Object*> _destroyQueue;     // marked, hooks not yet run
     std::vector<Delayed> _delayed;
+    // Working lists of ProcessDestroys, kept between frames so that destroying allocates nothing once they
+    // have grown to what a frame destroys.
+    std::vector<Object*> _destroying;
+    std::vector<Object*> _due;
+    std::vector<Delayed> _later;
+    std::vector<GameObject*> _tearingDown;
+    std::vector<std::unique_ptr<Component>> _deadComponents;
+    std::vector<std::unique_ptr<GameObject>> _deadObjects;
 };
 }  // namespace Engine

@@ -13,13 +13,18 @@
 #include "engine/DataError.h"
 #include "engine/Debug.h"
 #include "engine/OutsideFile.h"
+#include "engine/Runtime.h"
 
 namespace Engine
 {
 namespace
 {
-std::string g_deviceId;
-std::filesystem::path g_deviceIdDirectory;
+// The id as read or made for one data directory, kept by the Runtime so each session reads its own.
+struct DeviceId
+{
+    std::string id;
+    std::filesystem::path directory;
+};
 
 std::string Trim(std::string s)
 {
@@ -96,25 +101,26 @@ bool WriteAtomically(const std::filesystem::path& path, const std::string& text)
 const std::string& SystemInfo::deviceUniqueIdentifier()
 {
     const std::filesystem::path directory = Application::DataPath();
-    if (!g_deviceId.empty() && directory == g_deviceIdDirectory) return g_deviceId;
+    DeviceId& cached = Runtime::Owned<DeviceId>();
+    if (!cached.id.empty() && directory == cached.directory) return cached.id;
     const std::filesystem::path file = directory / DeviceIdFileName;
     bool exists = false;
     const std::string stored = Trim(ReadFile(file, exists));
-    g_deviceIdDirectory = directory;
+    cached.directory = directory;
     if (exists && IsUuid(stored))
     {
-        g_deviceId = stored;
-        return g_deviceId;
+        cached.id = stored;
+        return cached.id;
     }
     if (exists)
         Debug::LogError(
             fmt::format("SystemInfo: {}: expected a UUID, found \"{}\"; replacing it with a new id",
                         file.string(), stored.substr(0, 64)));
-    g_deviceId = NewUuid();
-    if (!WriteAtomically(file, g_deviceId))
+    cached.id = NewUuid();
+    if (!WriteAtomically(file, cached.id))
         Debug::LogError(fmt::format("SystemInfo: {}: cannot write the device id; it lasts for this run only",
                                     file.string()));
-    return g_deviceId;
+    return cached.id;
 }
 
 const std::string& SystemInfo::deviceModel()
@@ -137,11 +143,5 @@ const std::string& SystemInfo::operatingSystem()
         return fmt::format("{} {} {}", info.sysname, info.release, info.machine);
     }();
     return os;
-}
-
-void SystemInfo::ResetCache()
-{
-    g_deviceId.clear();
-    g_deviceIdDirectory.clear();
 }
 }  // namespace Engine

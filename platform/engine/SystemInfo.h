@@ -14,13 +14,11 @@ public:
     /// A random UUID made once per install and kept in Application::DataPath()/"device-id". A file that
     /// does not hold a UUID (or is no regular file, or too large for one) is replaced with a new one
     /// (logged). When the file cannot be written the id
-    /// lasts for this run only (logged).
+    /// lasts for this run only (logged). Read once per Runtime and data directory.
     static const std::string& deviceUniqueIdentifier();
     /// The machine's product name from the firmware tables, else "PC".
     static const std::string& deviceModel();
     /// "<system> <release> <machine>", e.g. "Linux 6.1.0 x86_64".
     static const std::string& operatingSystem();
-    /// Forgets the cached identifier (after the data path changed).
-    static void ResetCache();
 };
 }  // namespace Engine

@@ -1,9 +1,11 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/FastPaths.h"
 #include "engine/SceneRegistry.h"
 
 namespace Engine
@@ -56,6 +58,29 @@ float Wrap360(float degrees)
     float w = std::fmod(degrees, 360.0f);
     if (w < 0.0f) w += 360.0f;
     return w >= 360.0f ? 0.0f : w;
+}
+
+bool Same(float a, float b)
+{
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+bool Same(Vector3 a, Vector3 b)
+{
+    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
+}
+
+// Setting a value a transform already holds, bit for bit, changes nothing anyone could see, so it need not
+// count as a change: what mirrors or caches the transform stays current. Code that writes every frame what
+// it computed (a view following its simulated unit) then costs nothing while the unit stands still.
+bool Unchanged(float held, float set)
+{
+    return Same(held, set) && FastPaths::On(FastPaths::Path::StillTransforms);
+}
+
+bool Unchanged(Vector3 held, Vector3 set)
+{
+    return Same(held, set) && FastPaths::On(FastPaths::Path::StillTransforms);
 }
 
 float SafeDivide(float a, float b)
@@ -150,18 +175,21 @@ void Transform::SetPoseUnlisted(Vector3 worldPosition, float worldDegrees)
 
 void Transform::SetLocalPosition(Vector3 position)
 {
+    if (Unchanged(_localPosition, position)) return;
     _localPosition = position;
     Touch();
 }
 
 void Transform::SetLocalRotation(float degrees)
 {
+    if (Unchanged(_localRotation, degrees)) return;
     _localRotation = degrees;
     Touch();
 }
 
 void Transform::SetLocalScale(Vector3 scale)
 {
+    if (Unchanged(_localScale, scale)) return;
     _localScale = scale;
     Touch();
 }
@@ -172,6 +200,21 @@ Vector3 Transform::localEulerAngles() const
 }
 
 Transform::Matrix Transform::localToWorld() const
+{
+    // Every change of this transform or one above it takes a fresh stamp, so the matrix holds while the
+    // newest stamp up the chain stands. Most transforms are read far more often than they move.
+    if (!FastPaths::On(FastPaths::Path::WorldMatrices)) return ComputeLocalToWorld();
+    const std::uint64_t version = worldVersion();
+    if (version != _worldAt || _parent != _worldParent)
+    {
+        _world = ComputeLocalToWorld();
+        _worldAt = version;
+        _worldParent = _parent;
+    }
+    return _world;
+}
+
+Transform::Matrix Transform::ComputeLocalToWorld() const
 {
     float s, c;
     SinCos(_localRotation, s, c);
@@ -205,7 +248,9 @@ Vector3 Transform::position() const
 
 void Transform::SetPosition(Vector3 worldPosition)
 {
-    _localPosition = _parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
+    const Vector3 local = _parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
+    if (Unchanged(_localPosition, local)) return;
+    _localPosition = local;
     Touch();
 }
 
@@ -216,7 +261,9 @@ float Transform::rotation() const
 
 void Transform::SetRotation(float worldDegrees)
 {
-    _localRotation = _parent ? worldDegrees - _parent->rotation() : worldDegrees;
+    const float local = _parent ? worldDegrees - _parent->rotation() : worldDegrees;
+    if (Unchanged(_localRotation, local)) return;
+    _localRotation = local;
     Touch();
 }
 

@@ -78,7 +78,8 @@ public:
     /// True for this transform and any transform below ancestor.
     bool IsChildOf(const Transform* ancestor) const;
 
-    /// Grows every time this transform's local values or parent are set (by anyone, physics included).
+    /// Grows every time this transform's local values or parent change (by anyone, physics included); setting
+    /// the values it already holds is no change.
     std::uint64_t localVersion() const { return _version; }
     /// Grows whenever this transform or any ancestor changes, so a cached world value of this transform is
     /// stale exactly when worldVersion() differs from the one seen when it was cached.
@@ -141,6 +142,7 @@ private:
     void List();
     void AddWatcherCount(int delta);
     void TellWatchers();
+    Matrix ComputeLocalToWorld() const;
 
     static constexpr std::size_t NotListed = static_cast<std::size_t>(-1);
 
@@ -153,5 +155,10 @@ private:
     Watcher* _watchers = nullptr;       // on this transform itself, linked through the watchers
     int _watcherCount = 0;              // on this transform and below
     std::size_t _listedAt = NotListed;  // place in the list of changed transforms
+    // localToWorld() as of worldVersion() == _worldAt under _worldParent (no stamp: never computed).
+    mutable Matrix _world;
+    mutable std::uint64_t _worldAt = NoStamp;
+    mutable const Transform* _worldParent = nullptr;
+    static constexpr std::uint64_t NoStamp = static_cast<std::uint64_t>(-1);
 };
 }  // namespace Engine

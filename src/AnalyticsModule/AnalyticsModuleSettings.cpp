@@ -5,6 +5,7 @@
 #include "AnalyticsModule/UserData/JsonFields.h"
 #include "engine/Assets/Resources.h"
 #include "engine/DataError.h"
+#include "engine/Runtime.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -19,10 +20,15 @@ namespace
 {
 using Json = nlohmann::ordered_json;
 
+// Set for one session (a test's settings); the next session reads the file again.
+struct InstalledSettingsLoader
+{
+    AnalyticsModuleSettings::Loader loader;
+};
+
 AnalyticsModuleSettings::Loader& InstalledLoader()
 {
-    static AnalyticsModuleSettings::Loader loader;
-    return loader;
+    return Engine::Runtime::Owned<InstalledSettingsLoader>().loader;
 }
 
 bool IsBlank(const std::string& text)

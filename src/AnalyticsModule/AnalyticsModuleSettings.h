@@ -89,8 +89,8 @@ public:
     /// KK_SOURCE_DIR when set, else the working directory) unless a loader has been installed.
     /// Throws Engine::DataError when the asset is missing or unreadable.
     static std::shared_ptr<AnalyticsModuleSettings> Load();
-    /// Replaces where Load reads from (the resources loader, or a test's settings); nullptr restores the
-    /// file.
+    /// Replaces where Load reads from (the resources loader, or a test's settings) for the live Runtime;
+    /// nullptr restores the file.
     static void SetLoader(Loader loader);
 
 private:

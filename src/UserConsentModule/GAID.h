@@ -21,7 +21,7 @@ protected:
     Tasks::Task<std::string> GetInternal() override;
 
 private:
-    static inline std::string _advertisingId;
-    static inline bool _isLimitAdTrackingEnabled = false;
+    std::string _advertisingId;
+    bool _isLimitAdTrackingEnabled = false;
 };
 }  // namespace Orvane::UserConsent

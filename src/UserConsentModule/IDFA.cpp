@@ -1,10 +1,24 @@
 #include "UserConsentModule/IDFA.h"
 
+#include "engine/Runtime.h"
 #include "engine/Vendor/Ios/IosTrackingServices.h"
 #include "tasks/YieldAwaitable.h"
 
 namespace Orvane::UserConsent
 {
+namespace
+{
+struct PendingTrackingRequest
+{
+    std::shared_ptr<TaskCompletionSource> request;
+};
+}  // namespace
+
+std::shared_ptr<TaskCompletionSource>& IDFA::TrackingAuthorizationRequest()
+{
+    return Engine::Runtime::Owned<PendingTrackingRequest>().request;
+}
+
 IDFA::TrackingAuthorizationStatus IDFA::GetTrackingAuthorizationStatusExtern()
 {
     return static_cast<TrackingAuthorizationStatus>(
@@ -38,11 +52,11 @@ Tasks::Task<void> IDFA::RequestTrackingAuthorizationAsync()
 
     // A second request while the system's one is on screen would replace the completion the first
     // caller waits for, and that caller would never resume: join the pending request instead.
-    std::shared_ptr<TaskCompletionSource> request = m_trackingAuthorizationRequest;
+    std::shared_ptr<TaskCompletionSource> request = TrackingAuthorizationRequest();
     if (!request || request->IsCompleted())
     {
         request = std::make_shared<TaskCompletionSource>();
-        m_trackingAuthorizationRequest = request;
+        TrackingAuthorizationRequest() = request;
         RequestTrackingAuthorizationExtern([request](std::int32_t) { request->TrySetCompleted(); });
     }
     co_await request->Task();

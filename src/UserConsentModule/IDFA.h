@@ -41,7 +41,7 @@ private:
     static constexpr int m_thresholdMajor = 14;
     /// From this version on the app must ask for tracking authorisation.
     static constexpr IosDevice::Version m_thresholdVersion{14, 5, 0, 0};
-    /// The request on screen, if any.
-    static inline std::shared_ptr<TaskCompletionSource> m_trackingAuthorizationRequest;
+    /// The session's request on screen, if any.
+    static std::shared_ptr<TaskCompletionSource>& TrackingAuthorizationRequest();
 };
 }  // namespace Orvane::UserConsent

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/DataError.h"
+#include "engine/Runtime.h"
 
 namespace Orvane::UserConsent
 {
@@ -33,10 +34,18 @@ IosDevice::Version IosDevice::Version::Parse(const std::string& text)
     return Version{parts[0], parts[1], parts[2], parts[3]};
 }
 
+namespace
+{
+// Installed for one session (a test's device); the next session starts on the default one.
+struct InstalledProvider
+{
+    std::shared_ptr<IosDevice::IProvider> provider = std::make_shared<IosDevice::DefaultProvider>();
+};
+}  // namespace
+
 std::shared_ptr<IosDevice::IProvider>& IosDevice::Installed()
 {
-    static std::shared_ptr<IProvider> provider = std::make_shared<DefaultProvider>();
-    return provider;
+    return Engine::Runtime::Owned<InstalledProvider>().provider;
 }
 
 const IosDevice::IProvider& IosDevice::Provider()

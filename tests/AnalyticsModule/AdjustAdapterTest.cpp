@@ -62,14 +62,20 @@ TEST_F(AdjustAdapterTest, ProgressionEventsGoOutOncePerInstallAndOnlyInTheFirstD
     {
         SCOPED_TRACE(c.daysAfterInstall);
         Engine::PlayerPrefs::DeleteAll();
-        Sdk::AttributionSdk::Reset();
+        // Only what this case sends counts: the client keeps the earlier cases' events.
+        const auto earlier = static_cast<std::ptrdiff_t>(SentTokens().size());
+        auto sentInCase = [&]
+        {
+            const std::vector<std::string> all = SentTokens();
+            return std::vector<std::string>(all.begin() + earlier, all.end());
+        };
         tracker()->record().daysAfterInstall = c.daysAfterInstall;
         auto adapter = MakeAdapter();
         const ObjectMap none;
         for (const char* name :
              {"D3PROGRESSION_TOP_5", "D3PROGRESSION_TOP_5", "3020", "LEVEL_DONE", "LEVEL_DONE"})
             adapter->TrackEvent(name, none);
-        EXPECT_EQ(SentTokens(), c.sent);
+        EXPECT_EQ(sentInCase(), c.sent);
         if (c.daysAfterInstall > 3) continue;
 
         EXPECT_EQ(Stored(AdjustAdapterEnabled::PROGRESSION_EVENTS_TRACKED_KEY),
@@ -77,7 +83,7 @@ TEST_F(AdjustAdapterTest, ProgressionEventsGoOutOncePerInstallAndOnlyInTheFirstD
         // The next run remembers them.
         auto nextRun = MakeAdapter();
         nextRun->TrackEvent("D3PROGRESSION_TOP_5", none);
-        EXPECT_EQ(SentTokens().size(), c.sent.size());
+        EXPECT_EQ(sentInCase().size(), c.sent.size());
     }
 }
 

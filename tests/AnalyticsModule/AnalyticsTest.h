@@ -54,7 +54,6 @@ protected:
     void SetUp() override
     {
         HeadlessTest::SetUp();
-        Engine::Vendor::Attribution::AttributionSdk::Reset();
         TrackerRegistry::Register("ProbeTracker", [] { return std::make_shared<ProbeTracker>(); });
         settings = std::make_shared<AnalyticsModuleSettings>();
         AnalyticsModuleSettings::SetLoader(
@@ -72,8 +71,6 @@ protected:
     void TearDown() override
     {
         StopRecording();
-        AnalyticsModuleSettings::SetLoader(nullptr);
-        Engine::Vendor::Attribution::AttributionSdk::Reset();
         HeadlessTest::TearDown();
     }
 

@@ -49,7 +49,6 @@ TEST_F(UserDataLoaderTest, DeviceTypeComesFromTheScreen)
     Engine::Screen::SetResolution(1536, 2048);  // 8 inches at 320 dpi
     Engine::Screen::SetDpi(320.0f);
     auto record = UserDataLoader::Load<AnalyticsUserData>(Key);
-    Engine::Screen::Reset();
     EXPECT_EQ(record->deviceType, "tab");
 }
 

@@ -21,7 +21,6 @@
 #include "engine/UI/RectTransform.h"
 #include "engine/Vendor/Attribution/AttributionSdk.h"
 #include "support/HeadlessTest.h"
-#include "support/StartupModules.h"
 
 namespace StartupTests
 {
@@ -38,7 +37,6 @@ protected:
     void SetUp() override
     {
         HeadlessTest::SetUp();
-        ForgetModules();
         // What the entry component registers when it starts: the popups' component types.
         Feature::Main::UserConsent::RegisterComponentTypes();
         Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
@@ -52,15 +50,7 @@ protected:
             accept->Click();
             RunSeconds(1.0f);
         }
-        ForgetModules();
         HeadlessTest::TearDown();
-    }
-
-    static void ForgetModules()
-    {
-        TestSupport::ForgetStartupModules();
-        Engine::Input::Reset();
-        Engine::Application::ClearOpenedURLs();
     }
 
     /// A start-up object as the root controller makes it: kept across scene loads, with its component.

@@ -28,7 +28,6 @@
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/Text.h"
 #include "support/HeadlessTest.h"
-#include "support/StartupModules.h"
 
 namespace FlowTesting
 {
@@ -63,20 +62,12 @@ protected:
     void SetUp() override
     {
         HeadlessTest::SetUp();
-        TestSupport::ForgetStartupModules();
         Engine::PlayerPrefs::SetInt("TOS_AND_PP_1_ACCEPTED", 1);
         Common::AssetProvider::AssetProviderFactory::SetDefaultLoader(loader);
         loader->onRequest = [this](const std::string& key) {
             requestFrames.push_back({key, Engine::Time::frameCount()});
         };
         BuildAssets();
-    }
-
-    void TearDown() override
-    {
-        HeadlessTest::TearDown();
-        Common::AssetProvider::AssetProviderFactory::SetDefaultLoader(nullptr);
-        TestSupport::ForgetStartupModules();
     }
 
     Engine::GameObject* Template(const std::string& key)

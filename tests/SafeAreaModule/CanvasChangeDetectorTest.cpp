@@ -27,12 +27,6 @@ protected:
         detector->OnChanged.Add([this] { ++raised; });
     }
 
-    void TearDown() override
-    {
-        Engine::Screen::Reset();
-        HeadlessTest::TearDown();
-    }
-
     Engine::GameObject* object = nullptr;
     Engine::RectTransform* rect = nullptr;
     CanvasChangeDetector* detector = nullptr;

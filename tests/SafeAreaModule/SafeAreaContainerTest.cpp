@@ -28,12 +28,6 @@ protected:
         rect = panel->AddComponent<Engine::RectTransform>();
     }
 
-    void TearDown() override
-    {
-        Engine::Screen::Reset();
-        HeadlessTest::TearDown();
-    }
-
     /// A container whose top follows the safe area with the given margins, and whose left always keeps 10.
     SafeAreaContainer* AddContainer(Engine::GameObject* object, float minTop, float addTop)
     {

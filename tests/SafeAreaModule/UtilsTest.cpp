@@ -18,12 +18,6 @@ namespace
 {
 class UtilsTest : public HeadlessTest
 {
-protected:
-    void TearDown() override
-    {
-        Engine::Screen::Reset();
-        HeadlessTest::TearDown();
-    }
 };
 
 TEST_F(UtilsTest, InsetsAreTheScreenEdgesDistancesToTheSafeArea)

@@ -10,6 +10,7 @@
 #include "ProgramRun.h"
 #include "app/HeadlessDriver.h"
 #include "engine/Clock.h"
+#include "engine/Debug.h"
 
 namespace
 {
@@ -136,5 +137,7 @@ TEST(RepeatedSession, ASecondSessionInTheSameProcessRunsLikeTheFirst)
     EXPECT_EQ(a.settings, b.settings);
     EXPECT_TRUE(a.hasDeviceId);
     EXPECT_TRUE(b.hasDeviceId);
+    // The report quiets stderr for its run only; a later run in the process logs as usual.
+    EXPECT_TRUE(Engine::Debug::stderrEnabled());
 }
 }  // namespace

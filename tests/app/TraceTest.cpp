@@ -38,7 +38,8 @@ TEST_F(TraceLine, WritesEveryLiveEntityWithItsComponentsByName)
     world.GetPool<DestroyIntent>().Add(gone);
     const int enemy = world.NewEntity();
     world.GetPool<Enemy>().Add(enemy).Type = EnemyType::Elite;
-    world.GetPool<Weapon>().Add(enemy) = {enemy, -1, WeaponType::EnemyMelee, 0, 1.5f, 0.0f, 7, 0.0f, 0.0f};
+    world.GetPool<Weapon>().Add(enemy) = {enemy, -1, WeaponType::EnemyMelee, 0, 1.5f, 0.0f, 7, 0.0f,
+                                          0.0f,  {}};
     world.GetPool<Modifier>().Add(enemy) = {ModifierType::Defense, UnitType::Enemy, -1, -1, -25};
     world.DelEntity(gone);
     const int backpack = world.NewEntity();  // takes the freed index

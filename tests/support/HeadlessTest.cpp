@@ -9,33 +9,37 @@
 #include "engine/Clock.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
-#include "engine/SystemInfo.h"
 
 void HeadlessTest::SetUp()
 {
     _log = std::make_unique<Engine::LogCapture>(true);
-    _runtime = std::make_unique<Engine::Runtime>();
-    _runtime->SetRenderEnabled(false);
-
     std::string pattern = (std::filesystem::temp_directory_path() / "kk-test-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "cannot create a temporary directory";
     _dataDirectory = pattern;
+    StartRuntime();
+}
 
+void HeadlessTest::StartRuntime()
+{
+    _runtime = std::make_unique<Engine::Runtime>();
+    _runtime->SetRenderEnabled(false);
     Engine::Application::SetHeadless(true);
     Engine::Application::SetDataPath(_dataDirectory);
-    Engine::SystemInfo::ResetCache();
     ASSERT_TRUE(Engine::PlayerPrefs::Open(_dataDirectory));
     Engine::Random::InitState(_seed);
     Engine::Clock::AdvanceWithEngineTime(true);
 }
 
-void HeadlessTest::TearDown()
+void HeadlessTest::Relaunch()
 {
     _runtime.reset();
-    Engine::PlayerPrefs::Close();
-    Engine::Clock::Reset();
-    Engine::Application::SetDataPath({});
-    Engine::SystemInfo::ResetCache();
+    StartRuntime();
+}
+
+void HeadlessTest::TearDown()
+{
+    // Settings, clock, data path and every other piece of engine state go with the Runtime.
+    _runtime.reset();
     std::error_code ec;
     if (!_dataDirectory.empty()) std::filesystem::remove_all(_dataDirectory, ec);
     if (HasFailure() && _log)

@@ -23,6 +23,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    /// The next launch: the Runtime ends (shutdown, settings saved) and a fresh one starts on the same data
+    /// directory, seed and clock.
+    void Relaunch();
     /// Runs n frames of frameDelta().
     void RunFrames(int n);
     /// Runs as many whole frames as it takes for seconds of engine time to pass.
@@ -38,6 +41,8 @@ protected:
     std::uint32_t _seed = DefaultSeed;
 
 private:
+    void StartRuntime();
+
     std::unique_ptr<Engine::LogCapture> _log;
     std::unique_ptr<Engine::Runtime> _runtime;
     std::filesystem::path _dataDirectory;

@@ -16,6 +16,20 @@ thread_local bool inTrace = false;
 thread_local std::uint64_t count = 0;
 bool trace = false;
 int traceLeft = 20;
+// Held backtraces, kept in place so that holding allocates nothing.
+constexpr int HeldDepth = 32;
+constexpr int HeldMax = 8;
+bool holding = false;
+void* held[HeldMax][HeldDepth];
+int heldDepth[HeldMax];
+int heldCount = 0;
+
+void Write(void* const* frames, int depth)
+{
+    static const char header[] = "--- allocation in a counted frame\n";
+    ::write(STDERR_FILENO, header, sizeof(header) - 1);
+    backtrace_symbols_fd(frames, depth, STDERR_FILENO);
+}
 
 void Note()
 {
@@ -24,15 +38,19 @@ void Note()
         return;
     }
     ++count;
-    if (trace && traceLeft > 0)
+    if (trace && holding && heldCount < HeldMax)
+    {
+        inTrace = true;
+        heldDepth[heldCount] = backtrace(held[heldCount], HeldDepth);
+        ++heldCount;
+        inTrace = false;
+    }
+    else if (trace && !holding && traceLeft > 0)
     {
         inTrace = true;
         --traceLeft;
         void* frames[32];
-        const int depth = backtrace(frames, 32);
-        static const char header[] = "--- allocation in a counted frame\n";
-        ::write(STDERR_FILENO, header, sizeof(header) - 1);
-        backtrace_symbols_fd(frames, depth, STDERR_FILENO);
+        Write(frames, backtrace(frames, 32));
         inTrace = false;
     }
 }
@@ -101,6 +119,20 @@ void AllocationCounter::SetTrace(bool enabled, int limit)
     {
         traceLeft = limit;
     }
+}
+
+void AllocationCounter::HoldTraces(bool hold)
+{
+    holding = hold;
+}
+
+void AllocationCounter::ReleaseTraces(bool write)
+{
+    for (int i = 0; i < heldCount && write && traceLeft > 0; ++i, --traceLeft)
+    {
+        Write(held[i], heldDepth[i]);
+    }
+    heldCount = 0;
 }
 }  // namespace Diagnostics
 

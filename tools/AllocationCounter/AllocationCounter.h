@@ -17,5 +17,9 @@ public:
     /// When on, every counted allocation writes a backtrace to stderr, to find the code that allocates. Off
     /// by default. At most 20 are written in all, unless limit (when not negative) sets a new allowance.
     static void SetTrace(bool enabled, int limit = -1);
+    /// While holding, the backtraces of a traced count are kept (the first few of them) instead of written;
+    /// Release writes them when `write` (a count that turned out to matter) and drops them either way.
+    static void HoldTraces(bool hold);
+    static void ReleaseTraces(bool write);
 };
 }  // namespace Diagnostics

@@ -126,12 +126,12 @@ void Animation::Step(float deltaSeconds)
         }
         RaiseBetween(_time, to);
         _time = to;
-        if (gameObject() != nullptr) clip->Sample(*gameObject(), _time);
+        if (gameObject() != nullptr) clip->Sample(*gameObject(), _time, _binding);
         return;
     }
     to = std::clamp(to, 0.0f, length);
     _time = to;
-    if (gameObject() != nullptr) clip->Sample(*gameObject(), to);
+    if (gameObject() != nullptr) clip->Sample(*gameObject(), to, _binding);
     RaiseBetween(from, to);
     const bool atEnd = step > 0.0f ? to >= length : to <= 0.0f;
     if (atEnd && _playing)

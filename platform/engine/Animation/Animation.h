@@ -66,6 +66,7 @@ private:
     void RaiseBetween(float from, float to);
 
     std::shared_ptr<const AnimationClip> _clip;
+    AnimationBinding _binding;
     bool _playAutomatically = false;
     float _speed = 1.0f;
     float _time = 0.0f;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/DataError.h"
+#include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/JsonReader.h"
 #include "engine/Rendering/Sprite.h"
@@ -55,13 +56,6 @@ std::string OptionalPath(const Reader& object)
     return path ? path->String() : std::string();
 }
 
-GameObject* Target(GameObject& root, const std::string& path)
-{
-    if (path.empty()) return &root;
-    Transform* t = root.transform()->Find(path);
-    return t != nullptr ? t->gameObject() : nullptr;
-}
-
 void SetChannel(Color& c, AnimatedProperty p, float v)
 {
     switch (p)
@@ -81,9 +75,9 @@ void SetChannel(Color& c, AnimatedProperty p, float v)
     }
 }
 
-void Apply(GameObject& target, AnimatedProperty property, float value)
+void Apply(const AnimationBinding::Target& target, AnimatedProperty property, float value)
 {
-    Transform* t = target.transform();
+    Transform* t = target.object->transform();
     switch (property)
     {
         case AnimatedProperty::LocalPositionX:
@@ -115,13 +109,13 @@ void Apply(GameObject& target, AnimatedProperty property, float value)
         case AnimatedProperty::ColorG:
         case AnimatedProperty::ColorB:
         case AnimatedProperty::ColorA:
-            if (SpriteRenderer* sr = target.GetComponent<SpriteRenderer>())
+            if (SpriteRenderer* sr = target.sprite)
             {
                 Color c = sr->color();
                 SetChannel(c, property, value);
                 sr->SetColor(c);
             }
-            else if (Graphic* g = target.GetComponent<Graphic>())
+            else if (Graphic* g = target.graphic)
             {
                 Color c = g->color();
                 SetChannel(c, property, value);
@@ -129,7 +123,7 @@ void Apply(GameObject& target, AnimatedProperty property, float value)
             }
             break;
         case AnimatedProperty::GroupAlpha:
-            if (CanvasGroup* group = target.GetComponent<CanvasGroup>()) group->SetAlpha(value);
+            if (CanvasGroup* group = target.group) group->SetAlpha(value);
             break;
     }
 }
@@ -279,25 +273,46 @@ float AnimationClip::Evaluate(const std::vector<Keyframe>& keys, float time)
 
 void AnimationClip::Sample(GameObject& root, float time) const
 {
-    for (const Curve& curve : _curves)
-        if (GameObject* target = Target(root, curve.path))
-            Apply(*target, curve.property, Evaluate(curve.keys, time));
-    for (const SpriteTrack& track : _spriteTracks)
+    for (std::size_t i = 0; i < _curves.size(); ++i)
     {
-        GameObject* target = Target(root, track.path);
-        if (target == nullptr) continue;
-        auto frame = std::upper_bound(track.frames.begin(), track.frames.end(), time,
-                                      [](float t, const SpriteFrame& f) { return t < f.time; });
-        const std::shared_ptr<Sprite>& sprite =
-            frame == track.frames.begin() ? track.frames.front().sprite : (frame - 1)->sprite;
-        if (SpriteRenderer* sr = target->GetComponent<SpriteRenderer>())
-        {
-            if (sr->sprite() != sprite) sr->SetSprite(sprite);
-        }
-        else if (Image* image = target->GetComponent<Image>())
-        {
-            if (image->sprite() != sprite) image->SetSprite(sprite);
-        }
+        const AnimationBinding::Target target = AnimationBinding::CurveTarget(*this, i, root);
+        if (target.object != nullptr) Apply(target, _curves[i].property, Evaluate(_curves[i].keys, time));
+    }
+    for (std::size_t i = 0; i < _spriteTracks.size(); ++i)
+        ShowFrame(AnimationBinding::TrackTarget(*this, i, root), _spriteTracks[i], time);
+}
+
+void AnimationClip::Sample(GameObject& root, float time, AnimationBinding& binding) const
+{
+    if (!FastPaths::On(FastPaths::Path::AnimationBindings))
+    {
+        Sample(root, time);
+        return;
+    }
+    binding.Bind(*this, root);
+    for (std::size_t i = 0; i < _curves.size(); ++i)
+    {
+        const AnimationBinding::Target& target = binding.curves()[i];
+        if (target.object != nullptr) Apply(target, _curves[i].property, Evaluate(_curves[i].keys, time));
+    }
+    for (std::size_t i = 0; i < _spriteTracks.size(); ++i)
+        ShowFrame(binding.tracks()[i], _spriteTracks[i], time);
+}
+
+void AnimationClip::ShowFrame(const AnimationBinding::Target& target, const SpriteTrack& track, float time)
+{
+    if (target.object == nullptr) return;
+    auto frame = std::upper_bound(track.frames.begin(), track.frames.end(), time,
+                                  [](float t, const SpriteFrame& f) { return t < f.time; });
+    const std::shared_ptr<Sprite>& sprite =
+        frame == track.frames.begin() ? track.frames.front().sprite : (frame - 1)->sprite;
+    if (SpriteRenderer* sr = target.sprite)
+    {
+        if (sr->sprite() != sprite) sr->SetSprite(sprite);
+    }
+    else if (Image* image = target.image)
+    {
+        if (image->sprite() != sprite) image->SetSprite(sprite);
     }
 }
 }  // namespace Engine

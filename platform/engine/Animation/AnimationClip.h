@@ -8,6 +8,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Animation/AnimationBinding.h"
+
 namespace Engine
 {
 class GameObject;
@@ -114,9 +116,13 @@ public:
     static float Evaluate(const std::vector<Keyframe>& keys, float time);
     /// Writes every animated property of root (and the children the clip names) for time.
     void Sample(GameObject& root, float time) const;
+    /// The same, writing to the targets kept in binding (found again when the clip, root or scene changed):
+    /// for a player that samples every frame.
+    void Sample(GameObject& root, float time, AnimationBinding& binding) const;
 
 private:
     void Grow(float time);
+    static void ShowFrame(const AnimationBinding::Target& target, const SpriteTrack& track, float time);
 
     std::string _name;
     float _length = 0.0f;

@@ -32,6 +32,8 @@ struct Players
     std::vector<T*> list;
     int stepping = 0;  // steps running (a step may step again through a behaviour)
     bool holes = false;
+    /// The plain way's copy of the list, kept to reuse its memory.
+    std::vector<T*> snapshot;
 
     void Add(T* item)
     {
@@ -79,7 +81,6 @@ struct Players
     /// The plain way: a snapshot, each player looked for in the live list before its step.
     void StepSearching(float deltaSeconds)
     {
-        static std::vector<T*> snapshot;
         snapshot.assign(list.begin(), list.end());
         for (T* item : snapshot)
         {

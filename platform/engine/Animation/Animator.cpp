@@ -9,17 +9,22 @@
 #include "engine/Animation/AnimationSystem.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 
 namespace Engine
 {
 namespace
 {
-/// Once per controller and name: every unit made from a template would otherwise repeat it.
+struct MissingBehaviours
+{
+    std::set<std::pair<std::string, std::string>> reported;
+};
+
+/// Once per controller and name in a session: every unit made from a template would otherwise repeat it.
 void ReportMissingBehaviour(const AnimatorController& controller, const std::string& state,
                             const std::string& name)
 {
-    static std::set<std::pair<std::string, std::string>> reported;
-    if (!reported.emplace(controller.name(), name).second) return;
+    if (!Runtime::Owned<MissingBehaviours>().reported.emplace(controller.name(), name).second) return;
     Debug::LogError("Animator: no state behaviour is registered as \"" + name + "\" (state \"" + state +
                     "\" of " + controller.name() + "); the state runs without it");
 }
@@ -56,8 +61,15 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     _time = 0.0f;
     if (!_controller) return;
     for (const auto& p : _controller->parameters()) _values.push_back(p.defaultValue);
+    std::size_t curves = 0;
+    std::size_t tracks = 0;
     for (const auto& state : _controller->states())
     {
+        if (state.clip)
+        {
+            curves = std::max(curves, state.clip->curves().size());
+            tracks = std::max(tracks, state.clip->spriteTracks().size());
+        }
         auto& made = _behaviours.emplace_back();
         for (const std::string& name : state.behaviours)
         {
@@ -67,6 +79,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
                 ReportMissingBehaviour(*_controller, state.name, name);
         }
     }
+    // Room for the largest clip, so that entering another state later allocates nothing.
+    _binding.Reserve(curves, tracks);
 }
 
 void Animator::SetBool(int id, bool value)
@@ -141,7 +155,7 @@ void Animator::SampleCurrent()
     const float length = state.clip->length();
     if (length > 0.0f)
         t = state.clip->loop() ? std::fmod(std::max(t, 0.0f), length) : std::clamp(t, 0.0f, length);
-    state.clip->Sample(*gameObject(), t);
+    state.clip->Sample(*gameObject(), t, _binding);
 }
 
 void Animator::Step(float deltaSeconds)

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Animation/AnimationBinding.h"
 #include "engine/Animation/AnimatorController.h"
 #include "engine/Animation/AnimatorStateInfo.h"
 #include "engine/Animation/StateMachineBehaviour.h"
@@ -62,6 +63,7 @@ private:
     void SampleCurrent();
 
     std::shared_ptr<const AnimatorController> _controller;
+    AnimationBinding _binding;  // of the current state's clip
     std::vector<bool> _values;
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> _behaviours;
     std::vector<int> _reportedIds;

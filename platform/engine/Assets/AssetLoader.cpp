@@ -16,6 +16,7 @@
 #include "engine/DataError.h"
 #include "engine/GameObject.h"
 #include "engine/Rendering/Sprite.h"
+#include "engine/Runtime.h"
 
 namespace Engine
 {
@@ -40,21 +41,33 @@ struct CachedAsset
     std::uint64_t serial = 0;
 };
 
+// What one session loaded; it goes with the Runtime.
 struct LoaderState
 {
     std::optional<AssetCatalog> catalog;
     bool catalogGiven = false;
     std::map<std::string, CachedAsset, std::less<>> cache;
-    std::unordered_map<std::string, ConfigurationType> configurationTypes;
     std::vector<std::string> loading;
-    std::uint64_t nextSerial = 1;
     bool shutdownHooked = false;
 };
 
 LoaderState& State()
 {
-    static LoaderState state;
-    return state;
+    return Runtime::Owned<LoaderState>();
+}
+
+// Numbers every load of every session, so a handle from an earlier session never matches a later load.
+std::uint64_t NextSerial()
+{
+    static std::uint64_t next = 1;
+    return next++;
+}
+
+// The configuration types the program knows: registered once, the same for every session.
+std::unordered_map<std::string, ConfigurationType>& ConfigurationTypes()
+{
+    static std::unordered_map<std::string, ConfigurationType> types;
+    return types;
 }
 
 void DropCache()
@@ -169,8 +182,7 @@ int AssetLoader::ReferenceCount(const std::string& key)
 
 void AssetLoader::AddConfigurationType(std::string typeName, std::type_index type, ConfigurationParser parse)
 {
-    State().configurationTypes.insert_or_assign(std::move(typeName),
-                                                ConfigurationType{type, std::move(parse)});
+    ConfigurationTypes().insert_or_assign(std::move(typeName), ConfigurationType{type, std::move(parse)});
 }
 
 AssetHandleBase AssetLoader::Acquire(const std::string& key, RequestedType requested)
@@ -192,8 +204,8 @@ AssetHandleBase AssetLoader::Acquire(const std::string& key, RequestedType reque
     const ConfigurationType* configuration = nullptr;
     if (entry->kind == AssetKind::Configuration)
     {
-        const auto type = s.configurationTypes.find(entry->typeName);
-        if (type == s.configurationTypes.end())
+        const auto type = ConfigurationTypes().find(entry->typeName);
+        if (type == ConfigurationTypes().end())
             throw DataError(catalogFile, entryPath + ".type",
                             "expected a configuration type registered with the loader (\"" + entry->typeName +
                                 "\" is not)");
@@ -231,7 +243,7 @@ AssetHandleBase AssetLoader::Acquire(const std::string& key, RequestedType reque
         ~PopLoading() { State().loading.pop_back(); }
     } popLoading;
 
-    CachedAsset cached{entry->kind, requested.type, nullptr, {}, nullptr, 0, s.nextSerial++};
+    CachedAsset cached{entry->kind, requested.type, nullptr, {}, nullptr, 0, NextSerial()};
     switch (entry->kind)
     {
         case AssetKind::Template:

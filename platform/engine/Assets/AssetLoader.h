@@ -29,8 +29,9 @@ class Sprite;
 /// template is destroyed then; instances made from it stay). Templates, sprites and the other assets a
 /// template refers to by key are loaded with it and released with it.
 ///
-/// The catalog is read from Application::AssetsPath() on first use (or given with UseCatalog). Everything
-/// loaded is dropped when the Runtime shuts down. Main thread only.
+/// The catalog is read from Application::AssetsPath() on first use (or given with UseCatalog). The catalog
+/// and everything loaded belong to the live Runtime and are dropped when it shuts down; the configuration
+/// types registered are the program's. Main thread only.
 class AssetLoader
 {
 public:

@@ -54,7 +54,8 @@ bool IsDown(const Touch& t)
 }
 /// Each touch's movement since the frame before; a touch that did not change state this frame is moved or
 /// stationary by that.
-void UpdatePhases(std::vector<Touch>& touches, const std::vector<Vector2>& previous, const std::vector<int>& settled)
+void UpdatePhases(std::vector<Touch>& touches, const std::vector<Vector2>& previous,
+                  const std::vector<int>& settled)
 {
     for (std::size_t i = 0; i < touches.size(); ++i)
     {
@@ -132,11 +133,6 @@ void Input::Script(std::vector<std::vector<PointerEvent>> frames)
 int Input::scriptFramesLeft()
 {
     return static_cast<int>(State().script.size());
-}
-
-void Input::Reset()
-{
-    State() = InputState{};
 }
 
 void Input::BeginFrame()

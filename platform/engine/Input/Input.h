@@ -43,9 +43,6 @@ public:
     /// Frames of the script not yet queued.
     static int scriptFramesLeft();
 
-    /// Forgets touches, queued events, Escape and the script.
-    static void Reset();
-
     /// Turns the queued events into this frame's touches. The frame loop does this at the start of every
     /// frame (once any input has been queued or read); call it yourself only without a Runtime.
     static void BeginFrame();

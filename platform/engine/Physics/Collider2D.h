@@ -107,6 +107,7 @@ private:
     std::uint64_t _shapeVersion = 0;
     int _layer = 0;
     bool _ownerDirty = true;
+    std::uint64_t _ownerFoundAt = 0;  // GameObject::sceneChanges() when the owner was last looked for
     bool _shapeDirty = true;
     mutable ListenerCache _listenerCache;
     // The last bounds() answer, good while neither the transforms up to the root nor the shape changed.

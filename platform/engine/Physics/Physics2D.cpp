@@ -11,6 +11,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/GamePause.h"
 #include "engine/Physics/Collider2D.h"
@@ -49,17 +50,17 @@ bool Finite(float v)
     return std::isfinite(v);
 }
 
-// The lazily made world of the live Runtime (when the Runtime does not keep one itself).
+// The live Runtime's worlds: the current one, and the one made on demand when nobody made one on purpose.
 struct OwnedWorld
 {
+    Physics2D* current = nullptr;
     std::unique_ptr<Physics2D> world;
     bool orphaned = false;  // its Runtime shut down
 };
 
 OwnedWorld& Owned()
 {
-    static OwnedWorld owned;
-    return owned;
+    return Runtime::Owned<OwnedWorld>();
 }
 
 std::uint64_t PairKey(std::uint32_t a, std::uint32_t b)
@@ -123,8 +124,7 @@ private:
 
 Physics2D*& Physics2D::CurrentSlot()
 {
-    static Physics2D* current = nullptr;
-    return current;
+    return Owned().current;
 }
 
 Physics2D::Physics2D(Runtime* runtime)
@@ -355,8 +355,8 @@ void Physics2D::Unregister(Rigidbody2D& body)
     body._velocity = {v.x, v.y};
     body._angularVelocityRadians = body._body->GetAngularVelocity();
 
-    const std::vector<Collider2D*> colliders = body._colliders;
-    for (Collider2D* collider : colliders)
+    // Nothing below changes the list: it is cleared once all have left.
+    for (Collider2D* collider : body._colliders)
     {
         DestroyFixtures(*collider);
         collider->_rigidbody = nullptr;
@@ -606,7 +606,12 @@ void Physics2D::RefreshCollider(Collider2D& collider)
     // moving something, which may also have put the collider under another body (SetParent).
     if (collider._ownerDirty || version != collider._shapeVersion)
     {
-        Rigidbody2D* owner = FindOwner(collider);
+        // Bodies that come or go mark their colliders, so only a change of the scene's make-up (a new parent)
+        // can have given an unmarked collider another owner.
+        const bool ownerKnown = FastPaths::On(FastPaths::Path::ColliderOwners) && !collider._ownerDirty &&
+                                collider._ownerFoundAt == GameObject::sceneChanges();
+        Rigidbody2D* owner = ownerKnown ? collider._rigidbody : FindOwner(collider);
+        collider._ownerFoundAt = GameObject::sceneChanges();
         if (owner != collider._rigidbody || (owner == nullptr && collider._ownBody == nullptr))
         {
             DetachCollider(collider);

@@ -6,15 +6,22 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Rendering/SortingLayer.h"
+#include "engine/Runtime.h"
 
 namespace Engine
 {
 namespace
 {
+struct Renderers
+{
+    std::vector<Renderer*> active;
+    /// Layer names already reported missing.
+    std::set<std::string> unknownLayers;
+};
+
 std::vector<Renderer*>& Registry()
 {
-    static std::vector<Renderer*> renderers;
-    return renderers;
+    return Runtime::Owned<Renderers>().active;
 }
 }  // namespace
 
@@ -27,8 +34,7 @@ int Renderer::sortingLayerValue() const
 {
     const int value = SortingLayer::GetLayerValueFromName(_sortingLayerName);
     if (value >= 0) return value;
-    static std::set<std::string> reported;
-    if (reported.insert(_sortingLayerName).second)
+    if (Runtime::Owned<Renderers>().unknownLayers.insert(_sortingLayerName).second)
         Debug::LogError("Renderer: no sorting layer named \"" + _sortingLayerName + "\" (on " +
                         (gameObject() != nullptr ? gameObject()->name() : std::string("?")) +
                         "); drawing it on \"Default\"");

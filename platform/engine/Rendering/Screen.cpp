@@ -80,8 +80,4 @@ void Screen::SetOrientation(ScreenOrientation orientation)
 {
     State().orientation = orientation;
 }
-void Screen::Reset()
-{
-    State() = ScreenState{};
-}
 }  // namespace Engine

@@ -7,8 +7,8 @@ namespace Engine
 {
 /// The device screen the game lays itself out for, in pixels. On the desktop and in headless runs it is the
 /// phone screen being stood in for (1080 x 1920 portrait, 420 dpi, the whole screen safe), whatever size the
-/// window has: the window shows it scaled. Tests and drivers may set every value; Reset() restores these
-/// defaults (a test that changes the screen resets it when done).
+/// window has: the window shows it scaled. Tests and drivers may set every value; each Runtime starts on
+/// these defaults.
 class Screen
 {
 public:
@@ -32,7 +32,5 @@ public:
     /// Taken as given (the device reports it; it may reach past the screen's edges).
     static void SetSafeArea(Rect area);
     static void SetOrientation(ScreenOrientation orientation);
-
-    static void Reset();
 };
 }  // namespace Engine

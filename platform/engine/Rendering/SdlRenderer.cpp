@@ -13,11 +13,18 @@
 #include "engine/FastPaths.h"
 #include "engine/Rendering/Screen.h"
 #include "engine/Rendering/Sprite.h"
+#include "engine/Runtime.h"
 
 namespace Engine
 {
 namespace
 {
+// Font files that would not open, reported once per session.
+struct UnopenedFonts
+{
+    std::set<std::string> paths;
+};
+
 constexpr const char* RegularFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* BoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 /// SVG sprites are rasterised at their drawn size rounded up to this many pixels, so a sprite that scales a
@@ -202,8 +209,7 @@ TTF_Font* SdlRenderer::Font(FontStyle style, int pixelSize)
     TTF_Font* font = TTF_OpenFont(path, pixelSize);
     if (font == nullptr)
     {
-        static std::set<std::string> reported;
-        if (reported.insert(path).second)
+        if (Runtime::Owned<UnopenedFonts>().paths.insert(path).second)
             Debug::LogError(std::string("SdlRenderer: cannot open the font ") + path + ": " + TTF_GetError() +
                             "; labels in it are not drawn");
     }

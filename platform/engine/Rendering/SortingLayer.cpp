@@ -2,14 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/Runtime.h"
+
 namespace Engine
 {
 namespace
 {
+// The session's layers: set by the game as it starts.
+struct Layers
+{
+    std::vector<std::string> names{SortingLayer::DefaultName};
+};
+
 std::vector<std::string>& Table()
 {
-    static std::vector<std::string> table{SortingLayer::DefaultName};
-    return table;
+    return Runtime::Owned<Layers>().names;
 }
 }  // namespace
 
@@ -35,10 +42,5 @@ int SortingLayer::GetLayerValueFromName(std::string_view name)
     for (std::size_t i = 0; i < table.size(); ++i)
         if (table[i] == name) return static_cast<int>(i);
     return -1;
-}
-
-void SortingLayer::Reset()
-{
-    Table() = {DefaultName};
 }
 }  // namespace Engine

@@ -8,6 +8,7 @@ namespace Engine
 {
 /// The table of sorting layers, back to front: a renderer on a later layer is drawn over every renderer on
 /// an earlier one, whatever their orders in layer. "Default" is always in the table (first unless placed).
+/// Each Runtime starts with {"Default"}.
 class SortingLayer
 {
 public:
@@ -19,7 +20,5 @@ public:
     static const std::vector<std::string>& layers();
     /// Position of the layer in the table, or -1 when there is no such layer.
     static int GetLayerValueFromName(std::string_view name);
-    /// Back to {"Default"}.
-    static void Reset();
 };
 }  // namespace Engine

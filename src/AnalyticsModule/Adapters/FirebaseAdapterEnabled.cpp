@@ -4,8 +4,6 @@
 
 namespace Orvane::Analytics
 {
-std::optional<bool> FirebaseAdapterEnabled::m_hasDependenciesOk;
-
 void FirebaseAdapterEnabled::Initialize()
 {
     AnalyticsDebug::Log("Initialize Firebase");

@@ -19,7 +19,7 @@ public:
     };
 
     /// Whether the service's dependencies were found; nothing in this build finds out.
-    static std::optional<bool> m_hasDependenciesOk;
+    std::optional<bool> m_hasDependenciesOk;
 
     void Initialize() override;
     void TrackEvent(const std::string& eventName, const ObjectMap& eventData) override;

@@ -2,13 +2,22 @@
 
 #include "AnalyticsModule/UserData/JsonFields.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Runtime.h"
 
 namespace Orvane::Analytics
 {
+namespace
+{
+struct SaveBuffer
+{
+    std::string text;
+};
+}  // namespace
+
 void AUserData::Save() const
 {
     // Main thread only; the buffer keeps its capacity between saves.
-    static std::string buffer;
+    std::string& buffer = Engine::Runtime::Owned<SaveBuffer>().text;
     buffer.clear();
     AppendJson(buffer);
     Engine::PlayerPrefs::SetString(playerPrefsKey, buffer);

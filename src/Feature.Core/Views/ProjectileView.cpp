@@ -9,7 +9,10 @@
 
 namespace Feature::Core
 {
-ProjectileView::ProjectileView(const ProjectileView& other) : Engine::Component(other) {}
+ProjectileView::ProjectileView(const ProjectileView& other) : Engine::Component(other)
+{
+    _queue.reserve(ExpectedContacts);
+}
 
 void ProjectileView::Register()
 {

@@ -29,9 +29,13 @@ class ProjectileView final : public Engine::Component,
 public:
     /// The tag of a unit's root object.
     static constexpr std::string_view UnitTag = "Unit";
+    /// Contacts a queue holds before it grows: a projectile flying through a crowd touches many units in
+    /// one physics step.
+    static constexpr std::size_t ExpectedContacts = 64;
 
     ProjectileView() = default;
-    /// A copy (an instance of a template) starts with an empty queue.
+    /// A copy (an instance of a template) starts with an empty queue, with room for ExpectedContacts made
+    /// along with the projectile rather than in the steps of its flight.
     ProjectileView(const ProjectileView& other);
 
     /// Makes "ProjectileView" known to object templates. Registering again changes nothing.
@@ -54,7 +58,7 @@ private:
     static Engine::GameObject* FindUnit(const Engine::GameObject* child);
 
     // A vector read from _head rather than a deque: emptied every physics step, it keeps its storage, so
-    // contacts cost no allocation once the first few have been seen.
+    // contacts cost no allocation in flight.
     std::vector<ProjectileContact> _queue;
     std::size_t _head = 0;
 };

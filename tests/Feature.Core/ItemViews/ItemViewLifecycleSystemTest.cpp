@@ -304,12 +304,6 @@ protected:
         Init();
     }
 
-    void TearDown() override
-    {
-        Engine::Input::Reset();
-        ViewSystemFixture::TearDown();
-    }
-
     /// Spawns a level-1 sword and lets it settle in the backpack.
     int SpawnSword()
     {

@@ -4,6 +4,7 @@
 
 #include "Feature.Core/Ecs/Components/Unit.h"
 #include "Feature.Core/ItemViews/ViewSystemFixture.h"
+#include "engine/FastPaths.h"
 #include "engine/UI/RectTransform.h"
 
 namespace Feature::Core
@@ -12,11 +13,14 @@ namespace
 {
 using Testing::ViewSystemFixture;
 
-class UnitLabelSpacingSystemTest : public ViewSystemFixture
+/// Run both ways: with the labels' parts and places kept from frame to frame, and searched and spaced anew in
+/// every frame.
+class UnitLabelSpacingSystemTest : public ViewSystemFixture, public testing::WithParamInterface<bool>
 {
 protected:
     void SetUp() override
     {
+        Engine::FastPaths::Set(Engine::FastPaths::Path::UnitLabels, GetParam());
         ViewSystemFixture::SetUp();
         AddSystem<UnitLabelSpacingSystem>();
         Init();
@@ -24,7 +28,13 @@ protected:
 
     /// A unit at x whose label, as in the templates, is 100 × 50 canvas units at 0.01 units each: one
     /// world unit wide and half a unit high.
-    int MakeUnit(float x)
+    void TearDown() override
+    {
+        ViewSystemFixture::TearDown();
+        Engine::FastPaths::Set(Engine::FastPaths::Path::UnitLabels, true);
+    }
+
+    static Engine::GameObject* MakeView(float x)
     {
         Engine::GameObject* object = Engine::GameObject::Create("unit");
         object->transform()->SetPosition({x, 0, 0});
@@ -36,9 +46,14 @@ protected:
             Engine::GameObject::Create("Lift", canvas->transform())->AddComponent<Engine::RectTransform>();
         lift->SetAnchorMin({0, 0});
         lift->SetAnchorMax({1, 1});
+        return object;
+    }
+
+    int MakeUnit(float x)
+    {
         const int unit = World().NewEntity();
         Add<Unit>(unit);
-        Add(unit, Viewable{object});
+        Add(unit, Viewable{MakeView(x)});
         return unit;
     }
 
@@ -53,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(UnitLabelSpacingSystemTest, BunchedUnitsStackTheirLabelsAndUnitsWithRoomKeepThem)
+TEST_P(UnitLabelSpacingSystemTest, BunchedUnitsStackTheirLabelsAndUnitsWithRoomKeepThem)
 {
     const int first = MakeUnit(0.0f);
     const int second = MakeUnit(0.3f);  // labels overlap by 0.7 units
@@ -73,5 +88,40 @@ TEST_F(UnitLabelSpacingSystemTest, BunchedUnitsStackTheirLabelsAndUnitsWithRoomK
     EXPECT_EQ(LiftOf(second), 0.0f);
     EXPECT_EQ(LiftOf(third), 0.0f);
 }
+
+TEST_P(UnitLabelSpacingSystemTest, AUnitThatArrivesOrIsShownByANewViewIsSpacedInThatFrame)
+{
+    const int first = MakeUnit(0.0f);
+    RunFrames(2);
+    EXPECT_EQ(LiftOf(first), 0.0f);
+
+    // Nothing of the first unit moved, but a newcomer stands beside it.
+    const int second = MakeUnit(0.3f);
+    RunFrames(1);
+    EXPECT_EQ(LiftOf(first), 0.0f);
+    EXPECT_FLOAT_EQ(LiftOf(second), 50.0f);
+
+    // The first unit's view is replaced by one to the right of the second: now it is the one lifted, on
+    // the new view, and the second comes down.
+    Engine::GameObject* old = ObjectOf(first);
+    Get<Viewable>(first).Object = MakeView(0.6f);
+    Engine::Object::Destroy(old);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(LiftOf(first), 50.0f);
+    EXPECT_EQ(LiftOf(second), 0.0f);
+
+    // A lift someone else reset is put back even in a frame in which nothing moved.
+    ObjectOf(first)
+        ->transform()
+        ->Find("HpCanvas/Lift")
+        ->GetComponent<Engine::RectTransform>()
+        ->SetAnchoredPosition({0, 0});
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(LiftOf(first), 50.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, UnitLabelSpacingSystemTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info)
+                         { return info.param ? "Kept" : "Anew"; });
 }  // namespace
 }  // namespace Feature::Core

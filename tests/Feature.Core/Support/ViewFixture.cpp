@@ -205,7 +205,7 @@ int ViewFixture::MakeUnit(bool hero, EnemyType enemyType, Vector2 position, int 
 int ViewFixture::MakeWeapon(WeaponType type, int level)
 {
     const int weapon = _levelWorld->NewEntity();
-    Add(weapon, Weapon{-1, -1, type, level, 5.0f, 0.0f, 10, 0.0f, 3.0f});
+    Add(weapon, Weapon{-1, -1, type, level, 5.0f, 0.0f, 10, 0.0f, 3.0f, {}});
     return weapon;
 }
 
@@ -213,7 +213,7 @@ int ViewFixture::MakeProjectile(int weapon, Vector2 position, float rotation)
 {
     const int projectile = _levelWorld->NewEntity();
     const ProjectileType type = TypeMappings::WeaponTypeToProjectileType(Get<Weapon>(weapon).Type);
-    Add(projectile, Projectile{type, weapon, position, position, 3.0f, 10, 0.0f});
+    Add(projectile, Projectile{type, weapon, position, position, 3.0f, 10, 0.0f, {}});
     Add(projectile, Transform{position, rotation});
     return projectile;
 }

@@ -46,13 +46,13 @@ protected:
     int MakeWeapon(int owner)
     {
         const int weapon = NewEntity();
-        Add(weapon, Weapon{owner, -1, WeaponType::Sword, 1, 1.0f, 0.0f, 10, 0.0f, 3.0f});
+        Add(weapon, Weapon{owner, -1, WeaponType::Sword, 1, 1.0f, 0.0f, 10, 0.0f, 3.0f, {}});
         return weapon;
     }
     int MakeProjectile(int weapon)
     {
         const int projectile = NewEntity();
-        Add(projectile, Projectile{ProjectileType::Sword, weapon, {}, {}, 3.0f, 10, 0.0f});
+        Add(projectile, Projectile{ProjectileType::Sword, weapon, {}, {}, 3.0f, 10, 0.0f, {}});
         return projectile;
     }
     int MakeCollision(int a, int b)
@@ -79,7 +79,7 @@ TEST_F(DestroyDependentSystemTest, AMarkedEntityTakesItsWeaponsCollisionsAndTwin
     const int heroSword = MakeWeapon(hero);
     const int heroAxe = MakeWeapon(hero);
     const int enemy = MakeUnit();
-    Add(enemy, Weapon{enemy, -1, WeaponType::EnemyMelee, 0, 5.0f, 0.0f, 10, 0.0f, 3.0f});
+    Add(enemy, Weapon{enemy, -1, WeaponType::EnemyMelee, 0, 5.0f, 0.0f, 10, 0.0f, 3.0f, {}});
     const int survivor = MakeUnit();
     const int survivorsWeapon = MakeWeapon(survivor);
     const int inFlight = MakeProjectile(heroSword);

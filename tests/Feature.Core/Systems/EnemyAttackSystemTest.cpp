@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "Feature.Core/Ecs/Components/AttackIntent.h"
@@ -73,6 +74,32 @@ protected:
 
     int _hero = -1;
 };
+
+// Entity indices are reused: a weapon still naming its owner's index after the owner died and a new unit took
+// the index would attack for the new unit. Debug builds stop there.
+TEST_F(EnemyAttackSystemTest, AWeaponWhoseOwnerIndexNamesAnotherUnitNowIsCaughtInDebugBuilds)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "Release builds keep no generations";
+#else
+    const int owner = NewEntity();
+    Add(owner, Unit{UnitType::Enemy, 100, 100, 1.0f, 1.0f, UnitState::ReadyToAttack});
+    const int weapon = NewEntity();
+    Weapon& held = Add<Weapon>(weapon);
+    held.OwnerIndex = owner;
+    held.OwnerGeneration = World().GenerationOf(owner);
+    held.ItemIndex = -1;
+    held.Type = WeaponType::EnemyMelee;
+    held.AttackRate = 1.0f;
+    RunFrame(Dt);
+
+    World().DelEntity(owner);
+    const int stranger = NewEntity();
+    ASSERT_EQ(stranger, owner) << "the freed index is handed out again";
+    Add(stranger, Unit{UnitType::Enemy, 100, 100, 1.0f, 1.0f, UnitState::ReadyToAttack});
+    EXPECT_THROW(RunFrame(Dt), std::logic_error);
+#endif
+}
 
 // The delay starts at 0 and is tested before it is reduced: the first attack is immediate and each period is
 // the attack rate plus one frame, always the same.

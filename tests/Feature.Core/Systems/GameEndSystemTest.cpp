@@ -119,9 +119,9 @@ TEST_F(GameEndSystemTest, TheEndAndTheNewGameFrameByFrame)
     const int item = NewEntity();
     Add(item, Item{ItemType::Sword, 1});
     const int weapon = NewEntity();
-    Add(weapon, Weapon{hero, item, WeaponType::Sword, 1, 1.0f, 0.5f, 10, 0.0f, 3.0f});
+    Add(weapon, Weapon{hero, item, WeaponType::Sword, 1, 1.0f, 0.5f, 10, 0.0f, 3.0f, {}});
     const int projectile = NewEntity();
-    Add(projectile, Projectile{ProjectileType::Sword, weapon, {}, {}, 3.0f, 10, 0.0f});
+    Add(projectile, Projectile{ProjectileType::Sword, weapon, {}, {}, 3.0f, 10, 0.0f, {}});
     const int shield = NewEntity();
     Add(shield, Modifier{ModifierType::Defense, UnitType::Hero, hero, item, 20});
     const int heroDeath = NewEntity();

@@ -74,7 +74,7 @@ protected:
     std::pair<int, QueuedContacts*> MakeProjectile(ProjectileType type, int damage = 10)
     {
         const int projectile = MakeViewable("Projectile");
-        Add(projectile, Projectile{type, -1, {0.0f, 0.4f}, {4.0f, 0.4f}, 3.0f, damage, 0.0f});
+        Add(projectile, Projectile{type, -1, {0.0f, 0.4f}, {4.0f, 0.4f}, 3.0f, damage, 0.0f, {}});
         Add(projectile, Transform{{1.5f, 4.0f}, 0.0f});
         return {projectile, Get<Viewable>(projectile).Object->AddComponent<QueuedContacts>()};
     }

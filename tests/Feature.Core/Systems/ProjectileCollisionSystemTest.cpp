@@ -42,7 +42,7 @@ protected:
     int MakeProjectile(ProjectileType type, int damage = 9, float explosionRadius = 0.0f)
     {
         const int projectile = NewEntity();
-        Add(projectile, Projectile{type, -1, {0.0f, 0.4f}, {4.0f, 0.4f}, 3.0f, damage, explosionRadius});
+        Add(projectile, Projectile{type, -1, {0.0f, 0.4f}, {4.0f, 0.4f}, 3.0f, damage, explosionRadius, {}});
         Add(projectile, Transform{{1.25f, 3.5f}, 0.0f});
         return projectile;
     }

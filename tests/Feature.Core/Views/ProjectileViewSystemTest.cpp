@@ -119,7 +119,7 @@ TEST_F(ProjectileViewSystemTest, WeaponsWithoutProjectilesAndMissingLevelsFail)
         SCOPED_TRACE(static_cast<int>(type));
         const int projectile = MakeProjectile(MakeWeapon(WeaponType::Sword, 1), {0.0f, 0.0f});
         Get<Weapon>(Get<Projectile>(projectile).WeaponIndex) =
-            Weapon{-1, -1, type, level, 1.0f, 0.0f, 1, 0.0f, 1.0f};
+            Weapon{-1, -1, type, level, 1.0f, 0.0f, 1, 0.0f, 1.0f, {}};
         EXPECT_THROW(RunViewGroupOnce(), std::out_of_range);
         World().DelEntity(projectile);
     }

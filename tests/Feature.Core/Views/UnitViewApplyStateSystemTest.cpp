@@ -64,6 +64,18 @@ TEST_F(UnitViewApplyStateSystemTest, AnAttackFrameStartsTheAttackAnimationOnceAn
     EXPECT_FALSE(Animator().GetBool("IsAttacking")) << "not raised again until the next attack";
 }
 
+TEST_F(UnitViewApplyStateSystemTest, AnAnimatorInAnInactiveViewIsLeftAloneUntilTheViewIsActiveAgain)
+{
+    Step(UnitState::Move);
+    Engine::Animator& animator = Animator();
+    ObjectOf(_unit)->SetActive(false);
+    Step(UnitState::None);
+    EXPECT_TRUE(animator.GetBool("IsMoving")) << "an inactive view is not searched";
+    ObjectOf(_unit)->SetActive(true);
+    Step(UnitState::None);
+    EXPECT_FALSE(animator.GetBool("IsMoving"));
+}
+
 TEST_F(UnitViewApplyStateSystemTest, AStateOutsideUnitStateFails)
 {
     Get<Unit>(_unit).State = static_cast<UnitState>(9);

@@ -171,4 +171,30 @@ TEST(Pool, MisuseAssertsInDebugBuilds)
     EXPECT_DEATH(world.GetComponentsCount(entity), "dead entity");
 #endif
 }
+
+TEST(Pool, AStaleEntityReferenceIsCaughtInDebugBuilds)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "Release builds keep no generations";
+#else
+    Ecs::World world;
+    auto& stats = world.GetPool<Stats>();
+    const int owner = world.NewEntity();
+    stats.Add(owner).hp = 1;
+    const Ecs::EntityGeneration taken = world.GenerationOf(owner);
+    EXPECT_EQ(stats.Get(owner, taken).hp, 1);
+
+    world.DelEntity(owner);
+    // Gone and not handed out again: an ordinary miss.
+    EXPECT_FALSE(stats.Has(owner, taken));
+    const int other = world.NewEntity();
+    ASSERT_EQ(other, owner) << "the freed index is handed out again";
+    stats.Add(other).hp = 2;
+    EXPECT_THROW(stats.Get(owner, taken), std::logic_error);
+    EXPECT_THROW(stats.Has(owner, taken), std::logic_error);
+    EXPECT_EQ(stats.Get(other, world.GenerationOf(other)).hp, 2);
+    // A reference made without its life is not checked.
+    EXPECT_TRUE(stats.Has(owner, Ecs::EntityGeneration{}));
+#endif
+}
 }  // namespace

@@ -120,11 +120,11 @@ TEST_F(ApplicationTest, DeviceIdIsKeptInTheDataDirectory)
     const std::string id = Engine::SystemInfo::deviceUniqueIdentifier();
     EXPECT_EQ(id.size(), 36u);
     EXPECT_EQ(id[14], '4');
-    Engine::SystemInfo::ResetCache();
+    Relaunch();
     EXPECT_EQ(Engine::SystemInfo::deviceUniqueIdentifier(), id);
 
     std::ofstream(dataDirectory() / "device-id") << "garbage";
-    Engine::SystemInfo::ResetCache();
+    Relaunch();
     const std::string replaced = Engine::SystemInfo::deviceUniqueIdentifier();
     EXPECT_NE(replaced, id);
     EXPECT_TRUE(log().Contains(LogLevel::Error, "device-id"));

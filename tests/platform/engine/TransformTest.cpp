@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "support/HeadlessTest.h"
@@ -95,6 +96,61 @@ TEST_F(TransformTest, WorldVersionGrowsWhenAnAncestorChanges)
     EXPECT_GT(child->worldVersion(), afterParent);
 }
 
+// The world matrix is kept between changes; read after each kind of change it must equal one computed anew.
+TEST_F(TransformTest, AKeptWorldMatrixFollowsEveryChangeAtOrAboveIt)
+{
+    using Engine::FastPaths;
+    auto computed = [](const Engine::Transform* t)
+    {
+        FastPaths::Set(FastPaths::Path::WorldMatrices, false);
+        const Engine::Transform::Matrix m = t->localToWorld();
+        FastPaths::Set(FastPaths::Path::WorldMatrices, true);
+        return m;
+    };
+    Engine::Transform* grandchild = Engine::GameObject::Create("grandchild", child)->transform();
+    grandchild->SetLocalPosition({0.5f, -2.0f, 0.0f});
+    Engine::Transform* other = Engine::GameObject::Create("other")->transform();
+    other->SetLocalPosition({-4.0f, 0.0f, 0.0f});
+    other->SetLocalScale({0.5f, 0.5f, 1.0f});
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the root turned", [&] { parent->SetLocalRotation(33.0f); }},
+        {"the middle scaled",
+         [&] {
+             child->SetLocalScale({1.5f, -1.0f, 1.0f});
+         }},
+        {"the middle moved in world space",
+         [&] {
+             child->SetPosition({2.0f, 2.0f, 0.0f});
+         }},
+        {"itself moved",
+         [&] {
+             grandchild->SetLocalPosition({1.0f, 1.0f, 3.0f});
+         }},
+        {"the middle given a new parent", [&] { child->SetParent(other, false); }},
+        {"a pose written back unlisted",
+         [&] {
+             child->SetPoseUnlisted({1.0f, -1.0f, 0.0f}, 15.0f);
+         }},
+        {"the middle made a root", [&] { child->SetParent(nullptr); }},
+    };
+    for (const auto& [what, change] : changes)
+    {
+        SCOPED_TRACE(what);
+        (void)grandchild->localToWorld();  // kept from before the change
+        change();
+        const Engine::Transform::Matrix kept = grandchild->localToWorld();
+        const Engine::Transform::Matrix fresh = computed(grandchild);
+        EXPECT_EQ(kept.a, fresh.a);
+        EXPECT_EQ(kept.b, fresh.b);
+        EXPECT_EQ(kept.c, fresh.c);
+        EXPECT_EQ(kept.d, fresh.d);
+        EXPECT_EQ(kept.tx, fresh.tx);
+        EXPECT_EQ(kept.ty, fresh.ty);
+        EXPECT_EQ(kept.z, fresh.z);
+        ExpectNear(grandchild->position(), {fresh.tx, fresh.ty, fresh.z});
+    }
+}
+
 struct CountingWatcher final : Engine::Transform::Watcher
 {
     int told = 0;
@@ -132,6 +188,20 @@ TEST_F(TransformTest, WatcherHearsOnceOfChangesAtOrAboveItsTransform)
         {"unrelated object", 0,
          [&] {
              other->SetLocalPosition({3.0f, 0.0f, 0.0f});
+         }},
+        {"own values set again", 0,
+         [&]
+         {
+             child->SetLocalPosition(child->localPosition());
+             child->SetLocalRotation(child->localRotation());
+             child->SetLocalScale(child->localScale());
+             child->SetRotation(child->rotation());
+         }},
+        {"a zero of the other sign", 1,
+         [&]
+         {
+             const Vector3 p = child->localPosition();
+             child->SetLocalPosition({p.x, -p.y, p.z});
          }},
         {"nothing", 0, [] {}},
     };

@@ -267,3 +267,71 @@ INSTANTIATE_TEST_SUITE_P(Ways, AnimationStepping, testing::Values(true, false),
                          [](const testing::TestParamInfo<bool>& info)
                          { return info.param ? "Slots" : "Searching"; });
 }  // namespace
+
+namespace
+{
+/// With the clip's targets kept between frames and searched for in every frame alike: a clip writes to what
+/// its paths name now, whatever changed in the tree since the last frame.
+class AnimationTargets : public HeadlessTest, public testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        HeadlessTest::SetUp();
+        Engine::FastPaths::Set(Engine::FastPaths::Path::AnimationBindings, GetParam());
+    }
+    void TearDown() override
+    {
+        Engine::FastPaths::Set(Engine::FastPaths::Path::AnimationBindings, true);
+        HeadlessTest::TearDown();
+    }
+};
+
+TEST_P(AnimationTargets, AClipWritesToWhatItsPathsNameAfterTheTreeChanged)
+{
+    auto clip = Engine::AnimationClip::FromJson(json::parse(R"({"loop": true, "length": 10, "curves": [
+        {"path": "Body", "property": "localPosition.x", "keys": [[0, 0], [10, 10]]},
+        {"path": "Body", "property": "color.r", "keys": [[0, 0], [10, 1]]}]})"),
+                                                "c.json", "", {});
+    GameObject* root = GameObject::Create("Unit");
+    auto* animation = root->AddComponent<Engine::Animation>();
+    animation->SetClip(clip);
+    animation->Play();
+    auto makeBody = [&](const char* name, bool withSprite)
+    {
+        GameObject* body = GameObject::Create(name, root->transform());
+        if (withSprite) body->AddComponent<Engine::SpriteRenderer>();
+        return body;
+    };
+    GameObject* first = makeBody("Body", false);
+    RunFrames(3);
+    EXPECT_GT(first->transform()->localPosition().x, 0.0f);
+
+    // A sprite added later takes the colour.
+    auto* sprite = first->AddComponent<Engine::SpriteRenderer>();
+    RunFrames(1);
+    EXPECT_LT(sprite->color().r, 0.5f) << "written, not the white it starts with";
+
+    // Renamed away: the clip writes to the object now called "Body" instead.
+    GameObject* second = makeBody("Spare", true);
+    RunFrames(1);
+    first->SetName("Old body");
+    second->SetName("Body");
+    const float firstX = first->transform()->localPosition().x;
+    RunFrames(1);
+    EXPECT_EQ(first->transform()->localPosition().x, firstX);
+    EXPECT_GT(second->transform()->localPosition().x, 0.0f);
+
+    // Destroyed and replaced by a new object of the same name.
+    Engine::Object::Destroy(second);
+    RunFrames(1);
+    GameObject* third = makeBody("Body", true);
+    RunFrames(1);
+    EXPECT_GT(third->transform()->localPosition().x, 0.0f);
+    EXPECT_LT(third->GetComponent<Engine::SpriteRenderer>()->color().r, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AnimationTargets, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info)
+                         { return info.param ? "Kept" : "Searched"; });
+}  // namespace

@@ -75,7 +75,7 @@ TEST_F(InputTest, ScriptedFramesBecomeTouchPhases)
     };
     for (const Case& c : cases)
     {
-        Input::Reset();
+        Relaunch();
         EXPECT_EQ(PhasesOf(c.frames), c.phases) << c.name;
     }
 }

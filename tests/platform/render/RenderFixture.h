@@ -25,20 +25,11 @@ protected:
     void SetUp() override
     {
         HeadlessTest::SetUp();
-        Engine::Screen::Reset();
-        Engine::SortingLayer::Reset();
         Engine::GameObject* go = Engine::GameObject::Create("Main Camera");
         go->SetTag(Engine::Camera::MainCameraTag);
         go->transform()->SetPosition(Engine::Vector3(0.0f, 0.0f, -10.0f));
         _camera = go->AddComponent<Engine::Camera>();
         _camera->SetBackgroundColor(Engine::Color::black());
-    }
-
-    void TearDown() override
-    {
-        HeadlessTest::TearDown();
-        Engine::Screen::Reset();
-        Engine::SortingLayer::Reset();
     }
 
     Engine::Camera* _camera = nullptr;

@@ -16,7 +16,6 @@ protected:
     void SetUp() override
     {
         HeadlessTest::SetUp();
-        Engine::Screen::Reset();
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }

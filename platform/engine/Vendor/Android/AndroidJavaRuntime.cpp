@@ -1,5 +1,6 @@
 #include "engine/Vendor/Android/AndroidJavaRuntime.h"
 
+#include "engine/Runtime.h"
 #include "engine/Vendor/Android/AndroidJavaException.h"
 
 namespace Engine
@@ -31,10 +32,15 @@ private:
     }
 };
 
+// Installed for one session (a test's fake Java classes); the next session starts on the desktop's.
+struct InstalledJavaRuntime
+{
+    std::shared_ptr<AndroidJavaRuntime> runtime = std::make_shared<DesktopJavaRuntime>();
+};
+
 std::shared_ptr<AndroidJavaRuntime>& Installed()
 {
-    static std::shared_ptr<AndroidJavaRuntime> runtime = std::make_shared<DesktopJavaRuntime>();
-    return runtime;
+    return Runtime::Owned<InstalledJavaRuntime>().runtime;
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/DataError.h"
 #include "engine/Debug.h"
 #include "engine/OutsideFile.h"
+#include "engine/Runtime.h"
 #include "engine/Time.h"
 
 namespace Engine::Vendor::Attribution
@@ -36,10 +37,10 @@ struct State
     bool journalErrorLogged = false;
 };
 
+// The client's record of one session.
 State& state()
 {
-    static State instance;
-    return instance;
+    return Runtime::Owned<State>();
 }
 
 const char* ToString(Environment environment)
@@ -241,13 +242,6 @@ const std::vector<AttributionRecord>& AttributionSdk::deliveredAttributions()
 std::size_t AttributionSdk::pendingDeliveries()
 {
     return state().pending.size();
-}
-
-void AttributionSdk::Reset()
-{
-    AttributionSdk* driver = state().driver;
-    state() = State{};
-    state().driver = driver;
 }
 
 void AttributionSdk::Awake()

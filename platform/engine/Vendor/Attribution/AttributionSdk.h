@@ -17,7 +17,8 @@ namespace Engine::Vendor::Attribution
 /// test — after their delay in engine time, through the callbacks of the started configuration.
 ///
 /// The client lives on a scene object of its own, which the game creates with this component before
-/// starting it; deliveries are made from that component's Update, on the main thread.
+/// starting it; deliveries are made from that component's Update, on the main thread. What it records
+/// belongs to the live Runtime, so every session starts with a client that was never started.
 class AttributionSdk final : public Component
 {
 public:
@@ -61,8 +62,6 @@ public:
     static const std::vector<AttributionRecord>& deliveredAttributions();
     /// Deliveries still waiting.
     static std::size_t pendingDeliveries();
-    /// Forgets everything (between tests); the journal file is left as it is.
-    static void Reset();
 
 protected:
     void Awake() override;

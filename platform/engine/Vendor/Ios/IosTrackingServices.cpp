@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/Runtime.h"
+
 namespace Engine
 {
 namespace
@@ -19,10 +21,15 @@ private:
     }
 };
 
+// Installed for one session; the next session starts without.
+struct InstalledServices
+{
+    std::shared_ptr<IosTrackingServices> services = std::make_shared<UnavailableTrackingServices>();
+};
+
 std::shared_ptr<IosTrackingServices>& Installed()
 {
-    static std::shared_ptr<IosTrackingServices> services = std::make_shared<UnavailableTrackingServices>();
-    return services;
+    return Runtime::Owned<InstalledServices>().services;
 }
 }  // namespace
 

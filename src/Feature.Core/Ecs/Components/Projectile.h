@@ -4,6 +4,7 @@
 
 #include "Feature.Core/Ecs/Components/Vector2.h"
 #include "Feature.Core/Ecs/Enums/ProjectileType.h"
+#include "ecs/EntityGeneration.h"
 
 namespace Feature::Core
 {
@@ -19,5 +20,7 @@ struct Projectile
     float Velocity;          ///< signed horizontal speed, world units per second
     int32_t Damage;
     float ExplosionRadius;  ///< world units
+    /// The life of WeaponIndex's entity at the launch: checked in Debug builds, nothing in Release ones.
+    [[no_unique_address]] Ecs::EntityGeneration WeaponGeneration;
 };
 }  // namespace Feature::Core

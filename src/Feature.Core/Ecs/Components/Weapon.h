@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Feature.Core/Ecs/Enums/WeaponType.h"
+#include "ecs/EntityGeneration.h"
 
 namespace Feature::Core
 {
@@ -20,5 +21,7 @@ struct Weapon
     int32_t Damage;
     float ExplosionRadius;  ///< world units
     float Velocity;         ///< projectile speed, world units per second
+    /// The life of OwnerIndex's entity when it was set: checked in Debug builds, nothing in Release ones.
+    [[no_unique_address]] Ecs::EntityGeneration OwnerGeneration;
 };
 }  // namespace Feature::Core

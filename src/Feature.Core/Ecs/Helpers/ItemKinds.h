@@ -70,5 +70,16 @@ public:
         }
         return list[static_cast<std::size_t>(level - 1)];
     }
+    /// The same, the list named by a kind and what it holds ("Sword", "projectile template"): the name is
+    /// put together only for the message.
+    template <class List>
+    static const auto& AtLevel(const List& list, int level, std::string_view kind, std::string_view what)
+    {
+        if (level < 1 || static_cast<std::size_t>(level) > list.size())
+        {
+            throw std::out_of_range(fmt::format("level: no {} {} for level {}", kind, what, level));
+        }
+        return list[static_cast<std::size_t>(level - 1)];
+    }
 };
 }  // namespace Feature::Core

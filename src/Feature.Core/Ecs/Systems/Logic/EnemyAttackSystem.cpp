@@ -37,11 +37,11 @@ void EnemyAttackSystem::Run(Ecs::SystemGroup&)
     for (const int weaponEntity : *_weaponFilter)
     {
         Weapon& weapon = _weaponPool->Get(weaponEntity);
-        if (weapon.OwnerIndex == hero || !_unitPool->Has(weapon.OwnerIndex))
+        if (weapon.OwnerIndex == hero || !_unitPool->Has(weapon.OwnerIndex, weapon.OwnerGeneration))
         {
             continue;
         }
-        const UnitState state = _unitPool->Get(weapon.OwnerIndex).State;
+        const UnitState state = _unitPool->Get(weapon.OwnerIndex, weapon.OwnerGeneration).State;
         if (state == UnitState::None || state == UnitState::Move)
         {
             continue;

@@ -87,11 +87,11 @@ void ProjectileSystem::Launch(int weaponEntity, int targetEntity)
     const int owner = weapon.OwnerIndex;
     // A launch needs both ends in the world; the positions are copied because adding the projectile's own
     // Transform below may move the pool's storage.
-    if (!_transformPool->Has(owner) || !_transformPool->Has(targetEntity))
+    if (!_transformPool->Has(owner, weapon.OwnerGeneration) || !_transformPool->Has(targetEntity))
     {
         return;
     }
-    const Vector2 ownerPosition = _transformPool->Get(owner).Position;
+    const Vector2 ownerPosition = _transformPool->Get(owner, weapon.OwnerGeneration).Position;
     const Vector2 targetPosition = _transformPool->Get(targetEntity).Position;
     const float targetVelocity =
         _movablePool->Has(targetEntity) ? _movablePool->Get(targetEntity).Velocity.x : 0.0f;
@@ -106,6 +106,7 @@ void ProjectileSystem::Launch(int weaponEntity, int targetEntity)
     Projectile& projectile = _projectilePool->Add(entity);
     projectile.Type = type;
     projectile.WeaponIndex = weaponEntity;
+    projectile.WeaponGeneration = _world->GenerationOf(weaponEntity);
     projectile.Velocity = velocity;
     projectile.Damage = ModifierHelper::Scale(weapon.Damage, attackTotal);
     projectile.ExplosionRadius = weapon.ExplosionRadius;

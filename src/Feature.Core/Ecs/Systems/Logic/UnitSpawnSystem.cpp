@@ -1,5 +1,5 @@
-#include "Feature.Core/Ecs/Helpers/EnemyConfigs.h"
 #include "Feature.Core/Ecs/Systems/Logic/UnitSpawnSystem.h"
+#include "Feature.Core/Ecs/Helpers/EnemyConfigs.h"
 
 #include <cmath>
 #include <cstdint>
@@ -130,6 +130,7 @@ void UnitSpawnSystem::SpawnEnemy(EnemyType type)
     // Level, Delay and ExplosionRadius stay 0: an enemy strikes as soon as it first stands within range.
     Weapon& weapon = _weaponPool->Add(enemy);
     weapon.OwnerIndex = enemy;
+    weapon.OwnerGeneration = _world->GenerationOf(enemy);
     weapon.ItemIndex = EcsWorldConstants::InvalidIndex;
     weapon.Type = weaponType;
     weapon.AttackRate = config.Weapon().AttackRate();

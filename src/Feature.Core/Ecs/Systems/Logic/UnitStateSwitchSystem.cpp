@@ -87,10 +87,12 @@ void UnitStateSwitchSystem::Run(Ecs::SystemGroup&)
         {
             continue;
         }
-        const int owner = _weaponPool->Get(weapon).OwnerIndex;
-        if (_unitPool->Has(owner) && _unitPool->Get(owner).State == UnitState::ReadyToAttack)
+        const Weapon& wielded = _weaponPool->Get(weapon);
+        const int owner = wielded.OwnerIndex;
+        if (_unitPool->Has(owner, wielded.OwnerGeneration) &&
+            _unitPool->Get(owner, wielded.OwnerGeneration).State == UnitState::ReadyToAttack)
         {
-            _unitPool->Get(owner).State = UnitState::Attack;
+            _unitPool->Get(owner, wielded.OwnerGeneration).State = UnitState::Attack;
         }
     }
 }

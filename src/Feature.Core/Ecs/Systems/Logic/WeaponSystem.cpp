@@ -110,6 +110,7 @@ void WeaponSystem::Run(Ecs::SystemGroup&)
         const int weaponEntity = _world->NewEntity();
         Weapon& weapon = _weaponPool->Add(weaponEntity);
         weapon.OwnerIndex = hero;
+        weapon.OwnerGeneration = _world->GenerationOf(hero);
         weapon.ItemIndex = item;
         weapon.Type = type;
         weapon.Level = itemData.Level;
@@ -182,7 +183,6 @@ const WeaponConfig& WeaponSystem::GetWeaponConfig(WeaponType type, int level) co
 {
     const GeneralConfig& config = _context.Configs.GeneralConfig();
     const WeaponKind& kind = ItemKinds::OfWeapon(type);
-    return ItemKinds::AtLevel((config.*kind.Levels)(), level,
-                              fmt::format("{} weapon configuration", kind.Name));
+    return ItemKinds::AtLevel((config.*kind.Levels)(), level, kind.Name, "weapon configuration");
 }
 }  // namespace Feature::Core

@@ -65,7 +65,8 @@ void ProjectileViewSystem::Run(Ecs::SystemGroup&)
 
     for (const int projectile : *_projectileFilter)
     {
-        const Weapon& weapon = _weaponPool->Get(_projectilePool->Get(projectile).WeaponIndex);
+        const Projectile& flying = _projectilePool->Get(projectile);
+        const Weapon& weapon = _weaponPool->Get(flying.WeaponIndex, flying.WeaponGeneration);
         Engine::GameObject* original = GetTemplate(weapon.Type, weapon.Level);
         const float scale = GetScale(weapon.Type, weapon.Level);
         if (original == nullptr)
@@ -115,8 +116,8 @@ Engine::GameObject* ProjectileViewSystem::GetTemplate(WeaponType type, int level
         ThrowNoProjectile(type);
     }
     const WeaponKind& kind = ItemKinds::OfWeapon(type);
-    return ItemKinds::AtLevel((templates.*kind.ProjectileTemplates)(), level,
-                              fmt::format("{} projectile template", kind.Name));
+    return ItemKinds::AtLevel((templates.*kind.ProjectileTemplates)(), level, kind.Name,
+                              "projectile template");
 }
 
 float ProjectileViewSystem::GetScale(WeaponType type, int level) const
@@ -131,7 +132,6 @@ float ProjectileViewSystem::GetScale(WeaponType type, int level) const
         ThrowNoProjectile(type);
     }
     const WeaponKind& kind = ItemKinds::OfWeapon(type);
-    return ItemKinds::AtLevel((config.*kind.Levels)(), level, fmt::format("{} configuration", kind.Name))
-        .ProjectileScale();
+    return ItemKinds::AtLevel((config.*kind.Levels)(), level, kind.Name, "configuration").ProjectileScale();
 }
 }  // namespace Feature::Core

@@ -1,6 +1,7 @@
 #include "Feature.Core/Ecs/Systems/View/UnitLabelSpacingSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "Feature.Core/Ecs/Components/Unit.h"
@@ -8,6 +9,7 @@
 #include "Feature.Core/Ecs/EcsWorldNames.h"
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
+#include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/UI/RectTransform.h"
@@ -23,10 +25,48 @@ void UnitLabelSpacingSystem::Init(Ecs::SystemGroup& systems)
 
 void UnitLabelSpacingSystem::Run(Ecs::SystemGroup&)
 {
-    _count = 0;
+    const bool cached = Engine::FastPaths::On(Engine::FastPaths::Path::UnitLabels);
+    const std::size_t count = Gather(cached);
+    // Placing depends on nothing but the gathered labels: while none of them moved, came or went, the lifts
+    // found last time still hold.
+    const bool unchanged =
+        cached && _spaced && count == _count &&
+        std::equal(_gathered.begin(), _gathered.begin() + static_cast<std::ptrdiff_t>(count),
+                   _spacedFrom.begin(), [](const Label& a, const Label& b) { return a.SameSpot(b); });
+    if (!unchanged)
+    {
+        _count = count;
+        std::copy_n(_gathered.begin(), count, _spacedFrom.begin());
+        std::copy_n(_gathered.begin(), count, _labels.begin());
+        _spaced = true;
+        // Left to right, and by entity where units stand on the same spot, so the stacking is the same every
+        // run.
+        std::sort(_labels.begin(), _labels.begin() + static_cast<std::ptrdiff_t>(_count),
+                  [](const Label& a, const Label& b)
+                  { return a.x != b.x ? a.x < b.x : a.entity < b.entity; });
+        for (std::size_t i = 0; i < _count; ++i)
+        {
+            Place(i);
+        }
+    }
+
+    for (std::size_t i = 0; i < _count; ++i)
+    {
+        const Label& label = _labels[i];
+        const Engine::Vector2 shown{0.0f, label.lift * label.canvasPerWorld};
+        if (label.liftRect->anchoredPosition() != shown)
+        {
+            label.liftRect->SetAnchoredPosition(shown);
+        }
+    }
+}
+
+std::size_t UnitLabelSpacingSystem::Gather(bool cached)
+{
+    std::size_t count = 0;
     for (const int entity : *_unitFilter)
     {
-        if (_count == Capacity)
+        if (count == Capacity)
         {
             break;
         }
@@ -35,18 +75,16 @@ void UnitLabelSpacingSystem::Run(Ecs::SystemGroup&)
         {
             continue;
         }
-        Engine::Transform* canvas = object->transform()->Find(LabelPath);
-        Engine::Transform* lift = canvas != nullptr ? canvas->Find(LiftName) : nullptr;
-        auto* canvasRect = canvas != nullptr ? canvas->GetComponent<Engine::RectTransform>() : nullptr;
-        auto* liftRect = lift != nullptr ? lift->GetComponent<Engine::RectTransform>() : nullptr;
-        if (canvasRect == nullptr || liftRect == nullptr)
+        LabelParts searched;
+        const LabelParts& parts = cached ? PartsOf(entity, *object) : (searched = Search(*object));
+        if (parts.canvasRect == nullptr || parts.liftRect == nullptr)
         {
             continue;
         }
-        const Engine::Vector2 size = canvasRect->sizeDelta();
-        const Engine::Vector3 worldSize = canvas->TransformVector({size.x, size.y, 0.0f});
-        const Engine::Vector3 centre = canvas->position();
-        Label& label = _labels[_count++];
+        const Engine::Vector2 size = parts.canvasRect->sizeDelta();
+        const Engine::Vector3 worldSize = parts.canvas->TransformVector({size.x, size.y, 0.0f});
+        const Engine::Vector3 centre = parts.canvas->position();
+        Label& label = _gathered[count++];
         label.entity = entity;
         label.x = centre.x;
         label.y = centre.y;
@@ -54,23 +92,49 @@ void UnitLabelSpacingSystem::Run(Ecs::SystemGroup&)
         label.halfHeight = std::fabs(worldSize.y) * 0.5f;
         label.canvasPerWorld = std::fabs(worldSize.y) > 0.0f ? size.y / std::fabs(worldSize.y) : 0.0f;
         label.lift = 0.0f;
-        label.liftRect = liftRect;
+        label.liftRect = parts.liftRect;
     }
+    return count;
+}
 
-    // Left to right, and by entity where units stand on the same spot, so the stacking is the same every run.
-    std::sort(_labels.begin(), _labels.begin() + static_cast<std::ptrdiff_t>(_count),
-              [](const Label& a, const Label& b) { return a.x != b.x ? a.x < b.x : a.entity < b.entity; });
+UnitLabelSpacingSystem::LabelParts UnitLabelSpacingSystem::Search(const Engine::GameObject& object)
+{
+    LabelParts parts;
+    parts.objectId = object.GetInstanceID();
+    parts.canvas = object.transform()->Find(LabelPath);
+    Engine::Transform* lift = parts.canvas != nullptr ? parts.canvas->Find(LiftName) : nullptr;
+    parts.canvasRect =
+        parts.canvas != nullptr ? parts.canvas->GetComponent<Engine::RectTransform>() : nullptr;
+    parts.liftRect = lift != nullptr ? lift->GetComponent<Engine::RectTransform>() : nullptr;
+    return parts;
+}
 
-    for (std::size_t i = 0; i < _count; ++i)
+// A unit's view is made from a template and keeps its label for life, so its parts are looked for once per
+// view object rather than in every frame.
+const UnitLabelSpacingSystem::LabelParts& UnitLabelSpacingSystem::PartsOf(int entity,
+                                                                          const Engine::GameObject& object)
+{
+    const auto index = static_cast<std::size_t>(entity);
+    if (index >= _parts.size())
     {
-        Place(i);
-        Label& label = _labels[i];
-        const Engine::Vector2 shown{0.0f, label.lift * label.canvasPerWorld};
-        if (label.liftRect->anchoredPosition() != shown)
-        {
-            label.liftRect->SetAnchoredPosition(shown);
-        }
+        _parts.resize(index + 1);
     }
+    LabelParts& parts = _parts[index];
+    if (parts.objectId != object.GetInstanceID())
+    {
+        parts = Search(object);
+    }
+    return parts;
+}
+
+bool UnitLabelSpacingSystem::Label::SameSpot(const Label& other) const
+{
+    // Bit for bit, so that a label counts as unmoved exactly when placing it again would give the same lift.
+    auto same = [](float a, float b)
+    { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
+    return entity == other.entity && liftRect == other.liftRect && same(x, other.x) && same(y, other.y) &&
+           same(halfWidth, other.halfWidth) && same(halfHeight, other.halfHeight) &&
+           same(canvasPerWorld, other.canvasPerWorld);
 }
 
 void UnitLabelSpacingSystem::Place(std::size_t index)

@@ -9,6 +9,7 @@
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "engine/Animation/Animator.h"
+#include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 
 namespace Feature::Core
@@ -33,8 +34,7 @@ void UnitViewApplyStateSystem::Run(Ecs::SystemGroup&)
     {
         const UnitState state = _unitPool->Get(entity).State;
         const Engine::GameObject* object = _viewablePool->Get(entity).Object;
-        Engine::Animator* animator =
-            object != nullptr ? object->GetComponentInChildren<Engine::Animator>() : nullptr;
+        Engine::Animator* animator = object != nullptr ? AnimatorOf(entity, *object) : nullptr;
         switch (state)
         {
             case UnitState::None:
@@ -65,5 +65,26 @@ void UnitViewApplyStateSystem::Run(Ecs::SystemGroup&)
                                         std::to_string(static_cast<int>(state)));
         }
     }
+}
+
+Engine::Animator* UnitViewApplyStateSystem::AnimatorOf(int entity, const Engine::GameObject& object)
+{
+    if (!Engine::FastPaths::On(Engine::FastPaths::Path::UnitViewParts))
+    {
+        return object.GetComponentInChildren<Engine::Animator>();
+    }
+    const auto index = static_cast<std::size_t>(entity);
+    if (index >= _animators.size())
+    {
+        _animators.resize(index + 1);
+    }
+    FoundAnimator& found = _animators[index];
+    if (found.objectId != object.GetInstanceID() || found.foundAt != Engine::GameObject::sceneChanges())
+    {
+        found.objectId = object.GetInstanceID();
+        found.foundAt = Engine::GameObject::sceneChanges();
+        found.animator = object.GetComponentInChildren<Engine::Animator>();
+    }
+    return found.animator;
 }
 }  // namespace Feature::Core

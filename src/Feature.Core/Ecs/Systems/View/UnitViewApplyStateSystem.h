@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "ecs/ISystem.h"
 
 namespace Ecs
@@ -8,6 +11,12 @@ class Filter;
 template <class T>
 class Pool;
 }  // namespace Ecs
+
+namespace Engine
+{
+class Animator;
+class GameObject;
+}  // namespace Engine
 
 namespace Feature::Core
 {
@@ -25,6 +34,18 @@ public:
     void Run(Ecs::SystemGroup& systems) override;
 
 private:
+    /// The animator found in a unit's view, kept while the view and the scene's make-up stand (the search
+    /// skips inactive objects, so activity counts).
+    struct FoundAnimator
+    {
+        std::uint64_t objectId = 0;
+        std::uint64_t foundAt = 0;
+        Engine::Animator* animator = nullptr;
+    };
+
+    Engine::Animator* AnimatorOf(int entity, const Engine::GameObject& object);
+
+    std::vector<FoundAnimator> _animators;  ///< by entity index
     Ecs::Pool<Unit>* _unitPool = nullptr;
     Ecs::Pool<Viewable>* _viewablePool = nullptr;
     Ecs::Filter* _unitFilter = nullptr;
