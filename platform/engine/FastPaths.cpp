@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, PathCount> Names = {
     "bounds",          "projectile-contacts", "lazy-rasters",
     "trace-buffer",    "unit-labels",         "world-matrices",
     "collider-owners", "animation-bindings",  "still-transforms",
-    "software-draws",  "window-surface"};
+    "software-draws",  "window-surface",      "particle-turns"};
 // A path added without a name could not be switched off.
 static_assert(std::none_of(Names.begin(), Names.end(), [](std::string_view name) { return name.empty(); }));
 

@@ -28,6 +28,7 @@ public:
         StillTransforms,     ///< setting a transform to the values it holds is no change
         SoftwareDraws,       ///< SDL's software renderer blends kept resampled images of repeated draws
         WindowSurface,       ///< a software-drawn window shown through the display's own surface
+        ParticleTurns,       ///< SDL's software renderer turns particles at the output's resolution
         Count
     };
 

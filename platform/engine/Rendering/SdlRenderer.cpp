@@ -279,7 +279,7 @@ void SdlRenderer::DrawQuad(const DrawCommand& c)
         part = &src;
     }
     const int flip = (c.flipHorizontal ? SDL_FLIP_HORIZONTAL : 0) | (c.flipVertical ? SDL_FLIP_VERTICAL : 0);
-    _draws->Copy(texture, entry->id, part, dst, c.angle, nullptr, flip);
+    _draws->Copy(texture, entry->id, part, dst, c.angle, nullptr, flip, c.particle);
 }
 
 void SdlRenderer::DrawText(const DrawCommand& c)

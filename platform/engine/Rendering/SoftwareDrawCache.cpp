@@ -139,16 +139,17 @@ std::size_t Mix(std::size_t seed, std::size_t value)
 
 bool SoftwareDrawCache::Key::operator==(const Key& o) const
 {
-    return kind == o.kind && texture == o.texture && partX == o.partX && partY == o.partY && partWidth == o.partWidth &&
-           partHeight == o.partHeight && width == o.width && height == o.height && angle == o.angle &&
-           centreX == o.centreX && centreY == o.centreY && flip == o.flip && scaleX == o.scaleX &&
-           scaleY == o.scaleY;
+    return kind == o.kind && texture == o.texture && partX == o.partX && partY == o.partY &&
+           partWidth == o.partWidth && partHeight == o.partHeight && width == o.width && height == o.height &&
+           angle == o.angle && centreX == o.centreX && centreY == o.centreY && flip == o.flip &&
+           scaleX == o.scaleX && scaleY == o.scaleY;
 }
 
 std::size_t SoftwareDrawCache::KeyHash::operator()(const Key& k) const
 {
     std::size_t h = std::hash<std::uint64_t>()(k.texture);
-    for (const int v : {static_cast<int>(k.kind), k.partX, k.partY, k.partWidth, k.partHeight, k.width, k.height, k.flip})
+    for (const int v :
+         {static_cast<int>(k.kind), k.partX, k.partY, k.partWidth, k.partHeight, k.width, k.height, k.flip})
         h = Mix(h, std::hash<int>()(v));
     h = Mix(h, std::hash<double>()(k.angle));
     for (const float v : {k.centreX, k.centreY, k.scaleX, k.scaleY}) h = Mix(h, std::hash<float>()(v));
@@ -197,7 +198,8 @@ bool SoftwareDrawCache::Usable(SDL_Texture* texture) const
 }
 
 void SoftwareDrawCache::Copy(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect* part,
-                             const SDL_FRect& destination, double angle, const SDL_FPoint* centre, int flip)
+                             const SDL_FRect& destination, double angle, const SDL_FPoint* centre, int flip,
+                             bool fleeting)
 {
     const auto plain = [&]
     {
@@ -244,7 +246,8 @@ void SoftwareDrawCache::Copy(SDL_Texture* texture, std::uint64_t textureId, cons
         key.width = static_cast<int>(destination.w * scaleX);
         key.height = static_cast<int>(destination.h * scaleY);
         const bool unscaled = key.width == used.w && key.height == used.h;
-        const bool outside = x >= outputWidth || y >= outputHeight || x + key.width <= 0 || y + key.height <= 0;
+        const bool outside =
+            x >= outputWidth || y >= outputHeight || x + key.width <= 0 || y + key.height <= 0;
         if (unscaled || outside || key.width <= 0 || key.height <= 0) return plain();
         const std::size_t hash = KeyHash()(key);
         const std::size_t bytes = ImageBytes(key.width, key.height);
@@ -256,21 +259,24 @@ void SoftwareDrawCache::Copy(SDL_Texture* texture, std::uint64_t textureId, cons
         return;
     }
 
+    const bool scaled = scaleX != 1.0f || scaleY != 1.0f;
+    if (fleeting && scaled && FastPaths::On(FastPaths::Path::ParticleTurns))
+        return TurnAtOutputSize(texture, textureId, used, whole, destination, angle, centre, flip);
+
     // Turned copies are resampled to the destination's Screen size, turned there, then scaled to the output.
     key.kind = Kind::Turned;
     key.width = static_cast<int>(destination.w);
     key.height = static_cast<int>(destination.h);
     if (key.width <= 0 || key.height <= 0) return plain();
-    const SDL_FPoint pivot = centre != nullptr ? *centre : SDL_FPoint{destination.w / 2.0f, destination.h / 2.0f};
+    const SDL_FPoint pivot =
+        centre != nullptr ? *centre : SDL_FPoint{destination.w / 2.0f, destination.h / 2.0f};
     key.angle = angle;
     key.centreX = pivot.x;
     key.centreY = pivot.y;
     key.flip = flip;
-    SDL_Texture* sized = Sized(texture, textureId, used, whole, key.width, key.height);
     const SDL_Rect bounds = TurnedBounds(key.width, key.height, angle, pivot);
     const int left = static_cast<int>(destination.x) + bounds.x;
     const int top = static_cast<int>(destination.y) + bounds.y;
-    const bool scaled = scaleX != 1.0f || scaleY != 1.0f;
     const int x = scaled ? static_cast<int>(static_cast<float>(left) * scaleX) : left;
     const int y = scaled ? static_cast<int>(static_cast<float>(top) * scaleY) : top;
     const int width = scaled ? static_cast<int>(static_cast<float>(bounds.w) * scaleX) : bounds.w;
@@ -278,27 +284,49 @@ void SoftwareDrawCache::Copy(SDL_Texture* texture, std::uint64_t textureId, cons
     // A scaled turned copy across the output's edge is cut before it is resampled: that one is left to the
     // renderer.
     const bool inside = x >= 0 && y >= 0 && x + width <= outputWidth && y + height <= outputHeight;
-    if (width > 0 && height > 0 && (inside || !scaled))
+    const bool keepable = width > 0 && height > 0 && (inside || !scaled);
+    const std::size_t hash = KeyHash()(key);
+    const std::size_t bytes = ImageBytes(width, height);
+    const auto drawKept = [&](const Image& image)
+    { DrawKept(image, texture, static_cast<float>(left), static_cast<float>(top), width, height); };
+    if (const Image* image = keepable ? Kept(key, hash) : nullptr) return drawKept(*image);
+
+    SDL_Texture* sized = Sized(texture, textureId, used, whole, key.width, key.height);
+    // Something that moves a little every frame may stand still for one (a frame without a physics step):
+    // a turned image is made only for a draw asked for in each of the last two frames.
+    if (keepable && WorthKeeping(hash, bytes, 2))
     {
-        const std::size_t hash = KeyHash()(key);
-        const std::size_t bytes = ImageBytes(width, height);
-        const Image* image = Kept(key, hash);
-        // Something that moves a little every frame may stand still for one (a frame without a physics
-        // step): a turned image is made only for a draw asked for in each of the last two frames.
-        if (image == nullptr && WorthKeeping(hash, bytes, 2))
-        {
-            SDL_Texture* source = sized != nullptr ? sized : texture;
-            const SDL_Rect sourcePart = sized != nullptr ? SDL_Rect{0, 0, key.width, key.height} : used;
-            image = Keep(key, MakeTurned(source, sourcePart, destination, angle, centre, flip, width, height),
-                         bytes);
-        }
-        if (image != nullptr) return DrawKept(*image, texture, static_cast<float>(left), static_cast<float>(top),
-                                              width, height);
+        SDL_Texture* source = sized != nullptr ? sized : texture;
+        const SDL_Rect sourcePart = sized != nullptr ? SDL_Rect{0, 0, key.width, key.height} : used;
+        const Image* image =
+            Keep(key, MakeTurned(source, sourcePart, destination, angle, centre, flip, width, height), bytes);
+        if (image != nullptr) return drawKept(*image);
     }
     if (sized == nullptr) return plain();
     // The renderer turns this one itself, from the kept copy at the drawn size it would have made first.
     TintLike(sized, texture);
-    SDL_RenderCopyExF(_renderer, sized, nullptr, &destination, angle, centre, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(_renderer, sized, nullptr, &destination, angle, centre,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SoftwareDrawCache::TurnAtOutputSize(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect& part,
+                                         const SDL_Rect& whole, const SDL_FRect& destination, double angle,
+                                         const SDL_FPoint* centre, int flip)
+{
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+    const SDL_FRect at{destination.x * scaleX, destination.y * scaleY, destination.w * scaleX,
+                       destination.h * scaleY};
+    const SDL_FPoint pivot = centre != nullptr ? SDL_FPoint{centre->x * scaleX, centre->y * scaleY}
+                                               : SDL_FPoint{at.w / 2.0f, at.h / 2.0f};
+    // Output pixels for the moment of this one copy (the viewport is the whole output, so nothing moves).
+    SDL_RenderSetScale(_renderer, 1.0f, 1.0f);
+    SDL_Texture* sized =
+        Sized(texture, textureId, part, whole, static_cast<int>(at.w), static_cast<int>(at.h));
+    if (sized != nullptr) TintLike(sized, texture);
+    SDL_RenderCopyExF(_renderer, sized != nullptr ? sized : texture, sized != nullptr ? nullptr : &part, &at,
+                      angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderSetScale(_renderer, scaleX, scaleY);
 }
 
 SDL_Texture* SoftwareDrawCache::Sized(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect& part,
@@ -318,7 +346,8 @@ SDL_Texture* SoftwareDrawCache::Sized(SDL_Texture* texture, std::uint64_t textur
     const std::size_t hash = KeyHash()(key);
     const std::size_t bytes = ImageBytes(width, height);
     const Image* image = Kept(key, hash);
-    if (image == nullptr && WorthKeeping(hash, bytes, 1)) image = Keep(key, MakeSized(texture, part, width, height), bytes);
+    if (image == nullptr && WorthKeeping(hash, bytes, 1))
+        image = Keep(key, MakeSized(texture, part, width, height), bytes);
     return image != nullptr ? image->texture : nullptr;
 }
 
@@ -361,16 +390,19 @@ SDL_Texture* SoftwareDrawCache::OpaqueCopy(SDL_Texture* image, SDL_Rect& area)
     SDL_QueryTexture(image, &format, nullptr, &width, &height);
     // Both blends the renderer picks for these formats onto 32-bit RGB write an opaque pixel's colour with
     // the unused byte set; so does this copy.
-    if (!_copiesOpaque || (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888)) return nullptr;
+    if (!_copiesOpaque || (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888))
+        return nullptr;
     std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     SDL_SetRenderTarget(_renderer, image);
-    const bool read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
+    const bool read =
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
     SDL_SetRenderTarget(_renderer, nullptr);
     if (!read) return nullptr;
     area = OpaqueArea(pixels, width, height);
     // A thin opaque part is not worth a second image.
     if (area.w * area.h * 2 < width * height) return nullptr;
-    SDL_Texture* copy = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    SDL_Texture* copy =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (copy == nullptr) return nullptr;
     SDL_UpdateTexture(copy, nullptr, pixels.data(), width * 4);
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
@@ -401,7 +433,8 @@ SDL_Texture* SoftwareDrawCache::MakeSized(SDL_Texture* texture, const SDL_Rect& 
     SDL_GetTextureScaleMode(texture, &scaleMode);
     // The renderer resamples into ARGB before it turns; copied without blending into an ARGB target, the
     // texture goes through the same resampling and conversion.
-    SDL_Texture* image = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* image =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (image == nullptr) return nullptr;
     {
         PlainTexture plain(texture);
@@ -415,8 +448,9 @@ SDL_Texture* SoftwareDrawCache::MakeSized(SDL_Texture* texture, const SDL_Rect& 
 }
 
 SDL_Texture* SoftwareDrawCache::MakeTurned(SDL_Texture* texture, const SDL_Rect& part,
-                                           const SDL_FRect& destination, double angle, const SDL_FPoint* centre,
-                                           int flip, int outputWidth, int outputHeight)
+                                           const SDL_FRect& destination, double angle,
+                                           const SDL_FPoint* centre, int flip, int outputWidth,
+                                           int outputHeight)
 {
     Uint32 format = 0;
     int textureWidth = 0, textureHeight = 0;
@@ -425,14 +459,16 @@ SDL_Texture* SoftwareDrawCache::MakeTurned(SDL_Texture* texture, const SDL_Rect&
     SDL_GetTextureScaleMode(texture, &scaleMode);
     const int width = static_cast<int>(destination.w);
     const int height = static_cast<int>(destination.h);
-    const SDL_FPoint pivot = centre != nullptr ? *centre : SDL_FPoint{destination.w / 2.0f, destination.h / 2.0f};
+    const SDL_FPoint pivot =
+        centre != nullptr ? *centre : SDL_FPoint{destination.w / 2.0f, destination.h / 2.0f};
     const SDL_Rect bounds = TurnedBounds(width, height, angle, pivot);
     // The renderer turns the texture's own pixels when it is drawn whole at its size, else a resampled copy
     // in ARGB: the turned image keeps that format, and so does its blend.
     const bool whole = part.x == 0 && part.y == 0 && part.w == textureWidth && part.h == textureHeight &&
                        width == part.w && height == part.h;
     const Uint32 turnedFormat = whole ? format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
-    SDL_Texture* turned = SDL_CreateTexture(_renderer, turnedFormat, SDL_TEXTUREACCESS_TARGET, bounds.w, bounds.h);
+    SDL_Texture* turned =
+        SDL_CreateTexture(_renderer, turnedFormat, SDL_TEXTUREACCESS_TARGET, bounds.w, bounds.h);
     if (turned == nullptr) return nullptr;
     {
         // Drawn without blending onto clear pixels, the renderer puts down the turned pixels themselves,

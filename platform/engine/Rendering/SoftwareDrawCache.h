@@ -41,8 +41,13 @@ public:
     /// Draws as SDL_RenderCopyExF(renderer, texture, part, &destination, angle, centre, flip) does, with
     /// the texture's colour, alpha and blend mode as they are set. textureId stands for the texture's pixels
     /// for the renderer's life: a texture made anew must come with a new id.
-    void Copy(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect* part, const SDL_FRect& destination,
-              double angle, const SDL_FPoint* centre, int flip);
+    ///
+    /// The one departure from the renderer's pixels: a fleeting draw (a particle), which can never be kept,
+    /// is turned at the output's resolution, where the renderer turns every copy at the Screen's and then
+    /// scales it down: a quarter of the pixels to turn and no scaling, for a particle a hair less smooth.
+    void Copy(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect* part,
+              const SDL_FRect& destination, double angle, const SDL_FPoint* centre, int flip,
+              bool fleeting = false);
     /// Closes the frame: what it drew becomes "the frame before", and unused images are freed.
     void EndFrame();
     /// Frees every image (their textures belong to the renderer).
@@ -104,15 +109,21 @@ private:
     SDL_Texture* OpaqueCopy(SDL_Texture* image, SDL_Rect& area);
     /// The texture's part resampled to width x height as the renderer does before turning it, kept; nullptr
     /// when the renderer would turn the texture as it is (or the copy is not worth keeping yet).
-    SDL_Texture* Sized(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect& part, const SDL_Rect& whole,
-                       int width, int height);
+    SDL_Texture* Sized(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect& part,
+                       const SDL_Rect& whole, int width, int height);
+    /// A fleeting turned copy drawn at the output's own resolution.
+    void TurnAtOutputSize(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect& part,
+                          const SDL_Rect& whole, const SDL_FRect& destination, double angle,
+                          const SDL_FPoint* centre, int flip);
     SDL_Texture* MakeScaled(SDL_Texture* texture, const SDL_Rect& part, int width, int height);
     SDL_Texture* MakeSized(SDL_Texture* texture, const SDL_Rect& part, int width, int height);
     SDL_Texture* MakeTurned(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& destination,
-                            double angle, const SDL_FPoint* centre, int flip, int outputWidth, int outputHeight);
+                            double angle, const SDL_FPoint* centre, int flip, int outputWidth,
+                            int outputHeight);
     /// Draws image unscaled at output pixel (x, y), through the renderer's scale, with texture's colour,
     /// alpha and blend.
-    void DrawKept(const Image& image, SDL_Texture* texture, float screenX, float screenY, int width, int height);
+    void DrawKept(const Image& image, SDL_Texture* texture, float screenX, float screenY, int width,
+                  int height);
     /// Gives image the colour and alpha the draw asked of texture.
     static void TintLike(SDL_Texture* image, SDL_Texture* texture);
     void Sweep(bool overBudget);

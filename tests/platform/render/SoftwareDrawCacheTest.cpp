@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -40,6 +41,7 @@ protected:
     void TearDown() override
     {
         FastPaths::Set(FastPaths::Path::SoftwareDraws, true);
+        FastPaths::Set(FastPaths::Path::ParticleTurns, true);
         SDL_DestroyTexture(_sprite);
         SDL_DestroyTexture(_label);
         SDL_DestroyTexture(_ground);
@@ -65,8 +67,8 @@ protected:
                                     : band == 0                    ? 0
                                                                    : static_cast<Uint8>(seed >> 24);
                 auto* pixel = static_cast<Uint32*>(surface->pixels) + y * (surface->pitch / 4) + x;
-                *pixel = SDL_MapRGBA(surface->format, static_cast<Uint8>(seed >> 8), static_cast<Uint8>(x * 3),
-                                     static_cast<Uint8>(y * 5), alpha);
+                *pixel = SDL_MapRGBA(surface->format, static_cast<Uint8>(seed >> 8),
+                                     static_cast<Uint8>(x * 3), static_cast<Uint8>(y * 5), alpha);
             }
         SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
         SDL_FreeSurface(surface);
@@ -105,7 +107,8 @@ protected:
                 SDL_Texture* texture = d.texture == Label ? _label : d.texture == Ground ? _ground : _sprite;
                 SDL_SetTextureColorMod(texture, d.r, d.g, d.b);
                 SDL_SetTextureAlphaMod(texture, d.a);
-                const SDL_Rect part = d.part.empty() ? SDL_Rect{} : SDL_Rect{d.part[0], d.part[1], d.part[2], d.part[3]};
+                const SDL_Rect part =
+                    d.part.empty() ? SDL_Rect{} : SDL_Rect{d.part[0], d.part[1], d.part[2], d.part[3]};
                 const SDL_FPoint centre{d.at.w * 0.3f, d.at.h * 0.6f};
                 cache.Copy(texture, d.texture, d.part.empty() ? nullptr : &part, d.at, d.angle,
                            d.centred ? &centre : nullptr, d.flip);
@@ -114,7 +117,8 @@ protected:
             SDL_RenderFlush(_renderer);
         }
         std::vector<Uint32> pixels(540 * 960);
-        EXPECT_EQ(SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 540 * 4), 0);
+        EXPECT_EQ(SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 540 * 4),
+                  0);
         return pixels;
     }
 
@@ -127,37 +131,26 @@ protected:
 
 TEST_F(SoftwareDrawCacheTest, KeptImagesGiveTheSoftwareRenderersOwnPixels)
 {
+    // clang-format off
     const std::vector<Draw> cases = {
-        {"an opaque ground with soft edges", Ground, {}, {-0.4f, -0.7f, 1080.8f, 1921.4f}, 0.0, false, SDL_FLIP_NONE, 255, 255,
-         255, 255},
-        {"the ground, faded", Ground, {}, {-0.4f, -0.7f, 1080.8f, 1921.4f}, 0.0, false, SDL_FLIP_NONE,
-         255, 255, 255, 128},
+        {"an opaque ground with soft edges", Ground, {}, {-0.4f, -0.7f, 1080.8f, 1921.4f}, 0.0, false, SDL_FLIP_NONE, 255, 255, 255, 255},
+        {"the ground, faded", Ground, {}, {-0.4f, -0.7f, 1080.8f, 1921.4f}, 0.0, false, SDL_FLIP_NONE, 255, 255, 255, 128},
         {"scaled", Sprite, {}, {100.3f, 200.7f, 189.8f, 141.1f}, 0.0, false, SDL_FLIP_NONE, 255, 255, 255, 255},
         {"tinted, faded", Sprite, {}, {420.0f, 90.5f, 300.2f, 77.9f}, 0.0, false, SDL_FLIP_NONE, 255, 102, 102, 140},
-        {"a part (a bar's fill)", Sprite, {0, 0, 121, 148}, {40.0f, 700.0f, 160.4f, 30.2f}, 0.0, false,
-         SDL_FLIP_NONE, 255, 255, 255, 255},
+        {"a part (a bar's fill)", Sprite, {0, 0, 121, 148}, {40.0f, 700.0f, 160.4f, 30.2f}, 0.0, false, SDL_FLIP_NONE, 255, 255, 255, 255},
         {"a label", Label, {}, {610.6f, 1500.2f, 250.0f, 60.0f}, 0.0, true, SDL_FLIP_NONE, 250, 240, 10, 255},
-        {"the whole screen", Sprite, {}, {-0.4f, -0.7f, 1080.8f, 1921.4f}, 0.0, false, SDL_FLIP_NONE, 255, 255,
-         255, 60},
-        {"across the left edge", Sprite, {}, {-60.2f, 1200.0f, 190.0f, 190.0f}, 0.0, false, SDL_FLIP_NONE, 255,
-         255, 255, 255},
-        {"turned", Sprite, {}, {364.5f, 1595.6f, 189.8f, 189.8f}, 103.88, false, SDL_FLIP_NONE, 255, 255, 255,
-         255},
-        {"turned the other way, about a point", Sprite, {}, {703.7f, 1084.0f, 150.3f, 120.8f}, -60.28, true,
-         SDL_FLIP_NONE, 200, 255, 180, 200},
-        {"a quarter turn", Sprite, {}, {200.0f, 1000.0f, 120.0f, 90.0f}, 90.0, false, SDL_FLIP_NONE, 255, 255,
-         255, 255},
-        {"mirrored", Sprite, {}, {540.0f, 420.0f, 157.3f, 193.2f}, 0.0, false, SDL_FLIP_HORIZONTAL, 255, 255, 255,
-         255},
-        {"mirrored both ways and turned", Sprite, {}, {720.0f, 560.0f, 157.3f, 193.2f}, 3.5, false,
-         SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL, 255, 255, 255, 255},
-        {"turned at its own size", Sprite, {}, {300.0f, 300.0f, 196.0f, 148.0f}, 33.0, false, SDL_FLIP_NONE, 255,
-         255, 255, 255},
-        {"turned across the bottom edge", Sprite, {}, {500.0f, 1850.0f, 189.8f, 189.8f}, 20.0, false,
-         SDL_FLIP_NONE, 255, 255, 255, 255},
-        {"a turned label", Label, {}, {90.0f, 1750.0f, 250.0f, 60.0f}, -12.0, true, SDL_FLIP_NONE, 255, 255, 255,
-         255},
+        {"the whole screen", Sprite, {}, {-0.4f, -0.7f, 1080.8f, 1921.4f}, 0.0, false, SDL_FLIP_NONE, 255, 255, 255, 60},
+        {"across the left edge", Sprite, {}, {-60.2f, 1200.0f, 190.0f, 190.0f}, 0.0, false, SDL_FLIP_NONE, 255, 255, 255, 255},
+        {"turned", Sprite, {}, {364.5f, 1595.6f, 189.8f, 189.8f}, 103.88, false, SDL_FLIP_NONE, 255, 255, 255, 255},
+        {"turned the other way, about a point", Sprite, {}, {703.7f, 1084.0f, 150.3f, 120.8f}, -60.28, true, SDL_FLIP_NONE, 200, 255, 180, 200},
+        {"a quarter turn", Sprite, {}, {200.0f, 1000.0f, 120.0f, 90.0f}, 90.0, false, SDL_FLIP_NONE, 255, 255, 255, 255},
+        {"mirrored", Sprite, {}, {540.0f, 420.0f, 157.3f, 193.2f}, 0.0, false, SDL_FLIP_HORIZONTAL, 255, 255, 255, 255},
+        {"mirrored both ways and turned", Sprite, {}, {720.0f, 560.0f, 157.3f, 193.2f}, 3.5, false, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL, 255, 255, 255, 255},
+        {"turned at its own size", Sprite, {}, {300.0f, 300.0f, 196.0f, 148.0f}, 33.0, false, SDL_FLIP_NONE, 255, 255, 255, 255},
+        {"turned across the bottom edge", Sprite, {}, {500.0f, 1850.0f, 189.8f, 189.8f}, 20.0, false, SDL_FLIP_NONE, 255, 255, 255, 255},
+        {"a turned label", Label, {}, {90.0f, 1750.0f, 250.0f, 60.0f}, -12.0, true, SDL_FLIP_NONE, 255, 255, 255, 255},
     };
+    // clang-format on
     for (const Draw& draw : cases)
     {
         SCOPED_TRACE(draw.name);
@@ -227,5 +220,50 @@ TEST_F(SoftwareDrawCacheTest, OnlyDrawsThatRepeatAreKeptUntilLeftUnusedOrPastThe
         4);
     EXPECT_GT(cache.imageCount(), 0u);
     EXPECT_LE(cache.imageBytes(), SoftwareDrawCache::ByteBudget);
+}
+
+TEST_F(SoftwareDrawCacheTest, AParticleTurnedAtTheOutputsResolutionLandsWhereTheRenderersWould)
+{
+    // The one draw that is not the renderer's own pixels: the same place and colours, a hair less smooth.
+    const auto particle = [&](bool atOutputSize)
+    {
+        FastPaths::Set(FastPaths::Path::ParticleTurns, atOutputSize);
+        SoftwareDrawCache cache(_renderer);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        SDL_SetTextureColorMod(_sprite, 230, 211, 176);
+        SDL_SetTextureAlphaMod(_sprite, 155);
+        cache.Copy(_sprite, 1, nullptr, {316.2f, 526.4f, 78.0f, 78.0f}, -339.22, nullptr, SDL_FLIP_NONE,
+                   true);
+        std::vector<Uint32> pixels(540 * 960);
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 540 * 4);
+        FastPaths::Set(FastPaths::Path::ParticleTurns, true);
+        return pixels;
+    };
+    struct Spot
+    {
+        int left = 540, top = 960, right = -1, bottom = -1;
+        double red = 0.0;
+    };
+    const auto spot = [](const std::vector<Uint32>& pixels)
+    {
+        Spot s;
+        for (int y = 0; y < 960; ++y)
+            for (int x = 0; x < 540; ++x)
+                if (const Uint32 p = pixels[static_cast<std::size_t>(y) * 540 + x]; (p & 0xFFFFFFu) != 0)
+                {
+                    s = {std::min(s.left, x), std::min(s.top, y), std::max(s.right, x), std::max(s.bottom, y),
+                         s.red + static_cast<double>((p >> 16) & 0xFFu)};
+                }
+        return s;
+    };
+    const Spot renderers = spot(particle(false));
+    const Spot ours = spot(particle(true));
+    ASSERT_GT(renderers.right, renderers.left);
+    EXPECT_NEAR(ours.left, renderers.left, 1);
+    EXPECT_NEAR(ours.top, renderers.top, 1);
+    EXPECT_NEAR(ours.right, renderers.right, 1);
+    EXPECT_NEAR(ours.bottom, renderers.bottom, 1);
+    EXPECT_NEAR(ours.red, renderers.red, renderers.red * 0.03);
 }
 }  // namespace
