@@ -253,7 +253,12 @@ void SoftwareDrawCache::Copy(SDL_Texture* texture, std::uint64_t textureId, cons
         const std::size_t bytes = ImageBytes(key.width, key.height);
         const Image* image = Kept(key, hash);
         if (image == nullptr && WorthKeeping(hash, bytes, 1))
-            image = Keep(key, MakeScaled(texture, used, key.width, key.height), bytes);
+        {
+            Uint32 format = 0;
+            SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+            // Resampled in the texture's format, as the renderer does before it blends a scaled copy.
+            image = Keep(key, MakeResampled(texture, used, format, key.width, key.height), bytes);
+        }
         if (image == nullptr) return plain();
         DrawKept(*image, texture, destination.x, destination.y, key.width, key.height);
         return;
@@ -347,7 +352,7 @@ SDL_Texture* SoftwareDrawCache::Sized(SDL_Texture* texture, std::uint64_t textur
     const std::size_t bytes = ImageBytes(width, height);
     const Image* image = Kept(key, hash);
     if (image == nullptr && WorthKeeping(hash, bytes, 1))
-        image = Keep(key, MakeSized(texture, part, width, height), bytes);
+        image = Keep(key, MakeResampled(texture, part, SDL_PIXELFORMAT_ARGB8888, width, height), bytes);
     return image != nullptr ? image->texture : nullptr;
 }
 
@@ -409,34 +414,16 @@ SDL_Texture* SoftwareDrawCache::OpaqueCopy(SDL_Texture* image, SDL_Rect& area)
     return copy;
 }
 
-SDL_Texture* SoftwareDrawCache::MakeScaled(SDL_Texture* texture, const SDL_Rect& part, int width, int height)
-{
-    Uint32 format = 0;
-    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
-    SDL_Texture* image = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (image == nullptr) return nullptr;
-    {
-        // Copied without blending into a target of the output size: the renderer resamples it exactly as
-        // it does into its scratch surface before blending.
-        PlainTexture plain(texture);
-        SDL_SetRenderTarget(_renderer, image);
-        SDL_RenderCopy(_renderer, texture, &part, nullptr);
-        SDL_SetRenderTarget(_renderer, nullptr);
-    }
-    SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
-    return image;
-}
-
-SDL_Texture* SoftwareDrawCache::MakeSized(SDL_Texture* texture, const SDL_Rect& part, int width, int height)
+SDL_Texture* SoftwareDrawCache::MakeResampled(SDL_Texture* texture, const SDL_Rect& part,
+                                              std::uint32_t format, int width, int height)
 {
     SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(texture, &scaleMode);
-    // The renderer resamples into ARGB before it turns; copied without blending into an ARGB target, the
-    // texture goes through the same resampling and conversion.
-    SDL_Texture* image =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* image = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (image == nullptr) return nullptr;
     {
+        // Copied without blending into a target of that size and format, the texture goes through the
+        // resampling (and conversion) the renderer does into its scratch surface.
         PlainTexture plain(texture);
         SDL_SetRenderTarget(_renderer, image);
         SDL_RenderCopy(_renderer, texture, &part, nullptr);

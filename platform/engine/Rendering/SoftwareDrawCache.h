@@ -115,8 +115,9 @@ private:
     void TurnAtOutputSize(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect& part,
                           const SDL_Rect& whole, const SDL_FRect& destination, double angle,
                           const SDL_FPoint* centre, int flip);
-    SDL_Texture* MakeScaled(SDL_Texture* texture, const SDL_Rect& part, int width, int height);
-    SDL_Texture* MakeSized(SDL_Texture* texture, const SDL_Rect& part, int width, int height);
+    /// The texture's part resampled to width x height in format (ARGB before a turn, as the renderer does).
+    SDL_Texture* MakeResampled(SDL_Texture* texture, const SDL_Rect& part, std::uint32_t format, int width,
+                               int height);
     SDL_Texture* MakeTurned(SDL_Texture* texture, const SDL_Rect& part, const SDL_FRect& destination,
                             double angle, const SDL_FPoint* centre, int flip, int outputWidth,
                             int outputHeight);
