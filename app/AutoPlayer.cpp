@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "Feature.Core/Ecs/Components/Backpack.h"
@@ -14,6 +13,7 @@
 #include "Feature.Core/Ecs/Components/Viewable.h"
 #include "LegalTermsButtons.h"
 #include "ecs/World.h"
+#include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Input/Input.h"
 #include "engine/Physics/Collider2D.h"
@@ -29,32 +29,12 @@ namespace
 {
 using namespace Feature::Core;
 
-/// An item the finger can take: its collider is the one a press at its centre finds.
-struct Candidate
-{
-    int entity = -1;
-    ItemType type = ItemType::Nothing;
-    int level = 0;
-    /// Where a press takes the item, world units.
-    Engine::Vector2 grip;
-    bool overLimit = false;
-    /// Simulation frames the item has lain where it is.
-    int stillFrames = 0;
-};
+using Candidate = AutoPlayer::Candidate;
 
 Engine::Vector2 ToScreen(const Engine::Camera& camera, Engine::Vector2 world)
 {
     const Engine::Vector3 point = camera.WorldToScreenPoint({world.x, world.y, 0.0f});
     return {point.x, point.y};
-}
-
-/// The collider of an item's view that a touch finds, or nullptr when a touch would miss the item.
-const Engine::Collider2D* TouchableCollider(const Engine::GameObject* object)
-{
-    if (object == nullptr || object->IsDestroyed() || !object->activeInHierarchy()) return nullptr;
-    const auto* collider = object->GetComponentInChildren<Engine::Collider2D>();
-    if (collider == nullptr || !collider->enabled()) return nullptr;
-    return collider;
 }
 
 /// A point where a press finds this collider and no other: the centre of its bounds when nothing lies over
@@ -72,47 +52,6 @@ std::optional<Engine::Vector2> GripPoint(const Engine::Collider2D& collider)
             if (Engine::Physics2D::OverlapPoint(point) == &collider) return point;
         }
     return std::nullopt;
-}
-
-std::vector<Candidate> Candidates(Ecs::World& world, std::unordered_map<int, AutoPlayer::Stillness>& still)
-{
-    std::vector<Candidate> items;
-    auto& itemPool = world.GetPool<Item>();
-    auto& viewablePool = world.GetPool<Viewable>();
-    auto& destroyPool = world.GetPool<DestroyIntent>();
-    auto& overPool = world.GetPool<ItemOverLimit>();
-    const int capacity = world.GetEntitiesCapacity();
-    for (int entity = 0; entity < capacity; ++entity)
-    {
-        if (!world.IsEntityAlive(entity) || !itemPool.Has(entity) || !viewablePool.Has(entity) ||
-            destroyPool.Has(entity))
-            continue;
-        const Engine::Collider2D* collider = TouchableCollider(viewablePool.Get(entity).Object);
-        if (collider == nullptr) continue;
-        const std::optional<Engine::Vector2> grip = GripPoint(*collider);
-        if (!grip) continue;
-        // Stillness is judged by where the item is, not by where it can be gripped.
-        const Engine::Vector2 center = collider->bounds().center();
-        AutoPlayer::Stillness& rest = still[entity];
-        const float dx = center.x - rest.position.x, dy = center.y - rest.position.y;
-        rest.frames =
-            dx * dx + dy * dy <= AutoPlayer::StillDistance * AutoPlayer::StillDistance ? rest.frames + 1 : 0;
-        rest.position = center;
-        rest.seen = true;
-        const Item& item = itemPool.Get(entity);
-        items.push_back({entity, item.Type, item.Level, *grip, overPool.Has(entity), rest.frames});
-    }
-    for (auto it = still.begin(); it != still.end();)
-    {
-        if (!it->second.seen)
-        {
-            it = still.erase(it);
-            continue;
-        }
-        it->second.seen = false;
-        ++it;
-    }
-    return items;
 }
 
 const Candidate* Find(const std::vector<Candidate>& items, int entity)
@@ -176,6 +115,74 @@ Engine::Vector2 Lerp(Engine::Vector2 a, Engine::Vector2 b, float t)
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 }  // namespace
+
+const Engine::Collider2D* AutoPlayer::TouchableCollider(int entity, const Engine::GameObject* object)
+{
+    if (object == nullptr || object->IsDestroyed() || !object->activeInHierarchy()) return nullptr;
+    const Engine::Collider2D* collider = nullptr;
+    if (Engine::FastPaths::On(Engine::FastPaths::Path::AutoPlayerViews))
+    {
+        // An item's tree rarely changes while it lies in the pack: search it again only when the scene's
+        // make-up changed (or the entity has another view).
+        ViewCollider& known = _viewColliders[static_cast<std::size_t>(entity)];
+        const std::uint64_t now = Engine::GameObject::sceneChanges();
+        if (known.object != object || known.searchedAt != now)
+            known = {object, now, object->GetComponentInChildren<Engine::Collider2D>()};
+        collider = known.collider;
+    }
+    else
+    {
+        collider = object->GetComponentInChildren<Engine::Collider2D>();
+    }
+    if (collider == nullptr || !collider->enabled()) return nullptr;
+    return collider;
+}
+
+const std::vector<Candidate>& AutoPlayer::LookAtItems(Ecs::World& world)
+{
+    _candidates.clear();
+    auto& itemPool = world.GetPool<Item>();
+    auto& viewablePool = world.GetPool<Viewable>();
+    auto& destroyPool = world.GetPool<DestroyIntent>();
+    auto& overPool = world.GetPool<ItemOverLimit>();
+    const int capacity = world.GetEntitiesCapacity();
+    if (_still.size() < static_cast<std::size_t>(capacity))
+    {
+        _still.resize(static_cast<std::size_t>(capacity));
+        _viewColliders.resize(static_cast<std::size_t>(capacity));
+    }
+    for (int entity = 0; entity < capacity; ++entity)
+    {
+        if (!world.IsEntityAlive(entity) || !itemPool.Has(entity) || !viewablePool.Has(entity) ||
+            destroyPool.Has(entity))
+            continue;
+        const Engine::Collider2D* collider = TouchableCollider(entity, viewablePool.Get(entity).Object);
+        if (collider == nullptr) continue;
+        const std::optional<Engine::Vector2> grip = GripPoint(*collider);
+        if (!grip) continue;
+        // Stillness is judged by where the item is, not by where it can be gripped.
+        const Engine::Vector2 center = collider->bounds().center();
+        Stillness& rest = _still[static_cast<std::size_t>(entity)];
+        const float dx = center.x - rest.position.x, dy = center.y - rest.position.y;
+        rest.frames =
+            dx * dx + dy * dy <= AutoPlayer::StillDistance * AutoPlayer::StillDistance ? rest.frames + 1 : 0;
+        rest.position = center;
+        rest.seen = true;
+        rest.tracked = true;
+        const Item& item = itemPool.Get(entity);
+        _candidates.push_back({entity, item.Type, item.Level, *grip, overPool.Has(entity), rest.frames});
+    }
+    // An item not seen in this look starts over when it is seen again.
+    for (Stillness& rest : _still)
+    {
+        if (!rest.tracked) continue;
+        if (!rest.seen)
+            rest = Stillness{};
+        else
+            rest.seen = false;
+    }
+    return _candidates;
+}
 
 void AutoPlayer::Press(Engine::Vector2 screen)
 {
@@ -255,8 +262,10 @@ bool AutoPlayer::StartMove(Ecs::World& world, const Engine::Camera& camera)
 {
     // Only items that have come to rest: a falling one may still drop below the line, and one held at the
     // spawn point has not entered the backpack yet.
-    std::vector<Candidate> items = Candidates(world, _still);
-    std::erase_if(items, [](const Candidate& c) { return c.stillFrames < StillFrames; });
+    _resting.clear();
+    for (const Candidate& item : LookAtItems(world))
+        if (item.stillFrames >= StillFrames) _resting.push_back(item);
+    const std::vector<Candidate>& items = _resting;
     if (items.empty()) return false;
 
     // The pile near the line first: merge its top item away if it has a partner, else throw it out.
@@ -319,8 +328,7 @@ void AutoPlayer::ContinueDrag(Ecs::World& world, const Engine::Camera& camera)
     Engine::Vector2 target;
     if (_destination >= 0)
     {
-        const std::vector<Candidate> items = Candidates(world, _still);
-        const Candidate* destination = Find(items, _destination);
+        const Candidate* destination = Find(LookAtItems(world), _destination);
         const bool sourceAlive = world.IsEntityAlive(_source) && world.GetPool<Item>().Has(_source);
         if (destination == nullptr || !sourceAlive)
         {

@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
+#include "Feature.Core/Ecs/Enums/ItemType.h"
 #include "Feature.Core/Ecs/Helpers/MaxItemLevel.h"
 #include "engine/Vector2.h"
 
@@ -14,6 +15,7 @@ class World;
 namespace Engine
 {
 class Camera;
+class Collider2D;
 class GameObject;
 }  // namespace Engine
 
@@ -63,6 +65,29 @@ public:
         Engine::Vector2 position;
         int frames = 0;
         bool seen = false;
+        bool tracked = false;  // seen in the last look (else the rest are the defaults)
+    };
+
+    /// The collider of an entity's view that a touch finds, as last searched for: good while the view
+    /// object is the same and the scene's make-up has not changed since (GameObject::sceneChanges).
+    struct ViewCollider
+    {
+        const Engine::GameObject* object = nullptr;
+        std::uint64_t searchedAt = 0;
+        const Engine::Collider2D* collider = nullptr;
+    };
+
+    /// An item the finger can take: its collider is the one a press at its centre finds.
+    struct Candidate
+    {
+        int entity = -1;
+        Feature::Core::ItemType type = Feature::Core::ItemType::Nothing;
+        int level = 0;
+        /// Where a press takes the item, world units.
+        Engine::Vector2 grip;
+        bool overLimit = false;
+        /// Simulation frames the item has lain where it is.
+        int stillFrames = 0;
     };
 
 private:
@@ -76,6 +101,9 @@ private:
         Dragging,
     };
 
+    /// The items a press can take now, by entity; notes how long each has lain still.
+    const std::vector<Candidate>& LookAtItems(Ecs::World& world);
+    const Engine::Collider2D* TouchableCollider(int entity, const Engine::GameObject* object);
     bool StartMove(Ecs::World& world, const Engine::Camera& camera);
     void ContinueDrag(Ecs::World& world, const Engine::Camera& camera);
     void Press(Engine::Vector2 screen);
@@ -83,7 +111,11 @@ private:
     void Release(Engine::Vector2 screen);
 
     float _limitLine;
-    std::unordered_map<int, Stillness> _still;
+    // By entity; kept from look to look, as is the storage of the candidates.
+    std::vector<Stillness> _still;
+    std::vector<ViewCollider> _viewColliders;
+    std::vector<Candidate> _candidates;
+    std::vector<Candidate> _resting;
     Finger _finger = Finger::Up;
     int _rest = 0;
     int _popupGlance = 0;

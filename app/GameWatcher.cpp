@@ -89,7 +89,6 @@ void GameWatcher::Observe(Ecs::World& world)
     int heroMaxHp = 0;
     int items = 0;
     bool ended = false;
-    std::map<std::pair<ItemType, int>, int> counts;
     const int capacity = world.GetEntitiesCapacity();
     for (int entity = 0; entity < capacity; ++entity)
     {
@@ -101,11 +100,7 @@ void GameWatcher::Observe(Ecs::World& world)
             heroHp = unitPool.Get(entity).Hp;
             heroMaxHp = unitPool.Get(entity).MaxHp;
         }
-        if (itemPool.Has(entity))
-        {
-            ++items;
-            ++counts[{itemPool.Get(entity).Type, itemPool.Get(entity).Level}];
-        }
+        if (itemPool.Has(entity)) ++items;
     }
     _items = items;
     if (ended)
@@ -119,6 +114,11 @@ void GameWatcher::Observe(Ecs::World& world)
     if (wave <= 0) return;
     _bestWave = std::max(_bestWave, wave);
     if (!onWave) return;
+    // Counted only for the wave line: a map in every frame costs more than the rest of the look.
+    std::map<std::pair<ItemType, int>, int> counts;
+    for (int entity = 0; entity < capacity; ++entity)
+        if (world.IsEntityAlive(entity) && itemPool.Has(entity))
+            ++counts[{itemPool.Get(entity).Type, itemPool.Get(entity).Level}];
     WaveLine line{_deaths + 1, wave, heroHp, heroMaxHp, {}};
     ItemType kind = ItemType::Nothing;
     for (const auto& [key, count] : counts)

@@ -1,9 +1,12 @@
 #include "JsonLine.h"
 
+#include <bit>
 #include <cmath>
 
 #include <fmt/compile.h>
 #include <fmt/format.h>
+
+#include "engine/FastPaths.h"
 
 namespace App
 {
@@ -55,10 +58,12 @@ JsonLine& JsonLine::EndArray()
     return *this;
 }
 
-JsonLine& JsonLine::Key(std::string_view key)
+JsonLine& JsonLine::Key(JsonName key)
 {
-    Value(key);
-    _text.push_back(':');
+    Separate();
+    _text.push_back('"');
+    _text.append(key.text);
+    _text.append("\":");
     _needComma = false;
     return *this;
 }
@@ -74,8 +79,27 @@ JsonLine& JsonLine::Value(float value)
 {
     if (!std::isfinite(value)) return Null();
     Separate();
-    AppendNumber(_text, value);
+    AppendFloat(value);
     return *this;
+}
+
+void JsonLine::AppendFloat(float value)
+{
+    if (!Engine::FastPaths::On(Engine::FastPaths::Path::TraceNumbers))
+    {
+        AppendNumber(_text, value);
+        return;
+    }
+    if (!_floatTexts) _floatTexts = std::make_unique<std::array<FloatText, FloatTexts>>();
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    FloatText& known = (*_floatTexts)[(bits * 2654435761u) >> 20];  // 12 bits of a multiplicative hash
+    if (known.length == 0 || known.bits != bits)
+    {
+        const auto end = fmt::format_to(known.text, FMT_COMPILE("{}"), value);
+        known.length = static_cast<std::uint8_t>(end - known.text);
+        known.bits = bits;
+    }
+    _text.append(known.text, known.length);
 }
 
 JsonLine& JsonLine::Value(double value)
@@ -132,6 +156,13 @@ JsonLine& JsonLine::Value(std::string_view text)
     }
     _text.append(text.data() + run, text.size() - run);
     _text.push_back('"');
+    return *this;
+}
+
+JsonLine& JsonLine::Fragment(std::string_view json)
+{
+    Separate();
+    _text.append(json);
     return *this;
 }
 

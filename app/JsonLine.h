@@ -1,11 +1,26 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace App
 {
+/// A member name the program itself spells: checked when compiled to need no escaping, so it is written as
+/// it stands.
+struct JsonName
+{
+    consteval JsonName(const char* name) : text(name)
+    {
+        for (const char c : text)
+            if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
+                throw "a member name that needs escaping";  // not a constant expression: a compile error
+    }
+    std::string_view text;
+};
+
 /// Builds one line of JSON by hand, fast enough to write a whole world every frame. Commas between members
 /// and elements are placed automatically; the caller opens and closes objects and arrays in order.
 /// Floats are written in their shortest form that reads back to the same float; non-finite ones as null.
@@ -17,7 +32,7 @@ public:
     JsonLine& BeginArray();
     JsonLine& EndArray();
     /// The next value is this member of the open object.
-    JsonLine& Key(std::string_view key);
+    JsonLine& Key(JsonName key);
 
     JsonLine& Value(std::int64_t value);
     JsonLine& Value(int value) { return Value(static_cast<std::int64_t>(value)); }
@@ -26,14 +41,26 @@ public:
     JsonLine& Value(bool value);
     JsonLine& Value(std::string_view text);
     JsonLine& Null();
+    /// A whole value written before (an object, an array, a number...), placed as the next value.
+    JsonLine& Fragment(std::string_view json);
 
     const std::string& text() const { return _text; }
     void Clear();
 
 private:
     void Separate();
+    void AppendFloat(float value);
 
     std::string _text;
+    /// Floats recently written, by their bits: a trace writes the same few values again and again.
+    struct FloatText
+    {
+        std::uint32_t bits = 0;
+        std::uint8_t length = 0;  // 0: empty
+        char text[15];
+    };
+    static constexpr std::size_t FloatTexts = 4096;
+    std::unique_ptr<std::array<FloatText, FloatTexts>> _floatTexts;
     /// False right after an opening bracket or a key: no comma before the next value.
     bool _needComma = false;
 };

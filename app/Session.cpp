@@ -31,6 +31,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Rendering/IRenderer.h"
+#include "engine/Rendering/RasterCache.h"
 #include "engine/Rendering/SdlRenderer.h"
 #include "engine/Runtime.h"
 #include "engine/SystemInfo.h"
@@ -44,6 +45,9 @@ namespace App
 {
 namespace
 {
+/// Under the data directory: the sprites' rasters a drawing run keeps for the next.
+constexpr const char* RasterCacheFolder = "raster-cache";
+
 std::shared_ptr<Feature::Core::GameplayConfigScriptable> ReadConfig(const std::filesystem::path& file)
 {
     const std::string source = file.string();
@@ -208,6 +212,11 @@ std::optional<ExitCode> Session::Start(bool window, bool autoplay, std::ostream&
         err << "knapsack-knight: " << e.what() << "\n";
         return ExitCode::BadFile;
     }
+    // A run that draws keeps the sprites' rasters for the next one. Not in a browser page, whose data
+    // directory is copied to the browser's storage as a whole.
+#ifndef __EMSCRIPTEN__
+    if (_renderer) Engine::RasterCache::Use(dataPath / RasterCacheFolder);
+#endif
     // Before anything loads, so the clips are decoded as they load. Without a device it plays silent.
     _mixer = std::make_unique<Engine::AudioMixer>(MakeAudioBackend());
     _mixer->AttachTo(*_runtime);

@@ -1,7 +1,10 @@
 #include "Trace.h"
 
 #include <array>
+#include <bit>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "Feature.Core/Ecs/Components/ComponentList.h"
 #include "Feature.Core/UI/CoreGameScreen.h"
@@ -30,28 +33,28 @@ class FieldWriter
 public:
     explicit FieldWriter(JsonLine& line) : _line(line) {}
 
-    FieldWriter& operator()(const char* name, std::int32_t value)
+    FieldWriter& operator()(JsonName name, std::int32_t value)
     {
         _line.Key(name).Value(static_cast<std::int64_t>(value));
         return *this;
     }
-    FieldWriter& operator()(const char* name, float value)
+    FieldWriter& operator()(JsonName name, float value)
     {
         _line.Key(name).Value(value);
         return *this;
     }
     template <class E>
-    requires std::is_enum_v<E> FieldWriter& operator()(const char* name, E value)
+    requires std::is_enum_v<E> FieldWriter& operator()(JsonName name, E value)
     {
         _line.Key(name).Value(static_cast<std::int64_t>(value));
         return *this;
     }
-    FieldWriter& operator()(const char* name, Engine::Vector2 value)
+    FieldWriter& operator()(JsonName name, Engine::Vector2 value)
     {
         _line.Key(name).BeginArray().Value(value.x).Value(value.y).EndArray();
         return *this;
     }
-    FieldWriter& operator()(const char* name, Engine::Vector3 value)
+    FieldWriter& operator()(JsonName name, Engine::Vector3 value)
     {
         _line.Key(name).BeginArray().Value(value.x).Value(value.y).Value(value.z).EndArray();
         return *this;
@@ -231,18 +234,57 @@ void WriteObjectName(JsonLine& line, const Engine::Object* object)
         line.Value(std::string_view(object->name()));
 }
 
-void WriteComponent(JsonLine& line, const Viewable& viewable)
+/// What the trace shows of a view's scene object.
+struct ViewState
+{
+    const Engine::GameObject* object = nullptr;
+    Engine::Vector3 position;
+    float rotation = 0.0f;
+    bool spriteEnabled = false;
+};
+
+/// The sprite renderer a view shows, as last searched for: good while the object is the same and the
+/// scene's make-up has not changed (GameObject::sceneChanges), which a search with inactive objects
+/// included depends on alone.
+struct ViewSprite
+{
+    const Engine::GameObject* object = nullptr;
+    std::uint64_t searchedAt = 0;
+    const Engine::SpriteRenderer* sprite = nullptr;
+};
+
+ViewState ReadView(const Viewable& viewable, ViewSprite* known)
+{
+    ViewState state;
+    state.object = viewable.Object;
+    if (state.object == nullptr) return state;
+    state.position = state.object->transform()->position();
+    state.rotation = state.object->transform()->rotation();
+    const Engine::SpriteRenderer* sprite = nullptr;
+    if (known != nullptr)
+    {
+        const std::uint64_t now = Engine::GameObject::sceneChanges();
+        if (known->object != state.object || known->searchedAt != now)
+            *known = {state.object, now, state.object->GetComponentInChildren<Engine::SpriteRenderer>(true)};
+        sprite = known->sprite;
+    }
+    else
+    {
+        sprite = state.object->GetComponentInChildren<Engine::SpriteRenderer>(true);
+    }
+    state.spriteEnabled = sprite != nullptr && sprite->enabled();
+    return state;
+}
+
+void WriteView(JsonLine& line, const ViewState& view)
 {
     line.BeginObject().Key("Object");
-    const Engine::GameObject* object = viewable.Object;
-    WriteObjectName(line, object);
-    if (object != nullptr)
+    WriteObjectName(line, view.object);
+    if (view.object != nullptr)
     {
-        const Engine::Vector3 position = object->transform()->position();
-        line.Key("Position").BeginArray().Value(position.x).Value(position.y).EndArray();
-        line.Key("Rotation").Value(object->transform()->rotation());
-        const auto* sprite = object->GetComponentInChildren<Engine::SpriteRenderer>(true);
-        line.Key("SpriteEnabled").Value(sprite != nullptr && sprite->enabled());
+        line.Key("Position").BeginArray().Value(view.position.x).Value(view.position.y).EndArray();
+        line.Key("Rotation").Value(view.rotation);
+        line.Key("SpriteEnabled").Value(view.spriteEnabled);
     }
     line.EndObject();
 }
@@ -263,7 +305,7 @@ void WriteComponent(JsonLine& line, const T& component)
     line.EndObject();
 }
 
-void WriteText(JsonLine& line, const char* key, const std::optional<std::string>& text)
+void WriteText(JsonLine& line, JsonName key, const std::optional<std::string>& text)
 {
     line.Key(key);
     if (text)
@@ -330,6 +372,140 @@ ScreenState ScreenState::Read()
     return state;
 }
 
+namespace
+{
+/// Appends the bytes of a value to an entity's fingerprint.
+template <class T>
+void Note(std::string& print, const T& value)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    print.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void NoteName(std::string& print, const Engine::Object* object)
+{
+    Note(print, object != nullptr);
+    if (object == nullptr) return;
+    Note(print, object->name().size());
+    print.append(object->name());
+}
+
+/// A component's text in the last line and everything that text was made from (its fingerprint: the
+/// component's bytes, or what the trace shows of a view): most components stay as they are from one line to
+/// the next, and their text is then copied instead of made again.
+struct ComponentText
+{
+    std::string print;
+    std::string text;
+};
+
+struct KeptTexts
+{
+    std::array<std::vector<ComponentText>, ComponentList::Size> components;  // by pool, then entity
+    std::vector<ViewSprite> sprites;                                         // by entity
+    std::vector<std::uint64_t> masks;  // by entity: a bit per pool the entity is in, this line only
+    std::string print;                 // of the component being written
+};
+static_assert(ComponentList::Size <= 64, "one bit per component type");
+
+struct LineContext
+{
+    JsonLine& line;
+    std::array<void*, ComponentList::Size>& pools;
+    KeptTexts& kept;
+};
+
+template <class T>
+void Fingerprint(std::string& print, const T& component, ViewSprite& sprite, ViewState& view)
+{
+    if constexpr (std::is_same_v<T, Viewable>)
+    {
+        view = ReadView(component, &sprite);
+        NoteName(print, view.object);
+        Note(print, view.position.x);
+        Note(print, view.position.y);
+        Note(print, view.rotation);
+        Note(print, view.spriteEnabled);
+    }
+    else if constexpr (std::is_same_v<T, ViewTransform>)
+        NoteName(print, component.Value == nullptr ? nullptr : component.Value->gameObject());
+    else
+        Note(print, component);
+}
+
+/// Writes the entity's component of pool `index` as its member, from the kept text when it still holds.
+template <class T>
+void WriteKept(LineContext& context, int entity, std::size_t index)
+{
+    const T& component = static_cast<Ecs::Pool<T>*>(context.pools[index])->Get(entity);
+    std::vector<ComponentText>& texts = context.kept.components[index];
+    if (texts.size() <= static_cast<std::size_t>(entity)) texts.resize(context.kept.masks.size());
+    ComponentText& kept = texts[static_cast<std::size_t>(entity)];
+    std::string& print = context.kept.print;
+    print.clear();
+    ViewState view;
+    Fingerprint(print, component, context.kept.sprites[static_cast<std::size_t>(entity)], view);
+    context.line.Key(T::Name);
+    if (!kept.text.empty() && print == kept.print)
+    {
+        context.line.Fragment(kept.text);
+        return;
+    }
+    const std::size_t start = context.line.text().size();
+    if constexpr (std::is_same_v<T, Viewable>)
+        WriteView(context.line, view);
+    else
+        WriteComponent(context.line, component);
+    kept.text.assign(context.line.text(), start, std::string::npos);
+    kept.print.swap(print);
+}
+
+using KeptWriter = void (*)(LineContext&, int, std::size_t);
+
+/// The entities in ascending index, each with its components in the order of the component list, from
+/// the kept texts. Which entity has which component is read from each pool's own list of entities.
+void WriteEntitiesKept(JsonLine& line, Ecs::World& world, std::array<void*, ComponentList::Size>& pools)
+{
+    static KeptTexts kept;
+    static const std::array<KeptWriter, ComponentList::Size> writers = []
+    {
+        std::array<KeptWriter, ComponentList::Size> table{};
+        std::size_t next = 0;
+        ComponentList::ForEach([&]<class T>() { table[next++] = &WriteKept<T>; });
+        return table;
+    }();
+    const auto capacity = static_cast<std::size_t>(world.GetEntitiesCapacity());
+    if (kept.masks.size() < capacity)
+    {
+        kept.masks.resize(capacity);
+        kept.sprites.resize(capacity);
+    }
+    std::size_t next = 0;
+    ComponentList::ForEach(
+        [&]<class T>()
+        {
+            const std::uint64_t bit = std::uint64_t{1} << next;
+            for (const int entity : static_cast<Ecs::Pool<T>*>(pools[next])->GetEntities())
+                kept.masks[static_cast<std::size_t>(entity)] |= bit;
+            ++next;
+        });
+    LineContext context{line, pools, kept};
+    for (std::size_t entity = 0; entity < capacity; ++entity)
+    {
+        std::uint64_t mask = kept.masks[entity];
+        kept.masks[entity] = 0;
+        if (mask == 0 || !world.IsEntityAlive(static_cast<int>(entity))) continue;
+        line.BeginObject().Key("id").Value(static_cast<std::int64_t>(entity));
+        for (; mask != 0; mask &= mask - 1)
+        {
+            const auto index = static_cast<std::size_t>(std::countr_zero(mask));
+            writers[index](context, static_cast<int>(entity), index);
+        }
+        line.EndObject();
+    }
+}
+}  // namespace
+
 void WriteTraceLine(JsonLine& line, const TraceFrame& frame, Ecs::World& world, const ScreenState& screen)
 {
     line.Clear();
@@ -343,21 +519,31 @@ void WriteTraceLine(JsonLine& line, const TraceFrame& frame, Ecs::World& world, 
     std::array<void*, ComponentList::Size> pools{};
     std::size_t next = 0;
     ComponentList::ForEach([&]<class T>() { pools[next++] = &world.GetPool<T>(); });
-    const int capacity = world.GetEntitiesCapacity();
-    for (int entity = 0; entity < capacity; ++entity)
+    if (Engine::FastPaths::On(Engine::FastPaths::Path::TraceEntities))
     {
-        if (!world.IsEntityAlive(entity)) continue;
-        line.BeginObject().Key("id").Value(entity);
-        next = 0;
-        ComponentList::ForEach(
-            [&]<class T>()
-            {
-                auto& pool = *static_cast<Ecs::Pool<T>*>(pools[next++]);
-                if (!pool.Has(entity)) return;
-                line.Key(T::Name);
-                WriteComponent(line, pool.Get(entity));
-            });
-        line.EndObject();
+        WriteEntitiesKept(line, world, pools);
+    }
+    else
+    {
+        const int capacity = world.GetEntitiesCapacity();
+        for (int entity = 0; entity < capacity; ++entity)
+        {
+            if (!world.IsEntityAlive(entity)) continue;
+            line.BeginObject().Key("id").Value(entity);
+            next = 0;
+            ComponentList::ForEach(
+                [&]<class T>()
+                {
+                    auto& pool = *static_cast<Ecs::Pool<T>*>(pools[next++]);
+                    if (!pool.Has(entity)) return;
+                    line.Key(T::Name);
+                    if constexpr (std::is_same_v<T, Viewable>)
+                        WriteView(line, ReadView(pool.Get(entity), nullptr));
+                    else
+                        WriteComponent(line, pool.Get(entity));
+                });
+            line.EndObject();
+        }
     }
     line.EndArray();
     line.Key("screen").BeginObject();

@@ -47,39 +47,10 @@ constexpr int RawBoxes = 300;
 /// A layer nothing in the shipped pack uses.
 constexpr int ProjectileLayer = 8;
 
-/// Units that do not fall, so the battle stays the size it was set up with; no waves come.
-void ImmortalUnitsNoWaves(nlohmann::json& config)
-{
-    config["hero"]["hp"] = 1000000000;
-    for (const char* kind : {"enemyBoss", "enemyNormal", "enemyRange", "enemyElite"})
-    {
-        config[kind]["hp"] = 1000000000;
-    }
-    config["startItems"] = nlohmann::json::array();
-    config["waves"] = nlohmann::json::array({{{"groups", {{{"amount", 1}, {"type", 1}, {"delay", 1.0e9}}}}}});
-}
-
 bool TraceRequested()
 {
     const char* trace = std::getenv("KK_ALLOC_TRACE");
     return trace != nullptr && std::string(trace) == "1";
-}
-
-/// Places the enemies spawned in the last frame along the walkway between the hero's reach and the spawn
-/// point, evenly, as a long fight lines them up.
-void SpreadAlongTheWalkway(GameScene& scene, int enemies)
-{
-    Ecs::World& world = scene.World();
-    auto& transforms = world.GetPool<Transform>();
-    auto& movables = world.GetPool<Movable>();
-    int index = 0;
-    for (const int enemy : world.Filter<Enemy>().End().GetEntities())
-    {
-        const float x =
-            -0.5f + 4.9f * static_cast<float>(index++) / static_cast<float>(std::max(1, enemies - 1));
-        transforms.Get(enemy).Position.x = x;
-        movables.Get(enemy).Position.x = x;
-    }
 }
 
 /// Times one frame, counting its allocations.
@@ -199,7 +170,7 @@ void HeavyBattleFrame(benchmark::State& state, bool projectilesIgnoreEachOther, 
     GameScene scene(
         [](nlohmann::json& config)
         {
-            ImmortalUnitsNoWaves(config);
+            GameScene::ImmortalUnitsNoWaves(config);
             config["hero"]["range"] = 9.0;
             for (const char* kind : {"enemyBoss", "enemyNormal", "enemyRange", "enemyElite"})
             {
@@ -216,7 +187,7 @@ void HeavyBattleFrame(benchmark::State& state, bool projectilesIgnoreEachOther, 
     scene.SpawnEnemies(Enemies);
     scene.Frame();
     // Stacked on one spot every piercing axe would touch all 200 at once.
-    SpreadAlongTheWalkway(scene, Enemies);
+    scene.SpreadEnemiesAlongTheWalkway(Enemies);
     std::vector<int> weapons;
     const WeaponType kinds[] = {WeaponType::Sword, WeaponType::Axe, WeaponType::Bomb, WeaponType::Crossbow};
     for (int i = 0; i < 20; ++i)
@@ -297,7 +268,7 @@ void BM_BackpackFrame(benchmark::State& state)
     GameScene scene(
         [](nlohmann::json& config)
         {
-            ImmortalUnitsNoWaves(config);
+            GameScene::ImmortalUnitsNoWaves(config);
             // Smaller items, so that all 60 fit below the limit line and none is removed.
             for (const char* kind : {"bombScale", "shieldScale", "swordScale", "axeScale", "crossbowScale",
                                      "runeAttackScale", "runeDefenseScale"})
@@ -349,7 +320,7 @@ void BM_ScalingFrame(benchmark::State& state)
     GameScene scene(
         [projectiles](nlohmann::json& config)
         {
-            ImmortalUnitsNoWaves(config);
+            GameScene::ImmortalUnitsNoWaves(config);
             config["hero"]["range"] = projectiles ? 9.0 : 0.0;
             for (const char* kind : {"enemyBoss", "enemyNormal", "enemyRange", "enemyElite"})
             {
@@ -369,7 +340,7 @@ void BM_ScalingFrame(benchmark::State& state)
         });
     scene.SpawnEnemies(enemies);
     scene.Frame();
-    SpreadAlongTheWalkway(scene, enemies);
+    scene.SpreadEnemiesAlongTheWalkway(enemies);
     const ItemType weaponKinds[] = {ItemType::Sword, ItemType::Axe, ItemType::Bomb, ItemType::Crossbow};
     const ItemType otherKinds[] = {ItemType::Shield, ItemType::RuneAttack, ItemType::RuneDefense};
     for (int i = 0; i < items; ++i)

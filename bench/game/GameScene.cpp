@@ -1,5 +1,6 @@
 #include "GameScene.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -12,16 +13,20 @@
 #include "Feature.Core/Ecs/Components/Collision.h"
 #include "Feature.Core/Ecs/Components/DestroyIntent.h"
 #include "Feature.Core/Ecs/Components/EffectPlayIntent.h"
+#include "Feature.Core/Ecs/Components/Enemy.h"
 #include "Feature.Core/Ecs/Components/EnemySpawnIntent.h"
 #include "Feature.Core/Ecs/Components/Hero.h"
 #include "Feature.Core/Ecs/Components/ItemSpawnEvent.h"
 #include "Feature.Core/Ecs/Components/ItemSpawnIntent.h"
+#include "Feature.Core/Ecs/Components/Movable.h"
 #include "Feature.Core/Ecs/Components/ProjectileLaunchIntent.h"
+#include "Feature.Core/Ecs/Components/Transform.h"
 #include "Feature.Core/Ecs/Components/Weapon.h"
 #include "Feature.Core/Ecs/EcsController.h"
 #include "Feature.Core/Ecs/EcsWorldConstants.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
 #include "Feature.Core/Ecs/Helpers/ItemKinds.h"
+#include "Feature.Core/Ecs/Systems/View/ProjectileViewSystem.h"
 #include "Feature.Core/Level/CoreGameplayController.h"
 #include "PackPreview/PackTypes.h"
 #include "ecs/ISystem.h"
@@ -173,6 +178,8 @@ GameScene::GameScene(const ConfigEdit& edit, std::uint32_t seed)
     Engine::Application::SetHeadless(true);
     Engine::Application::SetAssetsPath(AssetsDirectory());
     Tools::PackTypes::Register();
+    // As the game has it.
+    ProjectileViewSystem::FindProjectileContactsByQuery();
     Engine::Random::InitState(seed);
 
     // The same keys the game session loads, read at once instead of over later frames.
@@ -333,6 +340,32 @@ int GameScene::AddHeroWeapon(WeaponType type, int level)
     weapon.ExplosionRadius = config.ExplosionRadius();
     weapon.Delay = Engine::Random::Range(0.0f, config.AttackRate());
     return entity;
+}
+
+void GameScene::SpreadEnemiesAlongTheWalkway(int enemies)
+{
+    Ecs::World& world = World();
+    auto& transforms = world.GetPool<Transform>();
+    auto& movables = world.GetPool<Movable>();
+    int index = 0;
+    for (const int enemy : world.Filter<Enemy>().End().GetEntities())
+    {
+        const float x =
+            -0.5f + 4.9f * static_cast<float>(index++) / static_cast<float>(std::max(1, enemies - 1));
+        transforms.Get(enemy).Position.x = x;
+        movables.Get(enemy).Position.x = x;
+    }
+}
+
+void GameScene::ImmortalUnitsNoWaves(nlohmann::json& config)
+{
+    config["hero"]["hp"] = 1000000000;
+    for (const char* kind : {"enemyBoss", "enemyNormal", "enemyRange", "enemyElite"})
+    {
+        config[kind]["hp"] = 1000000000;
+    }
+    config["startItems"] = nlohmann::json::array();
+    config["waves"] = nlohmann::json::array({{{"groups", {{{"amount", 1}, {"type", 1}, {"delay", 1.0e9}}}}}});
 }
 
 void GameScene::SetProjectileLayer(int layer)

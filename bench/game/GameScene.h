@@ -67,6 +67,12 @@ public:
     std::size_t Failures() const;
     const Engine::LogCapture& Log() const { return *_log; }
 
+    /// Places the enemies along the walkway between the hero's reach and the spawn point, evenly over
+    /// `enemies` places (as many as were asked for), as a long fight lines them up.
+    void SpreadEnemiesAlongTheWalkway(int enemies);
+    /// Units that do not fall, so a battle stays the size it was set up with; no waves come.
+    static void ImmortalUnitsNoWaves(nlohmann::json& config);
+
     /// Requests count enemies of mixed kinds: mostly normal, a fifth each ranged and elite, a boss in fifty.
     void SpawnEnemies(int count);
     /// Requests count items of one kind and level; they fall into the backpack as the game spawns items.

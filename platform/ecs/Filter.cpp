@@ -69,6 +69,11 @@ void Filter::ApplyLeave(int entity)
 {
     const int slot = _sparse[static_cast<std::size_t>(entity)];
     assert(slot != InvalidIndex && "entity leaves a filter it is not in");
+    LeaveSlot(entity, slot);
+}
+
+void Filter::LeaveSlot(int entity, int slot)
+{
     const int last = _dense.back();
     _dense[static_cast<std::size_t>(slot)] = last;
     _sparse[static_cast<std::size_t>(last)] = slot;

@@ -95,17 +95,20 @@ private:
 
     bool Matches(int entity) const;
     bool IsLocked() const { return _lockCount > 0; }
-    /// Membership as stored; the same as Matches while no iteration holds changes back.
-    bool Holds(int entity) const
+    /// For a filter no iteration holds: the entity leaves when it is a member. Membership is what the
+    /// filter stores, which is then the same as Matches.
+    void LeaveIfMember(int entity)
     {
-        return static_cast<std::size_t>(entity) < _sparse.size() &&
-               _sparse[static_cast<std::size_t>(entity)] != InvalidIndex;
+        if (static_cast<std::size_t>(entity) >= _sparse.size()) return;
+        const int slot = _sparse[static_cast<std::size_t>(entity)];
+        if (slot != InvalidIndex) LeaveSlot(entity, slot);
     }
     /// Membership changes; queued while an iteration is running.
     void Join(int entity);
     void Leave(int entity);
     void ApplyJoin(int entity);
     void ApplyLeave(int entity);
+    void LeaveSlot(int entity, int slot);
     void Unlock()
     {
         if (--_lockCount == 0 && !_pending.empty())

@@ -56,10 +56,7 @@ int PoolBase::BeginDel(int entity, int slot)
         // without asking every pool of its lists.
         if (!filter->IsLocked())
         {
-            if (filter->Holds(entity))
-            {
-                filter->ApplyLeave(entity);
-            }
+            filter->LeaveIfMember(entity);
         }
         else if (filter->Matches(entity))
         {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "ecs/Constants.h"
@@ -32,6 +33,9 @@ public:
 
     /// Number of entities that have the component.
     int GetCount() const { return static_cast<int>(_denseEntities.size()); }
+    /// The entities that have the component, in storage order (not by index). Valid until the next Add or
+    /// Del on the pool.
+    std::span<const int> GetEntities() const { return _denseEntities; }
     /// Position of this pool in its world.
     int GetId() const { return _id; }
     World& GetWorld() { return *_world; }

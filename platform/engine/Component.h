@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -10,6 +11,7 @@
 
 namespace Engine
 {
+class ComponentCast;
 class GameObject;
 class Transform;
 
@@ -83,6 +85,7 @@ protected:
 private:
     friend class SceneRegistry;
     friend class GameObject;
+    friend class ComponentCast;
 
     static constexpr unsigned char FixedUpdateBit = 1;
     static constexpr unsigned char UpdateBit = 2;
@@ -96,6 +99,7 @@ private:
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
     bool _destroyHandled = false;
+    mutable std::uint16_t _classRow = 0;  // the class's row in ComponentCast's table, 0 until asked
 };
 
 /// Makes a component for GameObject::AddComponent(std::unique_ptr<T>) with its copy cloner recorded, so

@@ -15,13 +15,16 @@ constexpr std::array<std::string_view, PathCount> Names = {
     "bounds",          "projectile-contacts", "lazy-rasters",
     "trace-buffer",    "unit-labels",         "world-matrices",
     "collider-owners", "animation-bindings",  "still-transforms",
+    "component-casts", "autoplayer-views",    "layers",
+    "raster-cache",    "trace-entities",      "trace-numbers",
     "software-draws",  "window-surface",      "particle-turns"};
 // A path added without a name could not be switched off.
 static_assert(std::none_of(Names.begin(), Names.end(), [](std::string_view name) { return name.empty(); }));
+}  // namespace
 
-std::array<bool, PathCount> ReadEnvironment()
+FastPaths::Table FastPaths::ReadEnvironment()
 {
-    std::array<bool, PathCount> on{};
+    Table on{};
     on.fill(true);
     const char* plain = std::getenv("KK_PLAIN_PATHS");
     if (plain == nullptr) return on;
@@ -36,18 +39,6 @@ std::array<bool, PathCount> ReadEnvironment()
         start = end + 1;
     }
     return on;
-}
-
-std::array<bool, PathCount>& Switches()
-{
-    static std::array<bool, PathCount> switches = ReadEnvironment();
-    return switches;
-}
-}  // namespace
-
-bool FastPaths::On(Path path)
-{
-    return Switches()[static_cast<std::size_t>(path)];
 }
 
 void FastPaths::Set(Path path, bool on)

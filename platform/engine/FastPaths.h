@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace Engine
@@ -18,24 +20,41 @@ public:
                          ///< change
         AnimatorSlots,   ///< animators stepped without searching the list for each
         ColliderBounds,  ///< collider bounds kept until the transform changes
-        ProjectileContacts,  ///< projectile-to-unit contacts found by the physics layer's own sweep
+        ProjectileContacts,  ///< trigger contacts of query-only layer pairs (the projectiles') found by the
+                             ///< physics layer's own pass over the colliders' boxes
         LazyRasters,         ///< vector sprites rasterised only when something needs their pixels
         TraceBuffer,         ///< the trace written in large blocks, its widgets found once per scene change
         UnitLabels,          ///< unit labels' parts found once per view, spaced again only when one moved
         WorldMatrices,       ///< a transform's world matrix kept until it or a transform above it changes
-        ColliderOwners,      ///< the body a collider belongs to looked for again only when the scene changed
-        AnimationBindings,   ///< what an animator's clip writes to found again only when the scene changed
+        ColliderOwners,      ///< the body a collider belongs to looked for again only when its line of parents changed
+        AnimationBindings,   ///< what an animator's clip writes to found again only when its tree changed
         StillTransforms,     ///< setting a transform to the values it holds is no change
+        ComponentCasts,      ///< component searches answer "is it a T" from a table kept per class
+        AutoPlayerViews,     ///< the automatic player searches an item's tree only after a scene change
+        LayerChanges,        ///< colliders' layers read again only after an object's layer was set
+        RasterDiskCache,     ///< vector sprites' rasters kept in the data directory for the next run
+        TraceEntities,       ///< a component's trace text copied from the last line while it stands
+        TraceNumbers,        ///< the trace's floats written from a table of recent ones
         SoftwareDraws,       ///< SDL's software renderer blends kept resampled images of repeated draws
         WindowSurface,       ///< a software-drawn window shown through the display's own surface
         ParticleTurns,       ///< SDL's software renderer turns particles at the output's resolution
         Count
     };
 
-    static bool On(Path path);
+    // Inline: asked in the innermost loops (every component search, every world matrix).
+    static bool On(Path path) { return Switches()[static_cast<std::size_t>(path)]; }
     /// For tests and benchmarks: switches one path for the rest of the process.
     static void Set(Path path, bool on);
     /// The name KK_PLAIN_PATHS uses for the path ("hooks", "unit-views", ...).
     static std::string_view Name(Path path);
+
+private:
+    using Table = std::array<bool, static_cast<std::size_t>(Path::Count)>;
+    static Table ReadEnvironment();
+    static Table& Switches()
+    {
+        static Table switches = ReadEnvironment();
+        return switches;
+    }
 };
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/GameObject.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/FastPaths.h"
@@ -8,7 +9,11 @@
 
 namespace Engine
 {
-GameObject::GameObject(std::string name, bool isTemplate) : Object(std::move(name)), _isTemplate(isTemplate)
+GameObject::GameObject(std::string name, bool isTemplate)
+    : Object(std::move(name)),
+      _treeChangedAt(++s_hierarchyChanges),
+      _changedAt(s_hierarchyChanges),
+      _isTemplate(isTemplate)
 {
     std::unique_ptr<Transform> transform(new Transform());
     transform->_gameObject = this;
@@ -17,6 +22,22 @@ GameObject::GameObject(std::string name, bool isTemplate) : Object(std::move(nam
 }
 
 GameObject::~GameObject() = default;
+
+void GameObject::HierarchyChanged(GameObject& at)
+{
+    ++s_hierarchyChanges;
+    at._changedAt = s_hierarchyChanges;
+    for (GameObject* go = &at; go != nullptr; go = go->ParentObject())
+        go->_treeChangedAt = s_hierarchyChanges;
+}
+
+std::uint64_t GameObject::lineChanges() const
+{
+    std::uint64_t newest = _changedAt;
+    for (const GameObject* go = ParentObject(); go != nullptr; go = go->ParentObject())
+        newest = std::max(newest, go->_changedAt);
+    return newest;
+}
 
 GameObject* GameObject::Create(std::string name, Transform* parent)
 {
@@ -32,6 +53,7 @@ void GameObject::SetLayer(int layer)
 {
     if (layer < 0 || layer > 31) throw std::out_of_range("GameObject::SetLayer: layer must be in 0..31");
     _layer = layer;
+    ++s_layerChanges;
 }
 
 bool GameObject::activeInHierarchy() const
@@ -56,7 +78,7 @@ void GameObject::SetActive(bool active)
     if (_activeSelf == active) return;
     const bool was = activeInHierarchy();
     _activeSelf = active;
-    HierarchyChanged();
+    HierarchyChanged(*this);
     const bool now = activeInHierarchy();
     if (was != now && _registered && !_isTemplate && !IsDestroyed())
         SceneRegistry::Instance().Propagate(*this, now);

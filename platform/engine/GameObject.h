@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/Object.h"
 
 namespace Engine
@@ -41,6 +42,8 @@ public:
     int layer() const { return _layer; }
     /// Throws std::out_of_range outside 0..31.
     void SetLayer(int layer);
+    /// Counts SetLayer calls on any object: what mirrors layers needs to look again only when it moved.
+    static std::uint64_t layerChanges() { return s_layerChanges; }
 
     bool activeSelf() const { return _activeSelf; }
     /// Active itself and every ancestor active.
@@ -50,6 +53,14 @@ public:
     /// names and activity changed. What a search of the scene found holds while the count stands (an object's
     /// activeInHierarchy is kept that way).
     static std::uint64_t sceneChanges() { return s_hierarchyChanges; }
+    /// The sceneChanges() count of the newest change within this object's tree (itself and everything below
+    /// it): objects made, destroyed or re-parented, components added, names and activity changed. What a
+    /// search down the tree found (Find, GetComponentInChildren) holds while it stands, whatever changes
+    /// elsewhere in the scene.
+    std::uint64_t treeChanges() const { return _treeChangedAt; }
+    /// The sceneChanges() count of the newest change to this object or one above it (components added or
+    /// destroyed, a new parent, a name, activity): what a search up the parents found holds while it stands.
+    std::uint64_t lineChanges() const;
     /// Runs Awake (first time), OnEnable / OnDisable for the subtree whose activity changes.
     void SetActive(bool active);
 
@@ -86,7 +97,7 @@ public:
     T* GetComponent() const
     {
         for (const auto& c : _components)
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroyed()) return typed;
+            if (auto* typed = ComponentCast::To<T>(c.get()); typed && !c->IsDestroyed()) return typed;
         return nullptr;
     }
 
@@ -95,7 +106,8 @@ public:
     {
         std::vector<T*> result;
         for (const auto& c : _components)
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroyed()) result.push_back(typed);
+            if (auto* typed = ComponentCast::To<T>(c.get()); typed && !c->IsDestroyed())
+                result.push_back(typed);
         return result;
     }
 
@@ -151,7 +163,7 @@ private:
     {
         if (!includeInactive && !activeInHierarchy()) return;
         for (const auto& c : _components)
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroyed()) out.push_back(typed);
+            if (auto* typed = ComponentCast::To<T>(c.get()); typed && !c->IsDestroyed()) out.push_back(typed);
         for (int i = 0, n = ChildCount(); i < n; ++i)
             ChildObject(i)->template CollectInChildren<T>(out, includeInactive);
     }
@@ -161,7 +173,12 @@ private:
     std::string _tag = "Untagged";
     int _layer = 0;
     static inline std::uint64_t s_hierarchyChanges = 1;
+    static inline std::uint64_t s_layerChanges = 1;
     static void HierarchyChanged() { ++s_hierarchyChanges; }
+    /// A change of the scene's make-up at `at`: counted, and marked on `at` and every object above it.
+    static void HierarchyChanged(GameObject& at);
+    std::uint64_t _treeChangedAt = 0;
+    std::uint64_t _changedAt = 0;  // this object's own newest change
     mutable std::uint64_t _activeCountedAt = 0;
     mutable bool _activeCached = false;
     bool _activeSelf = true;

@@ -28,7 +28,10 @@ Object::Object(std::string name)
 void Object::SetName(std::string name)
 {
     _name = std::move(name);
-    GameObject::HierarchyChanged();
+    if (auto* go = dynamic_cast<GameObject*>(this))
+        GameObject::HierarchyChanged(*go);
+    else
+        GameObject::HierarchyChanged();
 }
 
 Object::Object(const Object& other)

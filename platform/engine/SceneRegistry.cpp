@@ -53,13 +53,13 @@ GameObject* SceneRegistry::Create(std::string name, Transform* parent, bool isTe
     go->_registered = true;
     go->_transform->Touch();
     _objects.push_back(std::move(owned));
-    GameObject::HierarchyChanged();
     if (parent != nullptr)
     {
         go->_transform->_parent = parent;
         parent->_children.push_back(go->_transform);
-        if (parent->gameObject()->IsDestroyed()) Destroy(go, 0.0f);
     }
+    GameObject::HierarchyChanged(*go);
+    if (parent != nullptr && parent->gameObject()->IsDestroyed()) Destroy(go, 0.0f);
     return go;
 }
 
@@ -124,12 +124,12 @@ GameObject* SceneRegistry::Instantiate(const GameObject& original, Transform* pa
         }
         _objects.push_back(std::move(owned));
     }
-    GameObject::HierarchyChanged();
     if (parent != nullptr)
     {
         root->_transform->_parent = parent;
         parent->_children.push_back(root->_transform);
     }
+    GameObject::HierarchyChanged(*root);
     for (auto& [source, copy] : copies)
     {
         try
@@ -158,7 +158,7 @@ Component* SceneRegistry::Attach(GameObject& owner, std::unique_ptr<Component> c
     Component* c = component.get();
     c->_gameObject = &owner;
     owner._components.push_back(std::move(component));
-    GameObject::HierarchyChanged();
+    GameObject::HierarchyChanged(owner);
     if (owner._isTemplate || !owner._registered) return c;
     Track(c);
     _pendingStart.push_back(c);
@@ -273,10 +273,13 @@ void SceneRegistry::Destroy(Object* object, float delaySeconds)
     {
         MarkTree(*go);
         _destroyQueue.push_back(go);
+        GameObject::HierarchyChanged(*go);
     }
     else
     {
         Mark(*object);
+        if (GameObject* owner = static_cast<Component*>(object)->gameObject())
+            GameObject::HierarchyChanged(*owner);
     }
 }
 

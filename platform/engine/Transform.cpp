@@ -349,8 +349,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     }
     // The watchers below move with this subtree, and so does their count.
     if (_watcherCount > 0 && _parent != nullptr) _parent->AddWatcherCount(-_watcherCount);
+    // Both trees change: the one it leaves and the one it joins.
+    if (_parent != nullptr) GameObject::HierarchyChanged(*_parent->gameObject());
     _parent = parent;
-    GameObject::HierarchyChanged();
+    GameObject::HierarchyChanged(*go);
     if (parent != nullptr) parent->_children.push_back(this);
     if (_watcherCount > 0 && parent != nullptr) parent->AddWatcherCount(_watcherCount);
 

@@ -39,6 +39,7 @@ void RegisterGameTypes()
     // Projectiles only ever hit units; hundreds of them in flight must not find pairs among themselves.
     constexpr int projectiles = Feature::Core::ProjectileViewSystem::ProjectileLayer;
     Engine::Physics2D::IgnoreLayerCollision(projectiles, projectiles);
+    Feature::Core::ProjectileViewSystem::FindProjectileContactsByQuery();
 }
 
 Engine::GameObject* CreateStartScene()

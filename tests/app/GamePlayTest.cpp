@@ -1,5 +1,7 @@
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -302,5 +304,35 @@ TEST(Screenshot, ShowsTheGameNotABlankFrame)
     SDL_FreeSurface(image);
     EXPECT_GT(colours.size(), 200u);
     EXPECT_GT(rowsWithDetail, 60);
+}
+// A run that draws keeps the sprites' rasters in the data directory and the next run draws the very same
+// picture from them; a headless run that draws nothing keeps nothing.
+TEST(Screenshot, ASecondRunDrawsTheSamePictureFromTheKeptRasters)
+{
+    TempDir dir;
+    TempDir data;
+    auto shoot = [&](const std::string& name)
+    {
+        const AppTesting::ProgramResult result =
+            RunProgram({"--headless", "--frames", "120", "--seed", "3", "--autoplay", "--data-dir",
+                        data.path().string(), "--screenshot", dir / name});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        std::ifstream in(dir / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::filesystem::path kept = data.path() / "raster-cache";
+    const AppTesting::ProgramResult headless = RunProgram(
+        {"--headless", "--frames", "120", "--seed", "3", "--autoplay", "--data-dir", data.path().string()});
+    ASSERT_EQ(headless.exitCode, 0) << headless.err;
+    EXPECT_FALSE(std::filesystem::exists(kept));
+
+    const std::string first = shoot("first.png");
+    ASSERT_TRUE(std::filesystem::exists(kept));
+    const auto files = std::distance(std::filesystem::directory_iterator(kept), {});
+    EXPECT_GT(files, 10);
+    const std::string second = shoot("second.png");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept), {}), files);
+    EXPECT_FALSE(first.empty());
+    EXPECT_TRUE(first == second) << "the kept rasters draw another picture";
 }
 }  // namespace

@@ -1,11 +1,16 @@
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "Feature.Core/Ecs/Components/ComponentList.h"
 #include "app/Trace.h"
 #include "ecs/World.h"
+#include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Rendering/SpriteRenderer.h"
+#include "support/EitherWay.h"
 #include "support/HeadlessTest.h"
 
 namespace
@@ -93,6 +98,73 @@ TEST_F(TraceLine, DescribesViewsByTheirSceneObjects)
     EXPECT_EQ(entities[1]["Item"], json::parse(R"({"Type": 3, "Level": 2})"));
     EXPECT_EQ(entities[2]["Viewable"], json::parse(R"({"Object": null})"));
 }
+
+using KeptTexts = EitherWay<TraceLine, Engine::FastPaths::Path::TraceEntities>;
+
+// Line after line, whatever changes in an entity or its view, the line is the one written from nothing.
+TEST_P(KeptTexts, EveryChangeShowsInTheNextLine)
+{
+    Engine::GameObject* parent = Engine::GameObject::Create("Level");
+    Engine::GameObject* view = Engine::GameObject::Create("Sword_1", parent->transform());
+    auto* sprite =
+        Engine::GameObject::Create("Sprite", view->transform())->AddComponent<Engine::SpriteRenderer>();
+    const int layout = world.NewEntity();
+    world.GetPool<ViewTransform>().Add(layout).Value = parent->transform();
+    int item = world.NewEntity();
+    world.GetPool<Viewable>().Add(item).Object = view;
+    world.GetPool<Item>().Add(item) = {ItemType::Sword, 1};
+
+    auto fresh = [&]
+    {
+        const bool on = Engine::FastPaths::On(Engine::FastPaths::Path::TraceEntities);
+        Engine::FastPaths::Set(Engine::FastPaths::Path::TraceEntities, false);
+        (void)Line();
+        Engine::FastPaths::Set(Engine::FastPaths::Path::TraceEntities, on);
+        return text;
+    };
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}},
+        {"a field", [&] { world.GetPool<Item>().Get(item).Level = 2; }},
+        {"the view's parent moved",
+         [&] {
+             parent->transform()->SetLocalPosition({0.25f, 0.0f, 0.0f});
+         }},
+        {"the view turned", [&] { view->transform()->SetLocalRotation(15.0f); }},
+        {"the sprite off", [&] { sprite->SetEnabled(false); }},
+        {"the view renamed", [&] { view->SetName("Sword_2"); }},
+        {"the layout renamed", [&] { parent->SetName("Stage"); }},
+        {"a sprite found before the old one", [&] { view->AddComponent<Engine::SpriteRenderer>(); }},
+        {"a component added", [&] { world.GetPool<ItemOverLimit>().Add(item).Elapsed = 1.5f; }},
+        {"a component removed", [&] { world.GetPool<ItemOverLimit>().Del(item); }},
+        {"the entity gone, its index reused",
+         [&]
+         {
+             world.DelEntity(item);
+             item = world.NewEntity();
+             world.GetPool<Viewable>().Add(item).Object = view;
+             world.GetPool<Item>().Add(item) = {ItemType::Axe, 1};
+         }},
+        {"no view", [&] { world.GetPool<Viewable>().Get(item).Object = nullptr; }},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        (void)Line();  // what a kept text would go stale from
+        step.change();
+        (void)Line();
+        const std::string kept = text;
+        EXPECT_EQ(kept, fresh());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, KeptTexts, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info)
+                         { return info.param ? "Kept" : "Fresh"; });
 
 TEST_F(TraceLine, ScreenTextsAreNullWithoutTheirWidgets)
 {

@@ -22,10 +22,10 @@ GameObject* ObjectAt(GameObject& root, const std::string& path)
 
 void AnimationBinding::Bind(const AnimationClip& clip, GameObject& root)
 {
-    if (_clip == &clip && _root == &root && _boundAt == GameObject::sceneChanges()) return;
+    if (_clip == &clip && _root == &root && _boundAt == root.treeChanges()) return;
     _clip = &clip;
     _root = &root;
-    _boundAt = GameObject::sceneChanges();
+    _boundAt = root.treeChanges();
     _curves.resize(clip.curves().size());
     for (std::size_t i = 0; i < _curves.size(); ++i) _curves[i] = CurveTarget(clip, i, root);
     _tracks.resize(clip.spriteTracks().size());

@@ -13,9 +13,9 @@ class Image;
 class SpriteRenderer;
 
 /// Where one clip's curves and sprite tracks land under one root object: the objects their paths name and
-/// the components they write. Found when first asked and kept while the scene's make-up stands (see
-/// GameObject::sceneChanges), so a player that samples its clip every frame searches its object's tree only
-/// after objects, components, parents, names or activity changed.
+/// the components they write. Found when first asked and kept while the root's tree stands (see
+/// GameObject::treeChanges), so a player that samples its clip every frame searches its object's tree only
+/// after objects, components, parents, names or activity changed in it.
 class AnimationBinding
 {
 public:

@@ -107,9 +107,14 @@ private:
     std::uint64_t _shapeVersion = 0;
     int _layer = 0;
     bool _ownerDirty = true;
-    std::uint64_t _ownerFoundAt = 0;  // GameObject::sceneChanges() when the owner was last looked for
+    std::uint64_t _ownerFoundAt = 0;  // GameObject::lineChanges() when the owner was last looked for
     bool _shapeDirty = true;
     mutable ListenerCache _listenerCache;
+    // This collider's share of the world's list of queried contacts, as placed by pass _queriedPass.
+    std::uint64_t _queriedPass = 0;
+    std::uint32_t _queriedFirst = 0;
+    std::uint32_t _queriedCount = 0;
+    std::uint32_t _queriedFill = 0;
     // The last bounds() answer, good while neither the transforms up to the root nor the shape changed.
     mutable Bounds2D _bounds;
     mutable std::uint64_t _boundsVersion = 0;  // world version of the transform then; 0: none

@@ -32,6 +32,11 @@ constexpr std::size_t NotQueued = static_cast<std::size_t>(-1);
 constexpr float MappingTolerance = 1e-5f;
 // Half size of the box searched around a point query, world units.
 constexpr float PointSlop = 1e-4f;
+// Boxes of queried colliders are widened by this much (world units) before they are paired, so the pairing
+// never drops a pair Box2D's overlap test (which allows a few float epsilons) would call touching.
+constexpr float QueriedBoxMargin = 1e-3f;
+// A point this deep (world units) inside a polygon is inside it beyond any rounding of Box2D's overlap test.
+constexpr float SurelyInsideDepth = 1e-4f;
 
 enum ContactKind
 {
@@ -75,6 +80,40 @@ bool Close(const ColliderShapes::Mapping& l, const ColliderShapes::Mapping& r)
            std::fabs(l.tx - r.tx) <= MappingTolerance && std::fabs(l.ty - r.ty) <= MappingTolerance;
 }
 
+// A point on the shape: a polygon's centroid, a circle's centre; false for other shapes.
+bool InnerPoint(const b2Shape& shape, const b2Transform& transform, b2Vec2& point)
+{
+    if (shape.GetType() == b2Shape::e_polygon)
+        point = b2Mul(transform, static_cast<const b2PolygonShape&>(shape).m_centroid);
+    else if (shape.GetType() == b2Shape::e_circle)
+        point = b2Mul(transform, static_cast<const b2CircleShape&>(shape).m_p);
+    else
+        return false;
+    return true;
+}
+
+// True when the world point lies deep inside a polygon shape.
+bool SurelyInside(const b2Shape& shape, const b2Transform& transform, b2Vec2 point)
+{
+    if (shape.GetType() != b2Shape::e_polygon) return false;
+    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+    const b2Vec2 local = b2MulT(transform, point);
+    for (int i = 0; i < polygon.m_count; ++i)
+        if (b2Dot(polygon.m_normals[i], local - polygon.m_vertices[i]) > -SurelyInsideDepth) return false;
+    return true;
+}
+
+// Whether two shapes touch as Box2D's sensor contacts decide it. A point deep inside a polygon overlaps it
+// beyond doubt, which spares the distance test for much of a crossing.
+bool Touching(const b2Shape& a, int childA, const b2Transform& xfA, const b2Shape& b, int childB,
+              const b2Transform& xfB)
+{
+    b2Vec2 point;
+    if (InnerPoint(b, xfB, point) && SurelyInside(a, xfA, point)) return true;
+    if (InnerPoint(a, xfA, point) && SurelyInside(b, xfB, point)) return true;
+    return b2TestOverlap(&a, childA, &b, childB, xfA, xfB);
+}
+
 void CheckLayer(int layer)
 {
     if (layer < 0 || layer >= Physics2D::LayerCount)
@@ -96,6 +135,8 @@ private:
     {
         Collider2D* a = ColliderOf(contact->GetFixtureA());
         Collider2D* b = ColliderOf(contact->GetFixtureB());
+        // Which fixture Box2D calls A depends on its broad phase; the older collider comes first.
+        if (b->_id < a->_id) std::swap(a, b);
         const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
         _world._events.push_back(
             {phase, a->_id, b->_id, ObjectRef<Collider2D>(a), ObjectRef<Collider2D>(b), trigger});
@@ -105,21 +146,23 @@ private:
 };
 
 // The layer collision matrix; 32 layers do not fit Box2D's 16 category bits, so pairs are decided here.
+// Trigger pairs of query-only layers are refused too: the world finds those itself.
 class Physics2D::LayerFilter final : public b2ContactFilter
 {
 public:
-    explicit LayerFilter(const std::array<std::uint32_t, LayerCount>& masks) : _masks(masks) {}
+    explicit LayerFilter(const Physics2D& world) : _world(world) {}
 
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override
     {
         const int layerA = ColliderOf(fixtureA)->_layer;
         const int layerB = ColliderOf(fixtureB)->_layer;
-        if (((_masks[layerA] >> layerB) & 1u) == 0) return false;
+        if (((_world._collisionMasks[layerA] >> layerB) & 1u) == 0) return false;
+        if ((fixtureA->IsSensor() || fixtureB->IsSensor()) && _world.QueryOnly(layerA, layerB)) return false;
         return b2ContactFilter::ShouldCollide(fixtureA, fixtureB);
     }
 
 private:
-    const std::array<std::uint32_t, LayerCount>& _masks;
+    const Physics2D& _world;
 };
 
 Physics2D*& Physics2D::CurrentSlot()
@@ -131,7 +174,7 @@ Physics2D::Physics2D(Runtime* runtime)
     : _runtime(runtime),
       _world(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
       _recorder(std::make_unique<ContactRecorder>(*this)),
-      _filter(std::make_unique<LayerFilter>(_collisionMasks))
+      _filter(std::make_unique<LayerFilter>(*this))
 {
     _collisionMasks.fill(~0u);
     _world->SetAllowSleeping(true);
@@ -248,6 +291,39 @@ bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB)
     return world != nullptr && ((world->_collisionMasks[layerA] >> layerB) & 1u) == 0;
 }
 
+void Physics2D::SetQueryOnlyTriggerLayers(int layerA, int layerB, bool queryOnly)
+{
+    CheckLayer(layerA);
+    CheckLayer(layerB);
+    Physics2D* world = Current();
+    if (world == nullptr) return;
+    const std::uint32_t bitA = 1u << layerA;
+    const std::uint32_t bitB = 1u << layerB;
+    if (queryOnly)
+    {
+        world->_queryOnlyMasks[layerA] |= bitB;
+        world->_queryOnlyMasks[layerB] |= bitA;
+    }
+    else
+    {
+        world->_queryOnlyMasks[layerA] &= ~bitB;
+        world->_queryOnlyMasks[layerB] &= ~bitA;
+    }
+    // Box2D lets go of (or takes back) its contacts of those layers at the next step; this world takes
+    // them up (or drops them) at the same step.
+    for (const ColliderSlot& slot : world->_colliders)
+        if (slot.layer == layerA || slot.layer == layerB)
+            for (b2Fixture* fixture : slot.collider->_fixtures) fixture->Refilter();
+}
+
+bool Physics2D::GetQueryOnlyTriggerLayers(int layerA, int layerB)
+{
+    CheckLayer(layerA);
+    CheckLayer(layerB);
+    Physics2D* world = Current();
+    return world != nullptr && ((world->_queryOnlyMasks[layerA] >> layerB) & 1u) != 0;
+}
+
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask)
 {
     Physics2D* world = Current();
@@ -276,6 +352,9 @@ void Physics2D::Step(float deltaSeconds)
 {
     if (_stepping) return;
     Sync(true);
+    // Box2D updates its contacts at the start of its step, with the bodies where the sync put them: the
+    // queried ones are found with the bodies in the same places.
+    FindQueriedContacts();
     _stepping = true;
     _world->Step(deltaSeconds > 0.0f ? deltaSeconds : 0.0f, VelocityIterations, PositionIterations);
     _stepping = false;
@@ -476,7 +555,11 @@ void Physics2D::Sync(bool beforeStep)
             std::remove_if(_gliding.begin(), _gliding.end(), [](Rigidbody2D* r) { return !r->_gliding; }),
             _gliding.end());
 
-    // A layer is the object's, which does not tell anyone when it changes: look at every collider's.
+    // A layer is the object's, which does not tell anyone when it changes: look at every collider's, after
+    // any object's layer was set (a collider takes its layer when it joins the world).
+    const std::uint64_t layerChanges = GameObject::layerChanges();
+    if (FastPaths::On(FastPaths::Path::LayerChanges) && layerChanges == _layersSeenAt) return;
+    _layersSeenAt = layerChanges;
     for (ColliderSlot& slot : _colliders)
     {
         const int layer = slot.gameObject->layer();
@@ -588,7 +671,7 @@ Rigidbody2D* Physics2D::FindOwner(const Collider2D& collider) const
 {
     for (const GameObject* go = collider.gameObject(); go != nullptr; go = go->ParentObject())
         for (const auto& component : go->components())
-            if (auto* body = dynamic_cast<Rigidbody2D*>(component.get()); body && body->_world == this)
+            if (auto* body = ComponentCast::To<Rigidbody2D>(component.get()); body && body->_world == this)
                 return body;
     return nullptr;
 }
@@ -606,12 +689,13 @@ void Physics2D::RefreshCollider(Collider2D& collider)
     // moving something, which may also have put the collider under another body (SetParent).
     if (collider._ownerDirty || version != collider._shapeVersion)
     {
-        // Bodies that come or go mark their colliders, so only a change of the scene's make-up (a new parent)
-        // can have given an unmarked collider another owner.
+        // Bodies that come or go mark their colliders, so only a change on the collider's line of parents (a
+        // new parent) can have given an unmarked collider another owner.
+        const std::uint64_t line = collider.gameObject()->lineChanges();
         const bool ownerKnown = FastPaths::On(FastPaths::Path::ColliderOwners) && !collider._ownerDirty &&
-                                collider._ownerFoundAt == GameObject::sceneChanges();
+                                collider._ownerFoundAt == line;
         Rigidbody2D* owner = ownerKnown ? collider._rigidbody : FindOwner(collider);
-        collider._ownerFoundAt = GameObject::sceneChanges();
+        collider._ownerFoundAt = line;
         if (owner != collider._rigidbody || (owner == nullptr && collider._ownBody == nullptr))
         {
             DetachCollider(collider);
@@ -698,6 +782,7 @@ void Physics2D::DetachCollider(Collider2D& collider)
 void Physics2D::DestroyFixtures(Collider2D& collider)
 {
     if (collider._fixtures.empty()) return;
+    EndQueriedPairs(collider);
     b2Body* body = collider._rigidbody != nullptr ? collider._rigidbody->_body : collider._ownBody;
     if (body != nullptr)
         for (b2Fixture* fixture : collider._fixtures) body->DestroyFixture(fixture);
@@ -843,6 +928,18 @@ void Physics2D::DeliverContacts()
     std::vector<ContactEvent> events;
     events.swap(_spareEvents);
     events.swap(_events);
+    // Box2D reports a step's contacts in the order of its broad phase's tree, which has nothing to do with
+    // the scene: the calls go out by the pairs' colliders in the order they were made instead, each pair's
+    // own changes in the order they came. So a projectile entering several units at once meets them in the
+    // same order however its contacts were found.
+    for (std::size_t i = 0; i < events.size(); ++i) events[i].order = static_cast<std::uint32_t>(i);
+    std::sort(events.begin(), events.end(),
+              [](const ContactEvent& l, const ContactEvent& r)
+              {
+                  const std::uint64_t keyL = PairKey(l.idA, l.idB);
+                  const std::uint64_t keyR = PairKey(r.idA, r.idB);
+                  return keyL != keyR ? keyL < keyR : l.order < r.order;
+              });
     for (ContactEvent& event : events)
     {
         const std::uint64_t key = PairKey(event.idA, event.idB);
@@ -942,10 +1039,56 @@ void Physics2D::RemovePair(std::uint32_t slot)
     _pairs.pop_back();
 }
 
+namespace
+{
+void Call(int kind, IContactListener2D& listener, Collider2D& other, const Collision2D& collision,
+          bool trigger)
+{
+    try
+    {
+        switch (kind)
+        {
+            case Enter:
+                trigger ? listener.OnTriggerEnter2D(&other) : listener.OnCollisionEnter2D(collision);
+                break;
+            case Stay:
+                trigger ? listener.OnTriggerStay2D(&other) : listener.OnCollisionStay2D(collision);
+                break;
+            default:
+                trigger ? listener.OnTriggerExit2D(&other) : listener.OnCollisionExit2D(collision);
+                break;
+        }
+    }
+    catch (const std::exception& e)
+    {
+        Debug::LogException(e);
+    }
+    catch (...)
+    {
+        Debug::LogException(std::current_exception());
+    }
+}
+}  // namespace
+
 void Physics2D::Dispatch(int kind, Collider2D& self, Collider2D& other, bool trigger)
 {
     RefreshListeners(self);
-    if (self._listenerCache.listeners.empty()) return;
+    const ListenerList& cached = self._listenerCache.listeners;
+    if (cached.empty()) return;
+    Collision2D collision;
+    collision.collider = &other;
+    collision.otherCollider = &self;
+    collision.rigidbody = other._rigidbody;
+    collision.otherRigidbody = self._rigidbody;
+    if (cached.size() == 1)
+    {
+        // Nothing reads the cache after the one call, so the call may rebuild it.
+        const Component* component = cached.front().first.Get();
+        IContactListener2D* listener = cached.front().second;
+        if (component != nullptr && component->isActiveAndEnabled())
+            Call(kind, *listener, other, collision, trigger);
+        return;
+    }
     // A callback may add components and so rebuild the cache: call a copy, kept in a spare list.
     ListenerList listeners;
     if (!_spareListeners.empty())
@@ -953,39 +1096,12 @@ void Physics2D::Dispatch(int kind, Collider2D& self, Collider2D& other, bool tri
         listeners.swap(_spareListeners.back());
         _spareListeners.pop_back();
     }
-    listeners.assign(self._listenerCache.listeners.begin(), self._listenerCache.listeners.end());
-    Collision2D collision;
-    collision.collider = &other;
-    collision.otherCollider = &self;
-    collision.rigidbody = other._rigidbody;
-    collision.otherRigidbody = self._rigidbody;
+    listeners.assign(cached.begin(), cached.end());
     for (const auto& [ref, listener] : listeners)
     {
         const Component* component = ref.Get();
-        if (component == nullptr || !component->isActiveAndEnabled()) continue;
-        try
-        {
-            switch (kind)
-            {
-                case Enter:
-                    trigger ? listener->OnTriggerEnter2D(&other) : listener->OnCollisionEnter2D(collision);
-                    break;
-                case Stay:
-                    trigger ? listener->OnTriggerStay2D(&other) : listener->OnCollisionStay2D(collision);
-                    break;
-                default:
-                    trigger ? listener->OnTriggerExit2D(&other) : listener->OnCollisionExit2D(collision);
-                    break;
-            }
-        }
-        catch (const std::exception& e)
-        {
-            Debug::LogException(e);
-        }
-        catch (...)
-        {
-            Debug::LogException(std::current_exception());
-        }
+        if (component != nullptr && component->isActiveAndEnabled())
+            Call(kind, *listener, other, collision, trigger);
     }
     listeners.clear();
     _spareListeners.push_back(std::move(listeners));
@@ -1058,5 +1174,271 @@ RaycastHit2D Physics2D::RayQuery(Vector2 origin, Vector2 direction, float distan
     _world->RayCast(&closest, from, to);
     closest.hit.distance = closest.hit.fraction * castLength;
     return closest.hit;
+}
+// ---- trigger contacts found outside Box2D ----------------------------------------------------------------
+
+bool Physics2D::QueryOnly(int layerA, int layerB) const
+{
+    return _queryOnlyOn && ((_queryOnlyMasks[layerA] >> layerB) & 1u) != 0;
+}
+
+void Physics2D::FindQueriedContacts()
+{
+    bool anyLayer = false;
+    for (const std::uint32_t mask : _queryOnlyMasks) anyLayer = anyLayer || mask != 0;
+    const bool on = anyLayer && FastPaths::On(FastPaths::Path::ProjectileContacts);
+    if (on != _queryOnlyOn)
+    {
+        // Handed over between Box2D and this pass: whoever lets go reports the ends, the other the starts.
+        _queryOnlyOn = on;
+        if (!on) ForgetQueriedPairs();
+        for (const ColliderSlot& slot : _colliders)
+            if (_queryOnlyMasks[slot.layer] != 0)
+                for (b2Fixture* fixture : slot.collider->_fixtures) fixture->Refilter();
+    }
+    if (!_queryOnlyOn) return;
+
+    GatherQueried();
+    _queriedFound.clear();
+    for (int layerA = 0; layerA < LayerCount; ++layerA)
+    {
+        const QueriedLayer& probes = _queriedLayers[layerA];
+        if (_queryOnlyMasks[layerA] == 0 || probes.colliders.empty()) continue;
+        for (int layerB = layerA; layerB < LayerCount; ++layerB)
+        {
+            const QueriedLayer& targets = _queriedLayers[layerB];
+            if (((_queryOnlyMasks[layerA] & _collisionMasks[layerA]) >> layerB & 1u) == 0 ||
+                targets.colliders.empty())
+                continue;
+            _queriedCandidates.clear();
+            _queriedGrid.Find(probes.boxes, targets.boxes, layerA == layerB, _queriedCandidates);
+            for (const auto& [p, t] : _queriedCandidates)
+            {
+                const QueriedCollider& a = probes.colliders[p];
+                const QueriedCollider& b = targets.colliders[t];
+                // Box2D's rules for a contact: two bodies, one of them dynamic; here also a trigger on a side
+                // (solid pairs are Box2D's). With both sides asleep it keeps a contact as it was, and so
+                // does the merge below.
+                if (a.body == b.body || (!a.dynamic && !b.dynamic) || (!a.sensor && !b.sensor) ||
+                    (!a.active && !b.active))
+                    continue;
+                if (!QueriedTouch(a, b)) continue;
+                const bool aFirst = a.collider->_id < b.collider->_id;
+                Collider2D* first = aFirst ? a.collider : b.collider;
+                Collider2D* second = aFirst ? b.collider : a.collider;
+                _queriedFound.push_back({PairKey(first->_id, second->_id), first, second, false});
+            }
+        }
+    }
+    std::sort(_queriedFound.begin(), _queriedFound.end(),
+              [](const QueriedPair& l, const QueriedPair& r) { return l.key < r.key; });
+
+    // What touched and touches no more ends; what touches now and did not begins; in the order of the keys.
+    auto active = [](const Collider2D& c)
+    {
+        const b2Body* body = c._rigidbody != nullptr ? c._rigidbody->_body : c._ownBody;
+        return body->IsAwake() && body->GetType() != b2_staticBody;
+    };
+    auto report = [this](ContactPhase phase, const QueriedPair& pair)
+    {
+        _events.push_back({phase, pair.a->_id, pair.b->_id, ObjectRef<Collider2D>(pair.a),
+                           ObjectRef<Collider2D>(pair.b), true});
+    };
+    _queriedNext.clear();
+    std::size_t o = 0;
+    std::size_t n = 0;
+    while (o < _queried.size() || n < _queriedFound.size())
+    {
+        if (n == _queriedFound.size() || (o < _queried.size() && _queried[o].key < _queriedFound[n].key))
+        {
+            const QueriedPair& old = _queried[o++];
+            if (old.ended) continue;
+            if (!active(*old.a) && !active(*old.b))
+                _queriedNext.push_back(old);
+            else
+                report(ContactPhase::End, old);
+            continue;
+        }
+        const QueriedPair& found = _queriedFound[n++];
+        if (o < _queried.size() && _queried[o].key == found.key)
+        {
+            if (_queried[o].ended) report(ContactPhase::Begin, found);
+            ++o;
+        }
+        else
+            report(ContactPhase::Begin, found);
+        _queriedNext.push_back(found);
+    }
+    _queried.swap(_queriedNext);
+    PlaceQueriedPairs();
+}
+
+void Physics2D::GatherQueried()
+{
+    for (QueriedLayer& layer : _queriedLayers)
+    {
+        layer.colliders.clear();
+        layer.boxes.clear();
+    }
+    _queriedPolygons.clear();
+    for (const ColliderSlot& slot : _colliders)
+    {
+        if (_queryOnlyMasks[slot.layer] == 0) continue;
+        Collider2D* collider = slot.collider;
+        if (collider->_fixtures.empty()) continue;
+        const b2Body* body =
+            collider->_rigidbody != nullptr ? collider->_rigidbody->_body : collider->_ownBody;
+        if (body == nullptr || !body->IsEnabled()) continue;
+        b2AABB box;
+        box.lowerBound.SetZero();
+        box.upperBound.SetZero();
+        bool first = true;
+        for (const b2Fixture* fixture : collider->_fixtures)
+        {
+            const b2Shape* shape = fixture->GetShape();
+            for (int child = 0; child < shape->GetChildCount(); ++child)
+            {
+                b2AABB part;
+                shape->ComputeAABB(&part, body->GetTransform(), child);
+                if (first)
+                    box = part;
+                else
+                    box.Combine(part);
+                first = false;
+            }
+        }
+        static_assert(WorldPolygon::MaxVertices == b2_maxPolygonVertices);
+        int polygon = -1;
+        const b2Shape* shape = collider->_fixtures.front()->GetShape();
+        if (collider->_fixtures.size() == 1 && shape->GetType() == b2Shape::e_polygon)
+        {
+            const auto& source = static_cast<const b2PolygonShape&>(*shape);
+            const b2Transform& xf = body->GetTransform();
+            WorldPolygon& placed = _queriedPolygons.emplace_back();
+            placed.count = source.m_count;
+            placed.radius = source.m_radius;
+            for (int i = 0; i < source.m_count; ++i)
+            {
+                const b2Vec2 v = b2Mul(xf, source.m_vertices[i]);
+                const b2Vec2 n = b2Mul(xf.q, source.m_normals[i]);
+                placed.vertices[i] = {v.x, v.y};
+                placed.normals[i] = {n.x, n.y};
+            }
+            polygon = static_cast<int>(_queriedPolygons.size()) - 1;
+        }
+        QueriedLayer& layer = _queriedLayers[slot.layer];
+        layer.colliders.push_back(
+            {collider, body, polygon, body->IsAwake() && body->GetType() != b2_staticBody,
+             body->GetType() == b2_dynamicBody, collider->_fixtures.front()->IsSensor()});
+        layer.boxes.push_back({box.lowerBound.x - QueriedBoxMargin, box.lowerBound.y - QueriedBoxMargin,
+                               box.upperBound.x + QueriedBoxMargin, box.upperBound.y + QueriedBoxMargin});
+    }
+}
+
+// The largest gap between the cores of two placed polygons along a face normal of a (negative: how deep b
+// reaches past every face of a); any gap found above enough is returned at once.
+float Physics2D::FaceSeparation(const WorldPolygon& a, const WorldPolygon& b, float enough)
+{
+    float largest = -b2_maxFloat;
+    for (int i = 0; i < a.count; ++i)
+    {
+        const Vector2 n = a.normals[i];
+        const Vector2 v = a.vertices[i];
+        float nearest = b2_maxFloat;
+        for (int j = 0; j < b.count; ++j)
+            nearest = std::min(nearest, n.x * (b.vertices[j].x - v.x) + n.y * (b.vertices[j].y - v.y));
+        if (nearest > enough) return nearest;
+        largest = std::max(largest, nearest);
+    }
+    return largest;
+}
+
+bool Physics2D::QueriedTouch(const QueriedCollider& qa, const QueriedCollider& qb) const
+{
+    const b2Transform& xfA = qa.body->GetTransform();
+    const b2Transform& xfB = qb.body->GetTransform();
+    // Box2D's own overlap test for sensors where it is in doubt, so both ways agree to the last bit. Two
+    // convex polygons are clearly apart or clearly overlapping along most of a crossing, as their face
+    // separations tell; only what is left, within rounding of touching, goes to the distance test.
+    if (qa.polygon >= 0 && qb.polygon >= 0)
+    {
+        const WorldPolygon& pa = _queriedPolygons[qa.polygon];
+        const WorldPolygon& pb = _queriedPolygons[qb.polygon];
+        const float apart = pa.radius + pb.radius + SurelyInsideDepth;
+        const float ab = FaceSeparation(pa, pb, apart);
+        if (ab > apart) return false;
+        const float ba = FaceSeparation(pb, pa, apart);
+        if (ba > apart) return false;
+        if (std::max(ab, ba) < -SurelyInsideDepth) return true;
+        return b2TestOverlap(qa.collider->_fixtures.front()->GetShape(), 0,
+                             qb.collider->_fixtures.front()->GetShape(), 0, xfA, xfB);
+    }
+    const Collider2D& a = *qa.collider;
+    const Collider2D& b = *qb.collider;
+    for (const b2Fixture* fa : a._fixtures)
+        for (int ca = 0; ca < fa->GetShape()->GetChildCount(); ++ca)
+            for (const b2Fixture* fb : b._fixtures)
+                for (int cb = 0; cb < fb->GetShape()->GetChildCount(); ++cb)
+                    if (Touching(*fa->GetShape(), ca, xfA, *fb->GetShape(), cb, xfB)) return true;
+    return false;
+}
+
+void Physics2D::PlaceQueriedPairs()
+{
+    // Each collider's pairs side by side, so that one whose fixtures go finds its contacts at once.
+    const std::uint64_t pass = ++_queriedPasses;
+    constexpr std::uint32_t Unplaced = static_cast<std::uint32_t>(-1);
+    for (const QueriedPair& pair : _queried)
+        for (Collider2D* c : {pair.a, pair.b})
+        {
+            if (c->_queriedPass != pass)
+            {
+                c->_queriedPass = pass;
+                c->_queriedCount = 0;
+                c->_queriedFill = 0;
+                c->_queriedFirst = Unplaced;
+            }
+            ++c->_queriedCount;
+        }
+    _queriedByCollider.resize(2 * _queried.size());
+    std::uint32_t next = 0;
+    for (std::uint32_t i = 0; i < _queried.size(); ++i)
+        for (Collider2D* c : {_queried[i].a, _queried[i].b})
+        {
+            if (c->_queriedFirst == Unplaced)
+            {
+                c->_queriedFirst = next;
+                next += c->_queriedCount;
+            }
+            _queriedByCollider[c->_queriedFirst + c->_queriedFill++] = i;
+        }
+}
+
+void Physics2D::EndQueriedPairs(const Collider2D& collider)
+{
+    if (collider._queriedPass != _queriedPasses) return;
+    for (std::uint32_t k = 0; k < collider._queriedCount; ++k)
+    {
+        QueriedPair& pair = _queried[_queriedByCollider[collider._queriedFirst + k]];
+        if (pair.ended) continue;
+        pair.ended = true;
+        _events.push_back({ContactPhase::End, pair.a->_id, pair.b->_id, ObjectRef<Collider2D>(pair.a),
+                           ObjectRef<Collider2D>(pair.b), true});
+    }
+}
+
+void Physics2D::EndQueriedPairs(const Rigidbody2D& body)
+{
+    for (const Collider2D* collider : body._colliders) EndQueriedPairs(*collider);
+}
+
+void Physics2D::ForgetQueriedPairs()
+{
+    for (const QueriedPair& pair : _queried)
+        if (!pair.ended)
+            _events.push_back({ContactPhase::End, pair.a->_id, pair.b->_id, ObjectRef<Collider2D>(pair.a),
+                               ObjectRef<Collider2D>(pair.b), true});
+    _queried.clear();
+    ++_queriedPasses;
 }
 }  // namespace Engine

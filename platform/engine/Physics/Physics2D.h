@@ -9,6 +9,7 @@
 
 #include "engine/ISubsystem.h"
 #include "engine/ObjectRef.h"
+#include "engine/Physics/BoxPairGrid.h"
 #include "engine/Physics/ColliderShapes.h"
 #include "engine/Physics/ContactPairIndex.h"
 #include "engine/Physics/RaycastHit2D.h"
@@ -31,10 +32,11 @@ class Runtime;
 ///  1. brings transforms moved by code into the bodies (a teleport) and rebuilds shapes whose scale,
 ///     settings or place on their body changed; only what changed is visited (bodies and colliders watch
 ///     their transforms, see Transform::Watcher),
-///  2. advances the world by one fixed step (8 velocity and 3 position iterations, sleeping allowed),
-///  3. writes every awake body's position and rotation back into its transform (and a body's that fell
+///  2. finds the trigger contacts of the layer pairs kept out of Box2D (SetQueryOnlyTriggerLayers),
+///  3. advances the world by one fixed step (8 velocity and 3 position iterations, sleeping allowed),
+///  4. writes every awake body's position and rotation back into its transform (and a body's that fell
 ///     asleep in this step),
-///  4. reports the contacts that began, went on and ended during the step to the listeners
+///  5. reports the contacts that began, went on and ended during the step to the listeners
 ///     (IContactListener2D), after the world has finished stepping.
 /// Queries sync the transforms first too, so a transform set by code is seen by the next query.
 /// Units: metres (world units), seconds, kilograms, degrees at the interface.
@@ -69,6 +71,16 @@ public:
     /// Throws std::out_of_range for a layer outside 0..31.
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
+
+    /// Trigger contacts between a collider on layer a and one on layer b (either of them a trigger) are found
+    /// by this layer's own pass over the colliders' boxes instead of by Box2D's contact manager: the same
+    /// Enter, Stay and Exit calls at the same steps, without Box2D keeping a contact for each overlapping
+    /// pair. Worth it where many triggers overlap many others at once (a volley through a crowd). Pairs of
+    /// solid colliders stay Box2D's; IgnoreLayerCollision still holds. Off for every pair unless set; the
+    /// "projectile-contacts" plain path (FastPaths) leaves every pair to Box2D. Throws std::out_of_range
+    /// for a layer outside 0..31.
+    static void SetQueryOnlyTriggerLayers(int layerA, int layerB, bool queryOnly = true);
+    static bool GetQueryOnlyTriggerLayers(int layerA, int layerB);
 
     /// The first collider along the ray from origin in direction (any length) within distance, on a layer
     /// of layerMask. A zero direction asks instead which collider contains the origin point (distance is
@@ -120,6 +132,7 @@ private:
         ObjectRef<Collider2D> a;
         ObjectRef<Collider2D> b;
         bool trigger;
+        std::uint32_t order = 0;  // place in the delivery's list as recorded
     };
 
     struct ContactPair
@@ -171,6 +184,19 @@ private:
     void ApplyMass(Rigidbody2D& body);
     void WriteBack();
     void DeliverContacts();
+    bool QueryOnly(int layerA, int layerB) const;
+    void FindQueriedContacts();
+    void GatherQueried();
+    void ForgetQueriedPairs();
+    void PlaceQueriedPairs();
+    struct QueriedCollider;
+    bool QueriedTouch(const QueriedCollider& a, const QueriedCollider& b) const;
+    struct WorldPolygon;
+    static float FaceSeparation(const WorldPolygon& a, const WorldPolygon& b, float enough);
+    /// Ends the queried contacts of a collider whose fixtures go (or whose body changes): Box2D ends its own
+    /// contacts there and then, so the queried ones end at the same point of the delivery order.
+    void EndQueriedPairs(const Collider2D& collider);
+    void EndQueriedPairs(const Rigidbody2D& body);
     void RemovePair(std::uint32_t slot);
     void Dispatch(int kind, Collider2D& self, Collider2D& other, bool trigger);
     static bool HasListeners(const Collider2D& collider);
@@ -220,9 +246,53 @@ private:
     std::vector<ListenerList> _spareListeners;
     std::uint32_t _nextColliderId = 1;
     std::uint64_t _deliveries = 0;
+    std::uint64_t _layersSeenAt = 0;  // GameObject::layerChanges() when the colliders' layers were last read
     // Numbers the contact deliveries of all worlds, so a listener cache is checked once per delivery.
     static inline std::uint64_t _deliveryStamp = 0;
     ColliderShapes _scratchShapes;
     bool _stepping = false;
+
+    // Trigger contacts found outside Box2D (SetQueryOnlyTriggerLayers).
+    struct QueriedPair
+    {
+        std::uint64_t key;
+        Collider2D* a;  // the one with the smaller id
+        Collider2D* b;
+        bool ended;  // ended early by EndQueriedPairs; either side may be gone
+    };
+    /// A single convex polygon of a queried collider, placed in the world for this pass.
+    struct WorldPolygon
+    {
+        static constexpr int MaxVertices = 8;
+        int count;
+        float radius;
+        std::array<Vector2, MaxVertices> vertices;
+        std::array<Vector2, MaxVertices> normals;
+    };
+    struct QueriedCollider
+    {
+        Collider2D* collider;
+        const b2Body* body;
+        int polygon;  // in _queriedPolygons when the collider is one polygon, else -1
+        bool active;  // awake and not static: Box2D updates a contact only when a side is
+        bool dynamic;
+        bool sensor;
+    };
+    struct QueriedLayer
+    {
+        std::vector<QueriedCollider> colliders;
+        std::vector<BoxPairGrid::Box> boxes;
+    };
+    std::array<std::uint32_t, LayerCount> _queryOnlyMasks{};
+    bool _queryOnlyOn = false;  // some pair is set and the plain path is not asked for
+    std::array<QueriedLayer, LayerCount> _queriedLayers;
+    std::vector<WorldPolygon> _queriedPolygons;
+    BoxPairGrid _queriedGrid;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> _queriedCandidates;
+    std::vector<QueriedPair> _queried;       // touching, by key
+    std::vector<QueriedPair> _queriedFound;  // this pass's, then merged with _queried into _queriedNext
+    std::vector<QueriedPair> _queriedNext;
+    std::vector<std::uint32_t> _queriedByCollider;  // places in _queried, grouped by collider
+    std::uint64_t _queriedPasses = 0;
 };
 }  // namespace Engine

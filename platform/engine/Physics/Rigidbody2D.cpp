@@ -66,6 +66,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type)
     if (_bodyType == type) return;
     _bodyType = type;
     if (_body == nullptr) return;
+    _world->EndQueriedPairs(*this);  // Box2D drops the body's contacts on a type change
     _body->SetType(ToBox2D(type));
     _world->ApplyMass(*this);  // a type change resets Box2D's mass
 }
@@ -73,7 +74,9 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type)
 void Rigidbody2D::SetSimulated(bool simulated)
 {
     _simulated = simulated;
-    if (_body != nullptr) _body->SetEnabled(simulated);
+    if (_body == nullptr) return;
+    if (!simulated) _world->EndQueriedPairs(*this);  // as Box2D ends the contacts of a body leaving
+    _body->SetEnabled(simulated);
 }
 
 void Rigidbody2D::SetGravityScale(float scale)

@@ -15,6 +15,7 @@
 
 #include "engine/DataError.h"
 #include "engine/FastPaths.h"
+#include "engine/Rendering/RasterCache.h"
 
 namespace Engine
 {
@@ -186,9 +187,17 @@ SDL_Surface* Sprite::surface() const
 SDL_Surface* Sprite::Rasterize(int width, int height) const
 {
     if (_svg.empty()) return nullptr;
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    RasterCache* cache = FastPaths::On(FastPaths::Path::RasterDiskCache) ? RasterCache::Current() : nullptr;
+    if (cache != nullptr && _documentHash == 0) _documentHash = RasterCache::DocumentHash(_svg);
+    const RasterCache::Key key{_name, _documentHash, width, height};
+    if (cache != nullptr)
+        if (SDL_Surface* kept = cache->Find(key)) return kept;
     SDL_RWops* rw = SDL_RWFromConstMem(_svg.data(), static_cast<int>(_svg.size()));
-    SDL_Surface* surface = ToRgba(IMG_LoadSizedSVG_RW(rw, std::max(width, 1), std::max(height, 1)));
+    SDL_Surface* surface = ToRgba(IMG_LoadSizedSVG_RW(rw, width, height));
     SDL_RWclose(rw);
+    if (cache != nullptr && surface != nullptr) cache->Store(key, *surface);
     return surface;
 }
 }  // namespace Engine

@@ -59,7 +59,8 @@ public:
     /// draws nothing never pays for it.
     SDL_Surface* surface() const;
     /// A new surface of the image at width x height pixels (the caller frees it with SDL_FreeSurface):
-    /// the SVG rasterised at that size, or nullptr for a raster sprite (scale its surface instead).
+    /// the SVG rasterised at that size (or read from the RasterCache in use, and stored there when made),
+    /// or nullptr for a raster sprite (scale its surface instead).
     SDL_Surface* Rasterize(int width, int height) const;
 
 private:
@@ -73,6 +74,7 @@ private:
     std::uint64_t _id;
     mutable SDL_Surface* _surface = nullptr;
     std::string _svg;
+    mutable std::uint64_t _documentHash = 0;  // of _svg, for the raster cache; 0 until first needed
     int _width = 0;
     int _height = 0;
     float _pixelsPerUnit = DefaultPixelsPerUnit;

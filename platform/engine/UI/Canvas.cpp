@@ -91,10 +91,11 @@ void Canvas::SetScaleFactor(float factor)
 bool Canvas::isRootCanvas() const
 {
     const bool cached = FastPaths::On(FastPaths::Path::HookLists);
-    if (cached && _rootCountedAt == GameObject::sceneChanges()) return _rootCached;
+    const std::uint64_t changes = gameObject() != nullptr ? gameObject()->lineChanges() : 0;
+    if (cached && _rootCountedAt == changes) return _rootCached;
     const GameObject* parent = gameObject() != nullptr ? gameObject()->ParentObject() : nullptr;
     _rootCached = parent == nullptr || parent->GetComponentInParent<Canvas>(true) == nullptr;
-    _rootCountedAt = GameObject::sceneChanges();
+    _rootCountedAt = changes;
     return _rootCached;
 }
 

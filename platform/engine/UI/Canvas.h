@@ -95,9 +95,9 @@ private:
     int _sortingOrder = 0;
     float _scaleFactor = 1.0f;
     std::uint64_t _enableSequence = 0;
-    // isRootCanvas as of GameObject::sceneChanges() == _rootCountedAt: the search of the parents for another
-    // canvas is made again only when the scene's make-up changed.
-    mutable std::uint64_t _rootCountedAt = 0;
+    // isRootCanvas as of GameObject::lineChanges() == _rootCountedAt: the search of the parents for another
+    // canvas is made again only when something changed on the line of parents.
+    mutable std::uint64_t _rootCountedAt = static_cast<std::uint64_t>(-1);
     mutable bool _rootCached = false;
 };
 }  // namespace Engine

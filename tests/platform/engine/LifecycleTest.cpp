@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -61,6 +63,23 @@ protected:
         g_events.clear();
         HeadlessTest::SetUp();
     }
+
+    using Change = std::pair<const char*, std::function<void()>>;
+    /// Makes each change, then a frame: count must grow with every one when `grows`, and stand otherwise.
+    void ExpectCount(std::span<const Change> changes, const std::function<std::uint64_t()>& count, bool grows)
+    {
+        for (const auto& [what, change] : changes)
+        {
+            SCOPED_TRACE(what);
+            const std::uint64_t before = count();
+            change();
+            RunFrames(1);
+            if (grows)
+                EXPECT_GT(count(), before);
+            else
+                EXPECT_EQ(count(), before);
+        }
+    }
 };
 
 using Events = std::vector<std::string>;
@@ -116,6 +135,65 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtreeButNotInactiveChildre
     g_events.clear();
     parent->SetActive(true);
     EXPECT_EQ(g_events, (Events{"c.OnEnable"}));
+}
+
+// What a search down a tree found holds while the tree's count stands: every change within the tree moves it,
+// none elsewhere does.
+TEST_F(LifecycleTest, ATreeCountsTheChangesWithinItAndNoneElsewhere)
+{
+    using Engine::GameObject;
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", root->transform());
+    GameObject* leaf = GameObject::Create("leaf", child->transform());
+    GameObject* other = GameObject::Create("other");
+    GameObject* spare = GameObject::Create("spare");
+    const Change within[] = {
+        {"a component added below", [&] { leaf->AddComponent<Probe>(); }},
+        {"a name below", [&] { leaf->SetName("renamed"); }},
+        {"activity below", [&] { leaf->SetActive(false); }},
+        {"an object made below", [&] { GameObject::Create("new", child->transform()); }},
+        {"an object moved in", [&] { spare->transform()->SetParent(leaf->transform()); }},
+        {"an object moved out", [&] { spare->transform()->SetParent(other->transform()); }},
+        {"a component destroyed below", [&] { Engine::Object::Destroy(leaf->GetComponent<Probe>()); }},
+        {"an object destroyed below", [&] { Engine::Object::Destroy(leaf); }},
+    };
+    ExpectCount(
+        within, [&] { return root->treeChanges(); }, true);
+    const Change elsewhere[] = {
+        {"an object made", [&] { GameObject::Create("unrelated"); }},
+        {"a component added elsewhere", [&] { other->AddComponent<Probe>(); }},
+        {"an object destroyed elsewhere", [&] { Engine::Object::Destroy(other); }},
+    };
+    ExpectCount(
+        elsewhere, [&] { return root->treeChanges(); }, false);
+}
+
+// What a search up the parents found holds while the line's count stands: changes to the object or above it
+// move it, changes below it or elsewhere do not.
+TEST_F(LifecycleTest, ALineOfParentsCountsTheChangesOnItAndNoneBelowOrElsewhere)
+{
+    using Engine::GameObject;
+    GameObject* root = GameObject::Create("root");
+    GameObject* middle = GameObject::Create("middle", root->transform());
+    GameObject* object = GameObject::Create("object", middle->transform());
+    GameObject* below = GameObject::Create("below", object->transform());
+    GameObject* other = GameObject::Create("other");
+    const Change on[] = {
+        {"a component added above", [&] { root->AddComponent<Probe>(); }},
+        {"a component destroyed above", [&] { Engine::Object::Destroy(root->GetComponent<Probe>()); }},
+        {"activity above", [&] { middle->SetActive(false); }},
+        {"a new parent above", [&] { middle->transform()->SetParent(other->transform()); }},
+        {"its own new parent", [&] { object->transform()->SetParent(root->transform()); }},
+    };
+    ExpectCount(
+        on, [&] { return object->lineChanges(); }, true);
+    const Change off[] = {
+        {"a component added below", [&] { below->AddComponent<Probe>(); }},
+        {"an object made below", [&] { GameObject::Create("new", below->transform()); }},
+        {"a component added elsewhere", [&] { other->AddComponent<Probe>(); }},
+    };
+    ExpectCount(
+        off, [&] { return object->lineChanges(); }, false);
 }
 
 TEST_F(LifecycleTest, DestroyingAParentDestroysItsChildren)

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 
 #include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "support/EitherWay.h"
 #include "support/HeadlessTest.h"
 
 namespace
@@ -288,4 +290,106 @@ TEST_F(TransformTest, ChangedTransformFreedBeforeTheDeliveryIsSkipped)
     EXPECT_EQ(kept.told, 1);
     child->RemoveWatcher(kept);
 }
+}  // namespace
+
+namespace
+{
+// Kept or made afresh on every call, a transform's world values are the same to the bit after any change
+// at any level above it.
+class WorldMatrices : public EitherWay<TransformTest, Engine::FastPaths::Path::WorldMatrices>
+{
+protected:
+    struct World
+    {
+        Engine::Transform::Matrix m;
+        Vector3 position;
+        Vector3 point;
+    };
+    static World Read(const Engine::Transform& t)
+    {
+        return {t.localToWorld(), t.position(), t.TransformPoint({0.5f, -2.0f, 1.0f})};
+    }
+    static World ReadAfresh(const Engine::Transform& t)
+    {
+        const bool on = Engine::FastPaths::On(Engine::FastPaths::Path::WorldMatrices);
+        Engine::FastPaths::Set(Engine::FastPaths::Path::WorldMatrices, false);
+        const World w = Read(t);
+        Engine::FastPaths::Set(Engine::FastPaths::Path::WorldMatrices, on);
+        return w;
+    }
+    static void ExpectSame(const World& a, const World& b)
+    {
+        const float left[] = {a.m.a,        a.m.b,     a.m.c,      a.m.d,        a.m.tx,
+                              a.m.ty,       a.m.z,     a.m.zScale, a.position.x, a.position.y,
+                              a.position.z, a.point.x, a.point.y,  a.point.z};
+        const float right[] = {b.m.a,        b.m.b,     b.m.c,      b.m.d,        b.m.tx,
+                               b.m.ty,       b.m.z,     b.m.zScale, b.position.x, b.position.y,
+                               b.position.z, b.point.x, b.point.y,  b.point.z};
+        for (std::size_t i = 0; i < std::size(left); ++i) EXPECT_EQ(left[i], right[i]) << "value " << i;
+    }
+};
+
+TEST_P(WorldMatrices, AChangeAnywhereUpTheChainIsSeenAtOnce)
+{
+    Engine::Transform* root = Engine::GameObject::Create("root")->transform();
+    Engine::Transform* other = Engine::GameObject::Create("other")->transform();
+    other->SetLocalPosition({-4.0f, 2.0f, 0.0f});
+    other->SetLocalRotation(30.0f);
+    parent->SetParent(root, false);
+    Engine::Transform* leaf = Engine::GameObject::Create("leaf", child)->transform();
+    leaf->SetLocalPosition({0.25f, 0.5f, 0.0f});
+
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"none", [] {}},
+        {"root moved",
+         [&] {
+             root->SetLocalPosition({3.0f, -1.0f, 2.0f});
+         }},
+        {"root turned", [&] { root->SetLocalRotation(17.5f); }},
+        {"root scaled",
+         [&] {
+             root->SetLocalScale({0.5f, 2.0f, 1.0f});
+         }},
+        {"parent turned", [&] { parent->SetRotation(-40.0f); }},
+        {"child moved in world",
+         [&] {
+             child->SetPosition({1.0f, 1.0f, 0.0f});
+         }},
+        {"child under another, world kept", [&] { child->SetParent(other, true); }},
+        {"child back, local kept", [&] { child->SetParent(parent, false); }},
+        {"a pose written back",
+         [&] {
+             child->SetPoseUnlisted({2.0f, 3.0f, 0.0f}, 12.0f);
+         }},
+        {"parent to the scene root", [&] { parent->SetParent(nullptr, true); }},
+        {"leaf itself",
+         [&] {
+             leaf->SetLocalScale({3.0f, 3.0f, 1.0f});
+         }},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        (void)Read(*leaf);  // what a kept matrix would go stale from
+        (void)Read(*child);
+        step.change();
+        ExpectSame(Read(*leaf), ReadAfresh(*leaf));
+        ExpectSame(Read(*child), ReadAfresh(*child));
+    }
+
+    // A copy of the tree made under a parent stands where its own values put it.
+    Engine::GameObject* copy = Engine::Object::Instantiate(*parent->gameObject(), other);
+    ExpectSame(Read(*copy->transform()), ReadAfresh(*copy->transform()));
+    other->SetLocalPosition({9.0f, 9.0f, 0.0f});
+    ExpectSame(Read(*copy->transform()->GetChild(0)), ReadAfresh(*copy->transform()->GetChild(0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WorldMatrices, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info)
+                         { return info.param ? "Kept" : "Afresh"; });
 }  // namespace

@@ -226,6 +226,32 @@ TEST_F(PhysicsTest, ColliderMovedUnderAnotherBodyChangesBodies)
     EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 2.0f}), nullptr);
 }
 
+TEST_F(PhysicsTest, ColliderBelowAMovedObjectFindsTheNearestBodyAboveIt)
+{
+    Rigidbody2D* first = DynamicBox("First", {0.0f, 0.0f}, {1.0f, 1.0f});
+    Rigidbody2D* second = DynamicBox("Second", {5.0f, 0.0f}, {1.0f, 1.0f});
+    first->SetGravityScale(0.0f);
+    second->SetGravityScale(0.0f);
+    GameObject* middle = Object("Middle", {0.0f, 2.0f}, first->transform());
+    BoxCollider2D* box = Box(Object("Hitbox", {0.0f, 0.0f}, middle->transform()), {1.0f, 1.0f});
+    RunFrames(1);
+    ASSERT_EQ(box->attachedRigidbody(), first);
+
+    // The collider's own transform is untouched; the one between it and its body goes elsewhere.
+    middle->transform()->SetParent(second->transform(), false);
+    RunFrames(1);
+    EXPECT_EQ(box->attachedRigidbody(), second);
+    EXPECT_EQ(Physics2D::OverlapPoint({5.0f, 2.0f}), box);
+
+    // A body on the object in between is nearer.
+    auto* own = middle->AddComponent<Rigidbody2D>();
+    own->SetGravityScale(0.0f);
+    middle->transform()->SetLocalPosition({0.0f, 3.0f, 0.0f});
+    RunFrames(1);
+    EXPECT_EQ(box->attachedRigidbody(), own);
+    EXPECT_EQ(second->attachedColliders().size(), 1u);
+}
+
 // A shape scaled past what the physics engine can sum (its mass, its box) is dropped as a shape scaled to
 // nothing is: the body collides with nothing, and nothing aborts.
 TEST_F(PhysicsTest, ShapesTooLargeOrTooSmallToSimulateCollideWithNothing)

@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "PhysicsFixture.h"
+#include "engine/FastPaths.h"
 #include "engine/Physics/PolygonCollider2D.h"
+#include "support/EitherWay.h"
 
 using namespace Engine;
 
@@ -236,3 +238,36 @@ TEST_F(PhysicsTest, DegenerateShapesCollideWithNothing)
         EXPECT_EQ(Physics2D::OverlapPoint(p), nullptr);
     EXPECT_LT(body->transform()->position().y, 2.0f);
 }
+
+namespace
+{
+using LayerReading = EitherWay<PhysicsTest, FastPaths::Path::LayerChanges>;
+
+// Whether the layers are read on every query or only after a layer was set, a query right after an object
+// changes its layer sees the new one, for objects already in the world and for ones joining it.
+TEST_P(LayerReading, AQueryRightAfterALayerChangeSeesTheNewLayer)
+{
+    GameObject* box = Object("Box", {0.0f, 0.0f});
+    Box(box, {1.0f, 1.0f});
+    const int notThree = ~(1 << 3);
+    ASSERT_NE(Physics2D::OverlapPoint({0.0f, 0.0f}, notThree), nullptr);
+    RunFrames(1);
+
+    box->SetLayer(3);
+    EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 0.0f}, notThree), nullptr);
+    EXPECT_NE(Physics2D::OverlapPoint({0.0f, 0.0f}, 1 << 3), nullptr);
+    box->SetLayer(0);
+    EXPECT_NE(Physics2D::OverlapPoint({0.0f, 0.0f}, notThree), nullptr);
+
+    GameObject* late = Object("Late", {3.0f, 0.0f});
+    late->SetLayer(3);
+    Box(late, {1.0f, 1.0f});
+    EXPECT_EQ(Physics2D::OverlapPoint({3.0f, 0.0f}, notThree), nullptr);
+    EXPECT_EQ(Physics2D::Raycast({5.0f, 0.0f}, {-1.0f, 0.0f}, 10.0f, notThree).collider,
+              box->GetComponent<Collider2D>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LayerReading, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info)
+                         { return info.param ? "Watched" : "EveryQuery"; });
+}  // namespace

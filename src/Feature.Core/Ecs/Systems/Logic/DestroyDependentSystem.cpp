@@ -46,7 +46,8 @@ void DestroyDependentSystem::Run(Ecs::SystemGroup&)
     for (const int entity : _weaponFilter->GetEntities())
     {
         // An enemy's weapon sits on the enemy itself, so it is never found here: it goes with the enemy.
-        if (_destroyIntentPool->Has(_weaponPool->Get(entity).OwnerIndex))
+        const Weapon& weapon = _weaponPool->Get(entity);
+        if (_destroyIntentPool->Has(weapon.OwnerIndex, weapon.OwnerGeneration))
         {
             _dependents.push_back(entity);
         }

@@ -3,7 +3,6 @@
 #include "Feature.Core/Ecs/Components/Collision.h"
 #include "Feature.Core/Ecs/Components/Projectile.h"
 #include "Feature.Core/Ecs/Components/Viewable.h"
-#include "Feature.Core/Ecs/EcsWorldConstants.h"
 #include "Feature.Core/Ecs/EcsWorldNames.h"
 #include "Feature.Core/Ecs/Views/IProjectileContactSource.h"
 #include "ecs/SystemGroup.h"
@@ -23,6 +22,7 @@ void ProjectileCollisionDetectionSystem::Init(Ecs::SystemGroup& systems)
 
 void ProjectileCollisionDetectionSystem::Run(Ecs::SystemGroup&)
 {
+    bool indexed = false;
     for (const int projectile : *_projectileFilter)
     {
         const Engine::GameObject* object = _viewablePool->Get(projectile).Object;
@@ -47,20 +47,13 @@ void ProjectileCollisionDetectionSystem::Run(Ecs::SystemGroup&)
             const int collision = _world->NewEntity();
             Collision& added = _collisionPool->Add(collision);
             added.EntityAIndex = projectile;
-            added.EntityBIndex = FindViewableEntity(touched);
+            if (!indexed)
+            {
+                _viewables.Rebuild(_viewableFilter->GetEntities(), *_viewablePool);
+                indexed = true;
+            }
+            added.EntityBIndex = _viewables.Find(touched);
         }
     }
-}
-
-int ProjectileCollisionDetectionSystem::FindViewableEntity(const Engine::GameObject* object) const
-{
-    for (const int entity : _viewableFilter->GetEntities())
-    {
-        if (_viewablePool->Get(entity).Object == object)
-        {
-            return entity;
-        }
-    }
-    return EcsWorldConstants::InvalidIndex;
 }
 }  // namespace Feature::Core

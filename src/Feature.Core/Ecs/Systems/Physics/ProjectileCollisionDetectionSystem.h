@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Feature.Core/Ecs/Helpers/ViewableIndex.h"
 #include "ecs/ISystem.h"
 
 namespace Ecs
@@ -9,11 +10,6 @@ class World;
 template <class T>
 class Pool;
 }  // namespace Ecs
-
-namespace Engine
-{
-class GameObject;
-}  // namespace Engine
 
 namespace Feature::Core
 {
@@ -33,13 +29,12 @@ public:
     void Run(Ecs::SystemGroup& systems) override;
 
 private:
-    /// The first entity whose Viewable names `object`, -1 when none does.
-    int FindViewableEntity(const Engine::GameObject* object) const;
-
     Ecs::World* _world = nullptr;
     Ecs::Filter* _projectileFilter = nullptr;
     Ecs::Filter* _viewableFilter = nullptr;
     Ecs::Pool<Viewable>* _viewablePool = nullptr;
     Ecs::Pool<Collision>* _collisionPool = nullptr;
+    // Read afresh in each run that has a contact to place: units come and go between physics steps.
+    ViewableIndex _viewables;
 };
 }  // namespace Feature::Core

@@ -21,6 +21,7 @@
 #include "engine/Audio/AudioSource.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Physics/Physics2D.h"
 #include "engine/Physics/Rigidbody2D.h"
 
 namespace Feature::Core
@@ -43,6 +44,13 @@ void SetLayerOfTree(Engine::GameObject& object, int layer)
                             " has no projectile");
 }
 }  // namespace
+
+void ProjectileViewSystem::FindProjectileContactsByQuery()
+{
+    constexpr int DefaultLayer = 0;
+    Engine::Physics2D::SetQueryOnlyTriggerLayers(ProjectileLayer, DefaultLayer);
+    Engine::Physics2D::SetQueryOnlyTriggerLayers(ProjectileLayer, ProjectileLayer);
+}
 
 ProjectileViewSystem::ProjectileViewSystem(const GameplayContext& context) : _context(context) {}
 

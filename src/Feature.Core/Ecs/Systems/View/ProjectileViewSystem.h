@@ -33,6 +33,11 @@ public:
     /// Physics layer of every projectile's objects (0 is the default layer of units, items and the backpack).
     static constexpr int ProjectileLayer = 8;
 
+    /// Has the live physics world find the trigger contacts of projectiles (with units, items and one
+    /// another) itself rather than through Box2D's contact manager: a volley through a crowd overlaps too
+    /// many triggers at once for a contact each. The game's calls are the same either way.
+    static void FindProjectileContactsByQuery();
+
     explicit ProjectileViewSystem(const GameplayContext& context);
 
     void Init(Ecs::SystemGroup& systems) override;

@@ -78,11 +78,16 @@ Engine::Animator* UnitViewApplyStateSystem::AnimatorOf(int entity, const Engine:
     {
         _animators.resize(index + 1);
     }
+    // The search skips an inactive view; below it, only a change of the view's own tree matters.
+    if (!object.activeInHierarchy())
+    {
+        return nullptr;
+    }
     FoundAnimator& found = _animators[index];
-    if (found.objectId != object.GetInstanceID() || found.foundAt != Engine::GameObject::sceneChanges())
+    if (found.objectId != object.GetInstanceID() || found.foundAt != object.treeChanges())
     {
         found.objectId = object.GetInstanceID();
-        found.foundAt = Engine::GameObject::sceneChanges();
+        found.foundAt = object.treeChanges();
         found.animator = object.GetComponentInChildren<Engine::Animator>();
     }
     return found.animator;

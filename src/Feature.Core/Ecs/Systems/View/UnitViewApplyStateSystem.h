@@ -34,8 +34,8 @@ public:
     void Run(Ecs::SystemGroup& systems) override;
 
 private:
-    /// The animator found in a unit's view, kept while the view and the scene's make-up stand (the search
-    /// skips inactive objects, so activity counts).
+    /// The animator found in a unit's view, kept while the view and its tree stand (the search skips
+    /// inactive objects, so activity counts).
     struct FoundAnimator
     {
         std::uint64_t objectId = 0;
