@@ -8,6 +8,7 @@
 
 #include "Session.h"
 #include "engine/Application.h"
+#include "engine/Rendering/SdlRenderer.h"
 
 namespace App
 {
@@ -36,7 +37,13 @@ ExitCode WindowDriver::Run(const Options& options, std::ostream& out, std::ostre
         const auto frameLength = std::chrono::duration<double>(1.0 / rate);
         // Wait out the rest of the frame when vsync does not (a virtual display, a fast machine).
         const auto due = last + std::chrono::duration_cast<Clock::duration>(frameLength);
-        if (Clock::now() < due) std::this_thread::sleep_until(due);
+        SDL_Window* window = session.window();
+        if (window != nullptr && !Engine::SdlRenderer::Showing(SDL_GetWindowFlags(window)))
+            // Minimised or hidden: nothing is drawn and the game is paused, so the loop waits for the
+            // window's events (its return among them) rather than running frames at the full rate.
+            SDL_WaitEventTimeout(nullptr, HiddenWaitMilliseconds);
+        else if (Clock::now() < due)
+            std::this_thread::sleep_until(due);
         const auto now = Clock::now();
         const float elapsed = std::chrono::duration<float>(now - last).count();
         last = now;

@@ -15,6 +15,7 @@
 
 #include "app/Session.h"
 #include "engine/Debug.h"
+#include "engine/Rendering/SdlRenderer.h"
 #include "engine/Time.h"
 
 namespace
@@ -140,6 +141,7 @@ void BM_WindowFrame(benchmark::State& state)
     const int frames = static_cast<int>(static_cast<float>(state.range(0)) / FrameDelta);
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(frames) * 2);
+    double reusedPerFrame = 0.0, keptMegabytes = 0.0;
     for (auto _ : state)
     {
         DataDir data;
@@ -163,6 +165,13 @@ void BM_WindowFrame(benchmark::State& state)
             const auto end = std::chrono::steady_clock::now();
             times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         }
+        if (const auto* renderer = dynamic_cast<const Engine::SdlRenderer*>(Engine::IRenderer::Current()))
+        {
+            // How much of the frame the software renderer's kept images served.
+            const Engine::SoftwareDrawCache& draws = renderer->softwareDraws();
+            reusedPerFrame = static_cast<double>(draws.reusedDraws()) / static_cast<double>(frames);
+            keptMegabytes = static_cast<double>(draws.imageBytes()) / (1024.0 * 1024.0);
+        }
         session.reset();
     }
     std::sort(times.begin(), times.end());
@@ -174,6 +183,8 @@ void BM_WindowFrame(benchmark::State& state)
     state.counters["p50_ms"] = percentile(0.50);
     state.counters["p95_ms"] = percentile(0.95);
     state.counters["p99_ms"] = percentile(0.99);
+    state.counters["reused_draws_per_frame"] = reusedPerFrame;
+    state.counters["kept_MB"] = keptMegabytes;
 }
 BENCHMARK(BM_WindowFrame)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

@@ -35,6 +35,9 @@ public:
         RasterDiskCache,     ///< vector sprites' rasters kept in the data directory for the next run
         TraceEntities,       ///< a component's trace text copied from the last line while it stands
         TraceNumbers,        ///< the trace's floats written from a table of recent ones
+        SoftwareDraws,       ///< SDL's software renderer blends kept resampled images of repeated draws
+        WindowSurface,       ///< a software-drawn window shown through the display's own surface
+        ParticleTurns,       ///< SDL's software renderer turns particles at the output's resolution
         Count
     };
 

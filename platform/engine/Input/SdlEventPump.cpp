@@ -109,11 +109,24 @@ void SdlEventPump::Poll()
                         CancelFingers();
                         Application::SetFocused(false);
                         break;
+                    // A window that cannot be seen pauses the game, whether minimised or hidden (some
+                    // desktops only hide a minimised window), until it is both restored and shown.
                     case SDL_WINDOWEVENT_MINIMIZED:
+                        _minimised = true;
                         Application::SetPaused(true);
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
-                        Application::SetPaused(false);
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        _minimised = false;
+                        Application::SetPaused(_hidden);
+                        break;
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        _hidden = true;
+                        Application::SetPaused(true);
+                        break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                        _hidden = false;
+                        Application::SetPaused(_minimised);
                         break;
                     default:
                         break;

@@ -14,8 +14,9 @@ class Runtime;
 /// Reads the window's events at the start of every frame (before the touches are made): the left mouse
 /// button stands in for finger 0 (press, motion while pressed, release), the fingers of a touch screen are
 /// touches numbered as a phone numbers them (the first down is 0), Escape is Input::PushEscape, closing the
-/// window asks the application to quit, focus and minimising go to Application::SetFocused / SetPaused
-/// (which pause the game). Mouse
+/// window asks the application to quit, focus goes to Application::SetFocused, and a window minimised or
+/// hidden pauses the application (Application::SetPaused) until it is restored and shown (either pauses the
+/// game). Mouse
 /// positions arrive in Screen pixels (the renderer's logical size does the scaling of a smaller window) and
 /// are turned to y up and kept on the screen (a drag past the window's edge stays on it). Needs SDL's video
 /// subsystem, which the window renderer starts.
@@ -47,6 +48,8 @@ private:
 
     Runtime* _runtime;
     bool _buttonDown = false;
+    bool _minimised = false;
+    bool _hidden = false;
     /// Index: the touch's finger id.
     std::array<Finger, MaxFingers> _fingers{};
 };

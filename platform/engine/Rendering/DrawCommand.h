@@ -34,6 +34,8 @@ struct DrawCommand
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
     /// For text: output pixels per canvas unit (font sizes are in canvas units).
     float textScale = 1.0f;
+    /// A particle: seen for a moment, turned differently in every frame.
+    bool particle = false;
     /// The component that asked for it.
     const Object* source = nullptr;
 };

@@ -135,6 +135,7 @@ void DrawList::AddWorldParticle(const Camera& camera, Vector3 position, float si
     DrawCommand c;
     c.sprite = sprite;
     c.source = source;
+    c.particle = true;
     SetColor(c, color);
     c.width = side;
     c.height = side;

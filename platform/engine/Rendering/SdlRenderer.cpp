@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/Debug.h"
+#include "engine/FastPaths.h"
 #include "engine/Rendering/Screen.h"
 #include "engine/Rendering/Sprite.h"
 #include "engine/Runtime.h"
@@ -48,7 +49,23 @@ int VerticalPart(TextAnchor a)
 {
     return static_cast<int>(a) / 3;
 }  // 0 upper, 1 middle, 2 lower
+
+/// On X11, SDL shows a software-drawn window through a second, accelerated renderer whenever there is one
+/// (even a GPU-less one drawing on the processor), which costs several milliseconds a frame under a virtual
+/// display; the X server's own shared-memory surface shows the same pixels for a copy. Asked at default
+/// priority, so SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
+void PreferTheDisplaysOwnSurface()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (FastPaths::On(FastPaths::Path::WindowSurface) && driver != nullptr && SDL_strcmp(driver, "x11") == 0)
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+}
 }  // namespace
+
+bool SdlRenderer::Showing(std::uint32_t windowFlags)
+{
+    return (windowFlags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
 
 SdlRenderer::SdlRenderer(Runtime* runtime, const Settings& settings) : IRenderer(runtime), _settings(settings)
 {
@@ -66,6 +83,7 @@ SdlRenderer::SdlRenderer(Runtime* runtime, const Settings& settings) : IRenderer
                                    _settings.windowWidth, _settings.windowHeight, windowFlags);
         if (_window == nullptr)
             throw std::runtime_error(std::string("SdlRenderer: cannot open a window: ") + SDL_GetError());
+        PreferTheDisplaysOwnSurface();
         const Uint32 flags = static_cast<Uint32>(SDL_RENDERER_ACCELERATED) |
                              (_settings.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
         _renderer = SDL_CreateRenderer(_window, -1, flags);
@@ -75,21 +93,19 @@ SdlRenderer::SdlRenderer(Runtime* runtime, const Settings& settings) : IRenderer
         _logicalWidth = Screen::width();
         _logicalHeight = Screen::height();
         SDL_RenderSetLogicalSize(_renderer, _logicalWidth, _logicalHeight);
+        _draws = std::make_unique<SoftwareDrawCache>(_renderer);
     }
     else
     {
         EnsureOffscreenTarget();
     }
-    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
-    _white = MakeTexture(white);
-    SDL_FreeSurface(white);
+    MakeWhite();
 }
 
 SdlRenderer::~SdlRenderer()
 {
     ReleaseTextures();
-    if (_white != nullptr) SDL_DestroyTexture(_white);
+    if (_white.texture != nullptr) SDL_DestroyTexture(_white.texture);
     for (auto& [key, font] : _fonts) TTF_CloseFont(font);
     if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
     if (_target != nullptr) SDL_FreeSurface(_target);
@@ -98,8 +114,18 @@ SdlRenderer::~SdlRenderer()
     if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void SdlRenderer::MakeWhite()
+{
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+    _white.texture = MakeTexture(white);
+    _white.id = _texturesCreated;
+    SDL_FreeSurface(white);
+}
+
 void SdlRenderer::ReleaseTextures()
 {
+    if (_draws != nullptr) _draws->Clear();
     for (auto& [key, entry] : _spriteTextures) SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : _textTextures) SDL_DestroyTexture(entry.texture);
     _spriteTextures.clear();
@@ -111,8 +137,10 @@ void SdlRenderer::EnsureOffscreenTarget()
     if (_target != nullptr && _target->w == Screen::width() && _target->h == Screen::height()) return;
     // Textures belong to the renderer they were made with: a new target means new textures.
     ReleaseTextures();
-    if (_white != nullptr) SDL_DestroyTexture(_white);
-    _white = nullptr;
+    const bool remake = _white.texture != nullptr;
+    if (remake) SDL_DestroyTexture(_white.texture);
+    _white = {};
+    _draws.reset();
     if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
     if (_target != nullptr) SDL_FreeSurface(_target);
     _target =
@@ -124,13 +152,8 @@ void SdlRenderer::EnsureOffscreenTarget()
     if (_renderer == nullptr)
         throw std::runtime_error(std::string("SdlRenderer: cannot make the software renderer: ") +
                                  SDL_GetError());
-    if (_white == nullptr && _texturesCreated > 0)
-    {
-        SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
-        _white = MakeTexture(white);
-        SDL_FreeSurface(white);
-    }
+    _draws = std::make_unique<SoftwareDrawCache>(_renderer);
+    if (remake) MakeWhite();
 }
 
 SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface* surface)
@@ -143,7 +166,8 @@ SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface* surface)
     return texture;
 }
 
-SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, float drawnWidth, float drawnHeight)
+const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const Sprite& sprite, float drawnWidth,
+                                                             float drawnHeight)
 {
     SpriteKey key{sprite.id(), 0, 0};
     if (sprite.isVector())
@@ -169,11 +193,12 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, float drawnWidth, 
             entry.texture = MakeTexture(sprite.surface());
         }
         if (entry.texture == nullptr) return nullptr;
+        entry.id = _texturesCreated;
         SDL_QueryTexture(entry.texture, nullptr, nullptr, &entry.width, &entry.height);
         it = _spriteTextures.emplace(key, entry).first;
     }
     it->second.lastUsed = _frame;
-    return it->second.texture;
+    return &it->second;
 }
 
 TTF_Font* SdlRenderer::Font(FontStyle style, int pixelSize)
@@ -225,6 +250,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const Text& text, int
         if (surface == nullptr) return nullptr;
         CachedTexture entry;
         entry.texture = MakeTexture(surface);
+        entry.id = _texturesCreated;
         entry.width = surface->w;
         entry.height = surface->h;
         SDL_FreeSurface(surface);
@@ -237,8 +263,9 @@ const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const Text& text, int
 
 void SdlRenderer::DrawQuad(const DrawCommand& c)
 {
-    SDL_Texture* texture = c.sprite != nullptr ? SpriteTexture(*c.sprite, c.width, c.height) : _white;
-    if (texture == nullptr) return;
+    const CachedTexture* entry = c.sprite != nullptr ? SpriteTexture(*c.sprite, c.width, c.height) : &_white;
+    if (entry == nullptr || entry->texture == nullptr) return;
+    SDL_Texture* texture = entry->texture;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     const SDL_FRect dst{c.x, c.y, c.width, c.height};
@@ -252,7 +279,7 @@ void SdlRenderer::DrawQuad(const DrawCommand& c)
         part = &src;
     }
     const int flip = (c.flipHorizontal ? SDL_FLIP_HORIZONTAL : 0) | (c.flipVertical ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(_renderer, texture, part, &dst, c.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    _draws->Copy(texture, entry->id, part, dst, c.angle, nullptr, flip, c.particle);
 }
 
 void SdlRenderer::DrawText(const DrawCommand& c)
@@ -283,7 +310,7 @@ void SdlRenderer::DrawText(const DrawCommand& c)
             SDL_SetTextureAlphaMod(rim->texture, channel(o.a * static_cast<float>(c.a) / 255.0f));
             const SDL_FRect rimDst{rx, ry, rw, rh};
             const SDL_FPoint rimCentre{c.x + c.width * 0.5f - rx, c.y + c.height * 0.5f - ry};
-            SDL_RenderCopyExF(_renderer, rim->texture, nullptr, &rimDst, c.angle, &rimCentre, SDL_FLIP_NONE);
+            _draws->Copy(rim->texture, rim->id, nullptr, rimDst, c.angle, &rimCentre, SDL_FLIP_NONE);
         }
     }
     SDL_SetTextureColorMod(entry->texture, c.r, c.g, c.b);
@@ -291,7 +318,7 @@ void SdlRenderer::DrawText(const DrawCommand& c)
     const SDL_FRect dst{x, y, w, h};
     // Turn with the label's rectangle, about its centre.
     const SDL_FPoint centre{c.x + c.width * 0.5f - x, c.y + c.height * 0.5f - y};
-    SDL_RenderCopyExF(_renderer, entry->texture, nullptr, &dst, c.angle, &centre, SDL_FLIP_NONE);
+    _draws->Copy(entry->texture, entry->id, nullptr, dst, c.angle, &centre, SDL_FLIP_NONE);
 }
 
 void SdlRenderer::EvictUnused()
@@ -340,12 +367,15 @@ void SdlRenderer::Draw()
         else
             DrawQuad(command);
     }
+    _draws->EndFrame();
     if (_frame % EvictionPeriod == 0) EvictUnused();
     SDL_RenderFlush(_renderer);
 }
 
 void SdlRenderer::Render()
 {
+    // Nothing of a minimised or hidden window is seen: the frame costs no drawing and no presenting.
+    if (_window != nullptr && !Showing(SDL_GetWindowFlags(_window))) return;
     Draw();
     if (_window != nullptr) SDL_RenderPresent(_renderer);
 }

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "engine/Rendering/DrawList.h"
 #include "engine/Rendering/IRenderer.h"
+#include "engine/Rendering/SoftwareDrawCache.h"
 #include "engine/UI/Text.h"
 
 struct SDL_Renderer;
@@ -24,7 +26,9 @@ namespace Engine
 ///
 /// Textures are cached: one per raster sprite, one per SVG sprite per drawn size (rounded up to 4 pixels),
 /// one per distinct label (text, size, style, wrap width). A frame that draws what the last one drew makes
-/// no texture; textures unused for a while are freed.
+/// no texture; textures unused for a while are freed. On SDL's software renderer the resampled images of
+/// repeated draws are kept too (SoftwareDrawCache), and a window shows its pixels through the display's own
+/// surface rather than through a second, accelerated renderer. A minimised or hidden window is not drawn.
 class SdlRenderer final : public IRenderer
 {
 public:
@@ -46,7 +50,7 @@ public:
     explicit SdlRenderer(Runtime* runtime) : SdlRenderer(runtime, Settings{}) {}
     ~SdlRenderer() override;
 
-    /// Draws the frame (and shows it in the window).
+    /// Draws the frame (and shows it in the window), unless the window cannot be seen.
     void Render() override;
     bool Screenshot(const std::filesystem::path& path) override;
 
@@ -55,6 +59,12 @@ public:
     /// Textures made since the renderer was created.
     std::uint64_t texturesCreated() const { return _texturesCreated; }
     std::size_t cachedTextureCount() const { return _spriteTextures.size() + _textTextures.size(); }
+    /// Frames drawn by Render (a screenshot draws one more).
+    std::uint64_t framesDrawn() const { return _frame; }
+    const SoftwareDrawCache& softwareDraws() const { return *_draws; }
+
+    /// Whether a window with these SDL window flags can be seen: neither minimised nor hidden.
+    static bool Showing(std::uint32_t windowFlags);
 
     SDL_Window* window() const { return _window; }
     SDL_Renderer* sdlRenderer() const { return _renderer; }
@@ -82,6 +92,8 @@ private:
     struct CachedTexture
     {
         SDL_Texture* texture = nullptr;
+        /// Names the texture's pixels (the count of textures made when it was made).
+        std::uint64_t id = 0;
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
@@ -91,11 +103,12 @@ private:
     void EnsureOffscreenTarget();
     void DrawQuad(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
-    SDL_Texture* SpriteTexture(const Sprite& sprite, float drawnWidth, float drawnHeight);
+    const CachedTexture* SpriteTexture(const Sprite& sprite, float drawnWidth, float drawnHeight);
     /// The label's glyphs in white; with outlinePixels > 0, their outline of that width instead.
     const CachedTexture* TextTexture(const Text& text, int pixelSize, int wrapWidth, int outlinePixels = 0);
     TTF_Font* Font(FontStyle style, int pixelSize);
     SDL_Texture* MakeTexture(SDL_Surface* surface);
+    void MakeWhite();
     void EvictUnused();
     void ReleaseTextures();
 
@@ -103,7 +116,8 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _target = nullptr;
-    SDL_Texture* _white = nullptr;
+    CachedTexture _white;
+    std::unique_ptr<SoftwareDrawCache> _draws;
     bool _videoStarted = false;
     bool _ttfStarted = false;
     int _logicalWidth = 0;

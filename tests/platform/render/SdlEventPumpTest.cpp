@@ -171,4 +171,25 @@ TEST_F(SdlEventPumpTest, FingersAreTouchesNumberedInTheOrderTheyWentDown)
     EXPECT_EQ(TouchOfFinger(0).phase, Engine::TouchPhase::Cancelled);
     EXPECT_EQ(TouchOfFinger(1).phase, Engine::TouchPhase::Cancelled);
 }
+
+TEST_F(SdlEventPumpTest, AWindowMinimisedOrHiddenPausesUntilItIsRestoredAndShown)
+{
+    Engine::SdlEventPump pump(&runtime());
+    const auto window = [this](Uint8 change)
+    {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = change;
+        SDL_PushEvent(&e);
+        RunFrames(1);
+        return Engine::Application::isPaused();
+    };
+    EXPECT_TRUE(window(SDL_WINDOWEVENT_MINIMIZED));
+    EXPECT_TRUE(window(SDL_WINDOWEVENT_HIDDEN));
+    EXPECT_TRUE(window(SDL_WINDOWEVENT_SHOWN)) << "still minimised";
+    EXPECT_FALSE(window(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_TRUE(window(SDL_WINDOWEVENT_HIDDEN));
+    EXPECT_TRUE(window(SDL_WINDOWEVENT_RESTORED)) << "still hidden";
+    EXPECT_FALSE(window(SDL_WINDOWEVENT_SHOWN));
+}
 }  // namespace

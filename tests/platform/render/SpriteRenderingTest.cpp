@@ -313,6 +313,30 @@ TEST_F(SpriteRenderingTest, WindowShowsTheWholeScreenScaledToItsSize)
     EXPECT_EQ(picture.AtScreen(centre.x / 2.0f, centre.y / 2.0f), Red);
     EXPECT_EQ(picture.AtScreen(50.0f, 50.0f), Black);
 }
+
+TEST_F(SpriteRenderingTest, AWindowThatCannotBeSeenIsNotDrawn)
+{
+    using Renderer = Engine::SdlRenderer;
+    EXPECT_TRUE(Renderer::Showing(SDL_WINDOW_SHOWN));
+    EXPECT_TRUE(Renderer::Showing(SDL_WINDOW_SHOWN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_INPUT_FOCUS));
+    EXPECT_FALSE(Renderer::Showing(SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED));
+    EXPECT_FALSE(Renderer::Showing(SDL_WINDOW_HIDDEN));
+
+    AddSprite("Red", Vector3(), Sprite::CreateSolid(100, 100, Color::red()));
+    Renderer::Settings settings;
+    settings.window = true;
+    settings.vsync = false;
+    Renderer renderer(&runtime(), settings);
+    runtime().SetRenderEnabled(true);
+    RunFrames(2);
+    EXPECT_EQ(renderer.framesDrawn(), 2u);
+    SDL_HideWindow(renderer.window());
+    RunFrames(3);
+    EXPECT_EQ(renderer.framesDrawn(), 2u);
+    SDL_ShowWindow(renderer.window());
+    RunFrames(1);
+    EXPECT_EQ(renderer.framesDrawn(), 3u);
+}
 }  // namespace
 
 namespace
