@@ -167,16 +167,7 @@ struct Listener
 /// sound, the mixer hears every launch, hit and explosion; audio_us is its part of the frame.
 void HeavyBattleFrame(benchmark::State& state, bool projectilesIgnoreEachOther, bool withSound = false)
 {
-    GameScene scene(
-        [](nlohmann::json& config)
-        {
-            GameScene::ImmortalUnitsNoWaves(config);
-            config["hero"]["range"] = 9.0;
-            for (const char* kind : {"enemyBoss", "enemyNormal", "enemyRange", "enemyElite"})
-            {
-                config[kind]["velocity"] = 0.0;
-            }
-        });
+    GameScene scene(GameScene::StandingCrowdInReach);
     if (projectilesIgnoreEachOther)
     {
         scene.SetProjectileLayer(ProjectileLayer);

@@ -368,6 +368,16 @@ void GameScene::ImmortalUnitsNoWaves(nlohmann::json& config)
     config["waves"] = nlohmann::json::array({{{"groups", {{{"amount", 1}, {"type", 1}, {"delay", 1.0e9}}}}}});
 }
 
+void GameScene::StandingCrowdInReach(nlohmann::json& config)
+{
+    ImmortalUnitsNoWaves(config);
+    config["hero"]["range"] = 9.0;
+    for (const char* kind : {"enemyBoss", "enemyNormal", "enemyRange", "enemyElite"})
+    {
+        config[kind]["velocity"] = 0.0;
+    }
+}
+
 void GameScene::SetProjectileLayer(int layer)
 {
     const GameplayContext::TemplatesData& templates = _context.Templates;

@@ -72,6 +72,9 @@ public:
     void SpreadEnemiesAlongTheWalkway(int enemies);
     /// Units that do not fall, so a battle stays the size it was set up with; no waves come.
     static void ImmortalUnitsNoWaves(nlohmann::json& config);
+    /// A standing crowd under fire: immortal units, no waves, enemies that do not walk and a hero whose
+    /// weapons reach them all.
+    static void StandingCrowdInReach(nlohmann::json& config);
 
     /// Requests count enemies of mixed kinds: mostly normal, a fifth each ranged and elite, a boss in fifty.
     void SpawnEnemies(int count);

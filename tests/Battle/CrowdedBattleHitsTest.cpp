@@ -35,16 +35,7 @@ struct Battle
 std::vector<std::string> Hits(const Battle& battle, bool queried)
 {
     FastPaths::Set(FastPaths::Path::ProjectileContacts, queried);
-    GameScene scene(
-        [](nlohmann::json& config)
-        {
-            GameScene::ImmortalUnitsNoWaves(config);
-            config["hero"]["range"] = 9.0;
-            for (const char* kind : {"enemyBoss", "enemyNormal", "enemyRange", "enemyElite"})
-            {
-                config[kind]["velocity"] = 0.0;
-            }
-        });
+    GameScene scene(GameScene::StandingCrowdInReach);
     scene.SpawnEnemies(battle.enemies);
     scene.Frame();
     scene.SpreadEnemiesAlongTheWalkway(battle.enemies);

@@ -261,26 +261,8 @@ void Physics2D::SetGravity(Vector2 gravity)
 
 void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore)
 {
-    CheckLayer(layerA);
-    CheckLayer(layerB);
-    Physics2D* world = Current();
-    if (world == nullptr) return;
-    const std::uint32_t bitA = 1u << layerA;
-    const std::uint32_t bitB = 1u << layerB;
-    if (ignore)
-    {
-        world->_collisionMasks[layerA] &= ~bitB;
-        world->_collisionMasks[layerB] &= ~bitA;
-    }
-    else
-    {
-        world->_collisionMasks[layerA] |= bitB;
-        world->_collisionMasks[layerB] |= bitA;
-    }
     // Existing contacts of those layers are checked again at the next step.
-    for (const ColliderSlot& slot : world->_colliders)
-        if (slot.layer == layerA || slot.layer == layerB)
-            for (b2Fixture* fixture : slot.collider->_fixtures) fixture->Refilter();
+    SetLayerPair(&Physics2D::_collisionMasks, layerA, layerB, !ignore);
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB)
@@ -293,24 +275,31 @@ bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB)
 
 void Physics2D::SetQueryOnlyTriggerLayers(int layerA, int layerB, bool queryOnly)
 {
+    // Box2D lets go of (or takes back) its contacts of those layers at the next step; this world takes
+    // them up (or drops them) at the same step.
+    SetLayerPair(&Physics2D::_queryOnlyMasks, layerA, layerB, queryOnly);
+}
+
+void Physics2D::SetLayerPair(LayerMasks Physics2D::*masks, int layerA, int layerB, bool on)
+{
     CheckLayer(layerA);
     CheckLayer(layerB);
     Physics2D* world = Current();
     if (world == nullptr) return;
+    LayerMasks& mask = world->*masks;
     const std::uint32_t bitA = 1u << layerA;
     const std::uint32_t bitB = 1u << layerB;
-    if (queryOnly)
+    if (on)
     {
-        world->_queryOnlyMasks[layerA] |= bitB;
-        world->_queryOnlyMasks[layerB] |= bitA;
+        mask[layerA] |= bitB;
+        mask[layerB] |= bitA;
     }
     else
     {
-        world->_queryOnlyMasks[layerA] &= ~bitB;
-        world->_queryOnlyMasks[layerB] &= ~bitA;
+        mask[layerA] &= ~bitB;
+        mask[layerB] &= ~bitA;
     }
-    // Box2D lets go of (or takes back) its contacts of those layers at the next step; this world takes
-    // them up (or drops them) at the same step.
+    // Box2D's filter reads both tables, so the fixtures of those layers are filtered again.
     for (const ColliderSlot& slot : world->_colliders)
         if (slot.layer == layerA || slot.layer == layerB)
             for (b2Fixture* fixture : slot.collider->_fixtures) fixture->Refilter();

@@ -208,12 +208,16 @@ private:
     RaycastHit2D RayQuery(Vector2 origin, Vector2 direction, float distance, int layerMask);
 
     static Physics2D*& CurrentSlot();
+    /// One bit per other layer, for each layer.
+    using LayerMasks = std::array<std::uint32_t, LayerCount>;
+    /// Sets (on) or clears the pair's bit in both layers' rows of the table and refilters their fixtures.
+    static void SetLayerPair(LayerMasks Physics2D::*masks, int layerA, int layerB, bool on);
 
     Runtime* _runtime = nullptr;
     std::unique_ptr<b2World> _world;
     std::unique_ptr<ContactRecorder> _recorder;
     std::unique_ptr<LayerFilter> _filter;
-    std::array<std::uint32_t, LayerCount> _collisionMasks{};
+    LayerMasks _collisionMasks{};
     // Dense, so that a step over a sleeping pile reads little more than Box2D's own bodies.
     struct BodySlot
     {
@@ -283,7 +287,7 @@ private:
         std::vector<QueriedCollider> colliders;
         std::vector<BoxPairGrid::Box> boxes;
     };
-    std::array<std::uint32_t, LayerCount> _queryOnlyMasks{};
+    LayerMasks _queryOnlyMasks{};
     bool _queryOnlyOn = false;  // some pair is set and the plain path is not asked for
     std::array<QueriedLayer, LayerCount> _queriedLayers;
     std::vector<WorldPolygon> _queriedPolygons;
