@@ -47,6 +47,10 @@ constexpr auto MakeRegistrars(std::index_sequence<I...>)
 
 TEST(ServiceLocatorContextTest, IdsAreDenseInOrderOfFirstUseAndSharedByContexts)
 {
+    // Service ids are handed out once per process, on a type's first use, so this and the next test can
+    // watch them being handed out only once: a repeated run (--gtest_repeat) skips them.
+    static bool ran = false;
+    if (std::exchange(ran, true)) GTEST_SKIP() << "ids are handed out once per process";
     struct A
     {
     };
@@ -117,6 +121,8 @@ TEST(ServiceLocatorContextTest, DenseArrayDoublesAndKeepsEveryRegistration)
 
 TEST(ServiceLocatorContextTest, DirectArrayGrowsToThePowerOfTwoAboveTheId)
 {
+    static bool ran = false;
+    if (std::exchange(ran, true)) GTEST_SKIP() << "the fresh ids it takes are handed out once per process";
     constexpr std::size_t count = 140;
     constexpr auto registrars = MakeRegistrars<2>(std::make_index_sequence<count>{});
 
