@@ -1,12 +1,12 @@
 #include "JsonLine.h"
 
-#include <bit>
 #include <cmath>
 
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include "engine/FastPaths.h"
+#include "engine/FloatBits.h"
 
 namespace App
 {
@@ -91,7 +91,7 @@ void JsonLine::AppendFloat(float value)
         return;
     }
     if (!_floatTexts) _floatTexts = std::make_unique<std::array<FloatText, FloatTexts>>();
-    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const std::uint32_t bits = Engine::FloatBits(value);
     FloatText& known = (*_floatTexts)[(bits * 2654435761u) >> 20];  // 12 bits of a multiplicative hash
     if (known.length == 0 || known.bits != bits)
     {

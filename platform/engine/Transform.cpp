@@ -1,11 +1,11 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <stdexcept>
 
 #include "engine/FastPaths.h"
+#include "engine/FloatBits.h"
 #include "engine/SceneRegistry.h"
 
 namespace Engine
@@ -62,7 +62,7 @@ float Wrap360(float degrees)
 
 bool Same(float a, float b)
 {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    return FloatBits(a) == FloatBits(b);
 }
 
 bool Same(Vector3 a, Vector3 b)

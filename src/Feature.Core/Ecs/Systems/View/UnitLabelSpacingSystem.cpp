@@ -1,7 +1,6 @@
 #include "Feature.Core/Ecs/Systems/View/UnitLabelSpacingSystem.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "Feature.Core/Ecs/Components/Unit.h"
@@ -10,6 +9,7 @@
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "engine/FastPaths.h"
+#include "engine/FloatBits.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/UI/RectTransform.h"
@@ -130,8 +130,7 @@ const UnitLabelSpacingSystem::LabelParts& UnitLabelSpacingSystem::PartsOf(int en
 bool UnitLabelSpacingSystem::Label::SameSpot(const Label& other) const
 {
     // Bit for bit, so that a label counts as unmoved exactly when placing it again would give the same lift.
-    auto same = [](float a, float b)
-    { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
+    auto same = [](float a, float b) { return Engine::FloatBits(a) == Engine::FloatBits(b); };
     return entity == other.entity && liftRect == other.liftRect && same(x, other.x) && same(y, other.y) &&
            same(halfWidth, other.halfWidth) && same(halfHeight, other.halfHeight) &&
            same(canvasPerWorld, other.canvasPerWorld);
