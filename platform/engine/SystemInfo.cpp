@@ -96,30 +96,34 @@ bool WriteAtomically(const std::filesystem::path& path, const std::string& text)
     std::filesystem::rename(temp, path, ec);
     return !ec;
 }
+
+// The id kept in the file, or a new one written there (kept for this run only if the write fails).
+std::string StoredOrNewDeviceId(const std::filesystem::path& file)
+{
+    bool exists = false;
+    std::string stored = Trim(ReadFile(file, exists));
+    if (exists && IsUuid(stored)) return stored;
+    if (exists)
+        Debug::LogError(
+            fmt::format("SystemInfo: {}: expected a UUID, found \"{}\"; replacing it with a new id",
+                        file.string(), stored.substr(0, 64)));
+    std::string id = NewUuid();
+    if (!WriteAtomically(file, id))
+        Debug::LogError(fmt::format("SystemInfo: {}: cannot write the device id; it lasts for this run only",
+                                    file.string()));
+    return id;
+}
 }  // namespace
 
 const std::string& SystemInfo::deviceUniqueIdentifier()
 {
     const std::filesystem::path directory = Application::DataPath();
     DeviceId& cached = Runtime::Owned<DeviceId>();
-    if (!cached.id.empty() && directory == cached.directory) return cached.id;
-    const std::filesystem::path file = directory / DeviceIdFileName;
-    bool exists = false;
-    const std::string stored = Trim(ReadFile(file, exists));
-    cached.directory = directory;
-    if (exists && IsUuid(stored))
+    if (cached.id.empty() || directory != cached.directory)
     {
-        cached.id = stored;
-        return cached.id;
+        cached.directory = directory;
+        cached.id = StoredOrNewDeviceId(directory / DeviceIdFileName);
     }
-    if (exists)
-        Debug::LogError(
-            fmt::format("SystemInfo: {}: expected a UUID, found \"{}\"; replacing it with a new id",
-                        file.string(), stored.substr(0, 64)));
-    cached.id = NewUuid();
-    if (!WriteAtomically(file, cached.id))
-        Debug::LogError(fmt::format("SystemInfo: {}: cannot write the device id; it lasts for this run only",
-                                    file.string()));
     return cached.id;
 }
 
