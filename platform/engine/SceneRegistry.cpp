@@ -266,7 +266,7 @@ void SceneRegistry::Destroy(Object* object, float delaySeconds)
     }
     if (delaySeconds > 0.0f)
     {
-        _delayed.push_back({object->LifeHandle(), Time::timeAsDouble() + delaySeconds});
+        _delayed.push_back({ObjectHandle<Object>(object), Time::timeAsDouble() + delaySeconds});
         return;
     }
     if (auto* go = dynamic_cast<GameObject*>(object))
@@ -430,12 +430,13 @@ void SceneRegistry::ProcessDestroys()
         _later.clear();
         for (Delayed& d : _delayed)
         {
-            if (*d.life == nullptr || (*d.life)->IsDestroyed()) continue;
+            Object* object = d.object.Get();  // nullptr once destroyed by other means
+            if (object == nullptr) continue;
             // Tolerance: a delay is reached in the frame whose accumulated time rounds to it.
             if (d.due <= now + 1e-9)
-                _due.push_back(const_cast<Object*>(*d.life));
+                _due.push_back(object);
             else
-                _later.push_back(std::move(d));
+                _later.push_back(d);
         }
         _delayed.swap(_later);
         _later.clear();

@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/ObjectHandle.h"
 
 namespace Engine
 {
@@ -51,9 +52,11 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
 
 private:
+    // A handle, not the object's shared life marker: that is made on first request, which would make a
+    // delayed destroy allocate.
     struct Delayed
     {
-        std::shared_ptr<const Object*> life;
+        ObjectHandle<Object> object;
         double due;
     };
 
