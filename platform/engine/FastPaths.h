@@ -38,6 +38,8 @@ public:
         SoftwareDraws,       ///< SDL's software renderer blends kept resampled images of repeated draws
         WindowSurface,       ///< a software-drawn window shown through the display's own surface
         ParticleTurns,       ///< SDL's software renderer turns particles at the output's resolution
+        PairSieve,           ///< Box2D pairs only the moved proxies that may pair with something the
+                             ///< contact filter lets through
         Count
     };
 

@@ -145,20 +145,20 @@ private:
     Physics2D& _world;
 };
 
-// The layer collision matrix; 32 layers do not fit Box2D's 16 category bits, so pairs are decided here.
-// Trigger pairs of query-only layers are refused too: the world finds those itself.
+// The layer collision matrix; 32 layers do not fit Box2D's 16 category bits, so pairs are decided here, with
+// a fixture's category bits holding its layer. Trigger pairs of query-only layers are refused too: the world
+// finds those itself.
 class Physics2D::LayerFilter final : public b2ContactFilter
 {
 public:
     explicit LayerFilter(const Physics2D& world) : _world(world) {}
 
+    // Asked for every pair of overlapping proxies Box2D finds: the layers are read from the fixtures
+    // themselves (their category bits), which the pairing has at hand already.
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override
     {
-        const int layerA = ColliderOf(fixtureA)->_layer;
-        const int layerB = ColliderOf(fixtureB)->_layer;
-        if (((_world._collisionMasks[layerA] >> layerB) & 1u) == 0) return false;
-        if ((fixtureA->IsSensor() || fixtureB->IsSensor()) && _world.QueryOnly(layerA, layerB)) return false;
-        return b2ContactFilter::ShouldCollide(fixtureA, fixtureB);
+        return _world._pairRules.Accepts(MovedProxySieve::LayerOf(*fixtureA), fixtureA->IsSensor(),
+                                         MovedProxySieve::LayerOf(*fixtureB), fixtureB->IsSensor());
     }
 
 private:
@@ -177,6 +177,7 @@ Physics2D::Physics2D(Runtime* runtime)
       _filter(std::make_unique<LayerFilter>(*this))
 {
     _collisionMasks.fill(~0u);
+    RefreshPairRules();
     _world->SetAllowSleeping(true);
     _world->SetContactListener(_recorder.get());
     _world->SetContactFilter(_filter.get());
@@ -300,9 +301,20 @@ void Physics2D::SetLayerPair(LayerMasks Physics2D::*masks, int layerA, int layer
         mask[layerB] &= ~bitA;
     }
     // Box2D's filter reads both tables, so the fixtures of those layers are filtered again.
+    world->RefreshPairRules();
     for (const ColliderSlot& slot : world->_colliders)
         if (slot.layer == layerA || slot.layer == layerB)
             for (b2Fixture* fixture : slot.collider->_fixtures) fixture->Refilter();
+}
+
+void Physics2D::RefreshPairRules()
+{
+    for (int layer = 0; layer < LayerCount; ++layer)
+    {
+        const std::uint32_t collides = _collisionMasks[layer];
+        _pairRules.solid[layer] = collides;
+        _pairRules.sensed[layer] = _queryOnlyOn ? collides & ~_queryOnlyMasks[layer] : collides;
+    }
 }
 
 bool Physics2D::GetQueryOnlyTriggerLayers(int layerA, int layerB)
@@ -344,6 +356,10 @@ void Physics2D::Step(float deltaSeconds)
     // Box2D updates its contacts at the start of its step, with the bodies where the sync put them: the
     // queried ones are found with the bodies in the same places.
     FindQueriedContacts();
+    // Box2D's step would begin by pairing the proxies that moved; done here, the lookups of those that can
+    // pair with nothing the filter accepts are left out, and the step finds nothing left to pair.
+    if (FastPaths::On(FastPaths::Path::PairSieve) && MovedProxySieve::PairsAtStepStart(*_world))
+        _sieve.PairMovedProxies(*_world, _pairRules, &Physics2D::AddSievePartners, this);
     _stepping = true;
     _world->Step(deltaSeconds > 0.0f ? deltaSeconds : 0.0f, VelocityIterations, PositionIterations);
     _stepping = false;
@@ -555,7 +571,12 @@ void Physics2D::Sync(bool beforeStep)
         if (layer == slot.layer) continue;
         slot.layer = layer;
         slot.collider->_layer = layer;
-        for (b2Fixture* fixture : slot.collider->_fixtures) fixture->Refilter();
+        for (b2Fixture* fixture : slot.collider->_fixtures)
+        {
+            b2Filter filter = fixture->GetFilterData();
+            filter.categoryBits = static_cast<std::uint16_t>(layer);
+            fixture->SetFilterData(filter);  // filters its contacts again
+        }
     }
 }
 
@@ -789,6 +810,7 @@ void Physics2D::BuildFixtures(Collider2D& collider, b2Body& body, const Collider
     def.friction = collider._friction;
     def.restitution = collider._bounciness;
     def.isSensor = collider._isTrigger;
+    def.filter.categoryBits = static_cast<std::uint16_t>(collider._layer);  // what LayerFilter reads
     def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
 
     for (const ColliderShapes::Circle& circle : shapes.circles())
@@ -1180,6 +1202,7 @@ void Physics2D::FindQueriedContacts()
     {
         // Handed over between Box2D and this pass: whoever lets go reports the ends, the other the starts.
         _queryOnlyOn = on;
+        RefreshPairRules();
         if (!on) ForgetQueriedPairs();
         for (const ColliderSlot& slot : _colliders)
             if (_queryOnlyMasks[slot.layer] != 0)
@@ -1260,6 +1283,18 @@ void Physics2D::FindQueriedContacts()
     }
     _queried.swap(_queriedNext);
     PlaceQueriedPairs();
+}
+
+void Physics2D::AddSievePartners(void* world, std::uint32_t solidLayers, std::uint32_t sensorLayers,
+                                 MovedProxySieve& sieve)
+{
+    for (const ColliderSlot& slot : static_cast<Physics2D*>(world)->_colliders)
+    {
+        if ((((solidLayers | sensorLayers) >> slot.layer) & 1u) == 0) continue;
+        for (const b2Fixture* fixture : slot.collider->_fixtures)
+            if ((((fixture->IsSensor() ? sensorLayers : solidLayers) >> slot.layer) & 1u) != 0)
+                sieve.AddPartner(*fixture);
+    }
 }
 
 void Physics2D::GatherQueried()

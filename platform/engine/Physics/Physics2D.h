@@ -12,6 +12,7 @@
 #include "engine/Physics/BoxPairGrid.h"
 #include "engine/Physics/ColliderShapes.h"
 #include "engine/Physics/ContactPairIndex.h"
+#include "engine/Physics/MovedProxySieve.h"
 #include "engine/Physics/RaycastHit2D.h"
 #include "engine/Vector2.h"
 
@@ -212,12 +213,19 @@ private:
     using LayerMasks = std::array<std::uint32_t, LayerCount>;
     /// Sets (on) or clears the pair's bit in both layers' rows of the table and refilters their fixtures.
     static void SetLayerPair(LayerMasks Physics2D::*masks, int layerA, int layerB, bool on);
+    /// The contact filter's rules from the collision table and the query-only pairs in force.
+    void RefreshPairRules();
+    /// Gives the sieve the fixtures of the asked layers (MovedProxySieve::PartnerSource).
+    static void AddSievePartners(void* world, std::uint32_t solidLayers, std::uint32_t sensorLayers,
+                                 MovedProxySieve& sieve);
 
     Runtime* _runtime = nullptr;
     std::unique_ptr<b2World> _world;
     std::unique_ptr<ContactRecorder> _recorder;
     std::unique_ptr<LayerFilter> _filter;
     LayerMasks _collisionMasks{};
+    MovedProxySieve::PairRules _pairRules;  // what the contact filter accepts
+    MovedProxySieve _sieve;
     // Dense, so that a step over a sleeping pile reads little more than Box2D's own bodies.
     struct BodySlot
     {
