@@ -1331,23 +1331,12 @@ void Physics2D::GatherQueried()
                 first = false;
             }
         }
-        static_assert(WorldPolygon::MaxVertices == b2_maxPolygonVertices);
         int polygon = -1;
         const b2Shape* shape = collider->_fixtures.front()->GetShape();
         if (collider->_fixtures.size() == 1 && shape->GetType() == b2Shape::e_polygon)
         {
-            const auto& source = static_cast<const b2PolygonShape&>(*shape);
-            const b2Transform& xf = body->GetTransform();
-            WorldPolygon& placed = _queriedPolygons.emplace_back();
-            placed.count = source.m_count;
-            placed.radius = source.m_radius;
-            for (int i = 0; i < source.m_count; ++i)
-            {
-                const b2Vec2 v = b2Mul(xf, source.m_vertices[i]);
-                const b2Vec2 n = b2Mul(xf.q, source.m_normals[i]);
-                placed.vertices[i] = {v.x, v.y};
-                placed.normals[i] = {n.x, n.y};
-            }
+            _queriedPolygons.emplace_back().Place(static_cast<const b2PolygonShape&>(*shape),
+                                                  body->GetTransform());
             polygon = static_cast<int>(_queriedPolygons.size()) - 1;
         }
         QueriedLayer& layer = _queriedLayers[slot.layer];
@@ -1359,24 +1348,6 @@ void Physics2D::GatherQueried()
     }
 }
 
-// The largest gap between the cores of two placed polygons along a face normal of a (negative: how deep b
-// reaches past every face of a); any gap found above enough is returned at once.
-float Physics2D::FaceSeparation(const WorldPolygon& a, const WorldPolygon& b, float enough)
-{
-    float largest = -b2_maxFloat;
-    for (int i = 0; i < a.count; ++i)
-    {
-        const Vector2 n = a.normals[i];
-        const Vector2 v = a.vertices[i];
-        float nearest = b2_maxFloat;
-        for (int j = 0; j < b.count; ++j)
-            nearest = std::min(nearest, n.x * (b.vertices[j].x - v.x) + n.y * (b.vertices[j].y - v.y));
-        if (nearest > enough) return nearest;
-        largest = std::max(largest, nearest);
-    }
-    return largest;
-}
-
 bool Physics2D::QueriedTouch(const QueriedCollider& qa, const QueriedCollider& qb) const
 {
     const b2Transform& xfA = qa.body->GetTransform();
@@ -1386,12 +1357,12 @@ bool Physics2D::QueriedTouch(const QueriedCollider& qa, const QueriedCollider& q
     // separations tell; only what is left, within rounding of touching, goes to the distance test.
     if (qa.polygon >= 0 && qb.polygon >= 0)
     {
-        const WorldPolygon& pa = _queriedPolygons[qa.polygon];
-        const WorldPolygon& pb = _queriedPolygons[qb.polygon];
-        const float apart = pa.radius + pb.radius + SurelyInsideDepth;
-        const float ab = FaceSeparation(pa, pb, apart);
+        const PlacedPolygon& pa = _queriedPolygons[qa.polygon];
+        const PlacedPolygon& pb = _queriedPolygons[qb.polygon];
+        const float apart = pa.radius() + pb.radius() + SurelyInsideDepth;
+        const float ab = pa.FaceSeparation(pb, apart);
         if (ab > apart) return false;
-        const float ba = FaceSeparation(pb, pa, apart);
+        const float ba = pb.FaceSeparation(pa, apart);
         if (ba > apart) return false;
         if (std::max(ab, ba) < -SurelyInsideDepth) return true;
         return b2TestOverlap(qa.collider->_fixtures.front()->GetShape(), 0,

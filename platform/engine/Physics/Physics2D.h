@@ -13,6 +13,7 @@
 #include "engine/Physics/ColliderShapes.h"
 #include "engine/Physics/ContactPairIndex.h"
 #include "engine/Physics/MovedProxySieve.h"
+#include "engine/Physics/PlacedPolygon.h"
 #include "engine/Physics/RaycastHit2D.h"
 #include "engine/Vector2.h"
 
@@ -192,8 +193,6 @@ private:
     void PlaceQueriedPairs();
     struct QueriedCollider;
     bool QueriedTouch(const QueriedCollider& a, const QueriedCollider& b) const;
-    struct WorldPolygon;
-    static float FaceSeparation(const WorldPolygon& a, const WorldPolygon& b, float enough);
     /// Ends the queried contacts of a collider whose fixtures go (or whose body changes): Box2D ends its own
     /// contacts there and then, so the queried ones end at the same point of the delivery order.
     void EndQueriedPairs(const Collider2D& collider);
@@ -272,15 +271,6 @@ private:
         Collider2D* b;
         bool ended;  // ended early by EndQueriedPairs; either side may be gone
     };
-    /// A single convex polygon of a queried collider, placed in the world for this pass.
-    struct WorldPolygon
-    {
-        static constexpr int MaxVertices = 8;
-        int count;
-        float radius;
-        std::array<Vector2, MaxVertices> vertices;
-        std::array<Vector2, MaxVertices> normals;
-    };
     struct QueriedCollider
     {
         Collider2D* collider;
@@ -298,7 +288,7 @@ private:
     LayerMasks _queryOnlyMasks{};
     bool _queryOnlyOn = false;  // some pair is set and the plain path is not asked for
     std::array<QueriedLayer, LayerCount> _queriedLayers;
-    std::vector<WorldPolygon> _queriedPolygons;
+    std::vector<PlacedPolygon> _queriedPolygons;
     BoxPairGrid _queriedGrid;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> _queriedCandidates;
     std::vector<QueriedPair> _queried;       // touching, by key
