@@ -486,6 +486,7 @@ void Physics2D::Register(Collider2D& collider)
 
 void Physics2D::Unregister(Collider2D& collider)
 {
+    if (_stayDelivery != nullptr) HoldWeakly(collider);
     DetachCollider(collider);
     collider._transform->RemoveWatcher(collider);
     if (collider._queuedAt != NotQueued)
@@ -970,6 +971,8 @@ void Physics2D::DeliverContacts()
             {
                 pair.a = event.a;
                 pair.b = event.b;
+                pair.colliderA = event.a.Get();
+                pair.colliderB = event.b.Get();
                 pair.trigger = event.trigger;
                 pair.enteredAt = _deliveries;
                 notices.push_back({Enter, event.a, event.b, event.trigger});
@@ -1003,14 +1006,18 @@ void Physics2D::DeliverContacts()
         const b2Body* body = c._rigidbody != nullptr ? c._rigidbody->_body : c._ownBody;
         return body != nullptr && body->IsAwake();
     };
+    std::vector<StayNotice> stays;
+    stays.swap(_spareStays);
     for (const std::uint32_t slot : _listenedPairs)
     {
         const ContactPair& pair = _pairs[slot];
         if (pair.enteredAt == _deliveries) continue;
-        const Collider2D* a = pair.a.Get();
-        const Collider2D* b = pair.b.Get();
-        if (a == nullptr || b == nullptr || (!awake(*a) && !awake(*b))) continue;
-        notices.push_back({Stay, pair.a, pair.b, pair.trigger});
+        Collider2D* a = pair.colliderA;
+        Collider2D* b = pair.colliderB;
+        if (a == nullptr || b == nullptr || a->IsDestroyed() || b->IsDestroyed() ||
+            (!awake(*a) && !awake(*b)))
+            continue;
+        stays.push_back({a, b, pair.trigger});
     }
 
     for (const Notice& notice : notices)
@@ -1027,6 +1034,58 @@ void Physics2D::DeliverContacts()
     }
     notices.clear();
     _spareNotices.swap(notices);
+    DeliverStays(stays);
+    stays.clear();
+    _spareStays.swap(stays);
+}
+
+void Physics2D::DeliverStays(std::vector<StayNotice>& stays)
+{
+    std::vector<ObjectRef<Collider2D>> weak;
+    weak.swap(_spareWeak);
+    StayDelivery delivery{&stays, 0, &weak, _stayDelivery};
+    _stayDelivery = &delivery;
+    // Either side may have gone (or left the world) during an earlier callback.
+    auto live = [&weak](Collider2D* collider, int weakIndex) -> Collider2D*
+    {
+        if (weakIndex >= 0) return weak[static_cast<std::size_t>(weakIndex)].Get();
+        return collider->IsDestroyed() ? nullptr : collider;
+    };
+    for (; delivery.next < stays.size(); ++delivery.next)
+    {
+        const StayNotice& stay = stays[delivery.next];
+        Collider2D* a = live(stay.a, stay.weakA);
+        Collider2D* b = live(stay.b, stay.weakB);
+        if (a == nullptr || b == nullptr) continue;
+        Dispatch(Stay, *a, *b, stay.trigger);
+        const StayNotice& after = stays[delivery.next];  // a weak hold may have been added meanwhile
+        a = live(after.a, after.weakA);
+        b = live(after.b, after.weakB);
+        if (a == nullptr || b == nullptr) continue;
+        Dispatch(Stay, *b, *a, after.trigger);
+    }
+    _stayDelivery = delivery.outer;
+    weak.clear();
+    _spareWeak.swap(weak);
+}
+
+void Physics2D::HoldWeakly(const Collider2D& collider)
+{
+    for (StayDelivery* delivery = _stayDelivery; delivery != nullptr; delivery = delivery->outer)
+        for (std::size_t i = delivery->next; i < delivery->stays->size(); ++i)
+        {
+            StayNotice& stay = (*delivery->stays)[i];
+            if (stay.a == &collider && stay.weakA < 0)
+            {
+                stay.weakA = static_cast<int>(delivery->weak->size());
+                delivery->weak->emplace_back(stay.a);
+            }
+            if (stay.b == &collider && stay.weakB < 0)
+            {
+                stay.weakB = static_cast<int>(delivery->weak->size());
+                delivery->weak->emplace_back(stay.b);
+            }
+        }
 }
 
 void Physics2D::RemovePair(std::uint32_t slot)

@@ -142,6 +142,10 @@ private:
         std::uint64_t key = 0;
         ObjectRef<Collider2D> a;
         ObjectRef<Collider2D> b;
+        // The same two, for the Stays: a pair still listed after a delivery's changes has both colliders in
+        // the world (leaving it ends their contacts), so both are alive.
+        Collider2D* colliderA = nullptr;
+        Collider2D* colliderB = nullptr;
         int touching = 0;  // touching fixture pairs (one collider may have several fixtures)
         bool trigger = false;
         std::uint64_t enteredAt = 0;  // delivery that reported Enter
@@ -156,6 +160,28 @@ private:
         ObjectRef<Collider2D> b;
         bool trigger;
     };
+
+    /// A Stay to deliver. The colliders are held bare, as the pair had them; one that leaves the world while
+    /// Stays are being delivered is held weakly from then on (HoldWeakly), since it may be freed before its
+    /// turn.
+    struct StayNotice
+    {
+        Collider2D* a;
+        Collider2D* b;
+        bool trigger;
+        int weakA = -1;  // in the delivery's weak list, or -1
+        int weakB = -1;
+    };
+    struct StayDelivery
+    {
+        std::vector<StayNotice>* stays;
+        std::size_t next;  // the first Stay not yet delivered
+        std::vector<ObjectRef<Collider2D>>* weak;
+        StayDelivery* outer;  // a delivery this one runs inside of (a callback that stepped), or nullptr
+    };
+    void DeliverStays(std::vector<StayNotice>& stays);
+    /// A collider leaves the world: Stays still to come that name it stop relying on its memory.
+    void HoldWeakly(const Collider2D& collider);
 
     using ListenerList = std::vector<std::pair<ObjectRef<Component>, IContactListener2D*>>;
 
@@ -254,6 +280,9 @@ private:
     // the slot empty and works in a fresh one.
     std::vector<ContactEvent> _spareEvents;
     std::vector<Notice> _spareNotices;
+    std::vector<StayNotice> _spareStays;
+    std::vector<ObjectRef<Collider2D>> _spareWeak;
+    StayDelivery* _stayDelivery = nullptr;  // the innermost delivery of Stays under way
     std::vector<ListenerList> _spareListeners;
     std::uint32_t _nextColliderId = 1;
     std::uint64_t _deliveries = 0;
