@@ -678,6 +678,11 @@ void Physics2D::WakeAround(b2Body& body)
             _world->QueryAABB(&waker, fixture->GetAABB(child));
 }
 
+b2Body* Physics2D::BodyOf(const Collider2D& collider)
+{
+    return collider._rigidbody != nullptr ? collider._rigidbody->_body : collider._ownBody;
+}
+
 Rigidbody2D* Physics2D::FindOwner(const Collider2D& collider) const
 {
     for (const GameObject* go = collider.gameObject(); go != nullptr; go = go->ParentObject())
@@ -739,7 +744,7 @@ void Physics2D::RefreshCollider(Collider2D& collider)
     mapping.ty = -sn * dx + cs * dy;
     if (!collider._shapeDirty && Close(mapping, collider._builtMapping)) return;
 
-    b2Body* body = collider._rigidbody != nullptr ? collider._rigidbody->_body : collider._ownBody;
+    b2Body* body = BodyOf(collider);
     DestroyFixtures(collider);
     BuildFixtures(collider, *body, mapping);
     collider._builtMapping = mapping;
@@ -794,7 +799,7 @@ void Physics2D::DestroyFixtures(Collider2D& collider)
 {
     if (collider._fixtures.empty()) return;
     EndQueriedPairs(collider);
-    b2Body* body = collider._rigidbody != nullptr ? collider._rigidbody->_body : collider._ownBody;
+    b2Body* body = BodyOf(collider);
     if (body != nullptr)
         for (b2Fixture* fixture : collider._fixtures) body->DestroyFixture(fixture);
     collider._fixtures.clear();
@@ -971,19 +976,18 @@ void Physics2D::DeliverContacts()
             {
                 pair.a = event.a;
                 pair.b = event.b;
-                pair.colliderA = event.a.Get();
-                pair.colliderB = event.b.Get();
                 pair.trigger = event.trigger;
                 pair.enteredAt = _deliveries;
                 notices.push_back({Enter, event.a, event.b, event.trigger});
                 // Only pairs with someone listening are followed step by step: a pile nobody listens to
                 // costs nothing here however much of it is awake.
-                const Collider2D* a = event.a.Get();
-                const Collider2D* b = event.b.Get();
+                Collider2D* a = event.a.Get();
+                Collider2D* b = event.b.Get();
                 if (a != nullptr && b != nullptr && (HasListeners(*a) || HasListeners(*b)))
                 {
                     pair.listenedIndex = _listenedPairs.size();
-                    _listenedPairs.push_back(slot);
+                    _listenedPairs.push_back(
+                        {slot, event.trigger, _deliveries, a, b, BodyOf(*a), BodyOf(*b)});
                 }
             }
             continue;
@@ -1001,23 +1005,15 @@ void Physics2D::DeliverContacts()
     events.clear();
     _spareEvents.swap(events);
 
-    auto awake = [](const Collider2D& c)
-    {
-        const b2Body* body = c._rigidbody != nullptr ? c._rigidbody->_body : c._ownBody;
-        return body != nullptr && body->IsAwake();
-    };
+    auto awake = [](const b2Body* body) { return body != nullptr && body->IsAwake(); };
     std::vector<StayNotice> stays;
     stays.swap(_spareStays);
-    for (const std::uint32_t slot : _listenedPairs)
+    for (const ListenedPair& pair : _listenedPairs)
     {
-        const ContactPair& pair = _pairs[slot];
-        if (pair.enteredAt == _deliveries) continue;
-        Collider2D* a = pair.colliderA;
-        Collider2D* b = pair.colliderB;
-        if (a == nullptr || b == nullptr || a->IsDestroyed() || b->IsDestroyed() ||
-            (!awake(*a) && !awake(*b)))
+        if (pair.enteredAt == _deliveries || pair.a->IsDestroyed() || pair.b->IsDestroyed() ||
+            (!awake(pair.bodyA) && !awake(pair.bodyB)))
             continue;
-        stays.push_back({a, b, pair.trigger});
+        stays.push_back({pair.a, pair.b, pair.trigger});
     }
 
     for (const Notice& notice : notices)
@@ -1093,9 +1089,9 @@ void Physics2D::RemovePair(std::uint32_t slot)
     ContactPair& pair = _pairs[slot];
     if (pair.listenedIndex != ContactPair::NotListened)
     {
-        const std::uint32_t last = _listenedPairs.back();
+        const ListenedPair& last = _listenedPairs.back();
+        _pairs[last.slot].listenedIndex = pair.listenedIndex;
         _listenedPairs[pair.listenedIndex] = last;
-        _pairs[last].listenedIndex = pair.listenedIndex;
         _listenedPairs.pop_back();
     }
     _pairIndex.Erase(pair.key);
@@ -1104,7 +1100,7 @@ void Physics2D::RemovePair(std::uint32_t slot)
     {
         pair = std::move(_pairs[lastSlot]);
         *_pairIndex.Find(pair.key) = slot;
-        if (pair.listenedIndex != ContactPair::NotListened) _listenedPairs[pair.listenedIndex] = slot;
+        if (pair.listenedIndex != ContactPair::NotListened) _listenedPairs[pair.listenedIndex].slot = slot;
     }
     _pairs.pop_back();
 }
@@ -1307,7 +1303,7 @@ void Physics2D::FindQueriedContacts()
     // What touched and touches no more ends; what touches now and did not begins; in the order of the keys.
     auto active = [](const Collider2D& c)
     {
-        const b2Body* body = c._rigidbody != nullptr ? c._rigidbody->_body : c._ownBody;
+        const b2Body* body = BodyOf(c);
         return body->IsAwake() && body->GetType() != b2_staticBody;
     };
     auto report = [this](ContactPhase phase, const QueriedPair& pair)
@@ -1369,8 +1365,7 @@ void Physics2D::GatherQueried()
         if (_queryOnlyMasks[slot.layer] == 0) continue;
         Collider2D* collider = slot.collider;
         if (collider->_fixtures.empty()) continue;
-        const b2Body* body =
-            collider->_rigidbody != nullptr ? collider->_rigidbody->_body : collider->_ownBody;
+        const b2Body* body = BodyOf(*collider);
         if (body == nullptr || !body->IsEnabled()) continue;
         b2AABB box;
         box.lowerBound.SetZero();

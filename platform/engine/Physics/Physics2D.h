@@ -142,15 +142,25 @@ private:
         std::uint64_t key = 0;
         ObjectRef<Collider2D> a;
         ObjectRef<Collider2D> b;
-        // The same two, for the Stays: a pair still listed after a delivery's changes has both colliders in
-        // the world (leaving it ends their contacts), so both are alive.
-        Collider2D* colliderA = nullptr;
-        Collider2D* colliderB = nullptr;
         int touching = 0;  // touching fixture pairs (one collider may have several fixtures)
         bool trigger = false;
         std::uint64_t enteredAt = 0;  // delivery that reported Enter
         static constexpr std::size_t NotListened = static_cast<std::size_t>(-1);
         std::size_t listenedIndex = NotListened;  // place in _listenedPairs
+    };
+
+    /// What a listened pair's Stays read, side by side. A pair still listed once a delivery has made its
+    /// changes has both colliders in the world (leaving it, or its body, ends their contacts), so both are
+    /// alive and on the bodies they had when the pair began.
+    struct ListenedPair
+    {
+        std::uint32_t slot;  // in _pairs
+        bool trigger;
+        std::uint64_t enteredAt;
+        Collider2D* a;
+        Collider2D* b;
+        const b2Body* bodyA;
+        const b2Body* bodyB;
     };
 
     struct Notice
@@ -228,6 +238,8 @@ private:
     static bool HasListeners(const Collider2D& collider);
     static void RefreshListeners(const Collider2D& collider);
     Rigidbody2D* FindOwner(const Collider2D& collider) const;
+    /// The Box2D body the collider's fixtures are on (its Rigidbody2D's or its own), or nullptr.
+    static b2Body* BodyOf(const Collider2D& collider);
     void WakeAround(b2Body& body);
 
     Collider2D* PointQuery(Vector2 point, int layerMask);
@@ -274,7 +286,7 @@ private:
     // _pairIndex.
     std::vector<ContactPair> _pairs;
     ContactPairIndex _pairIndex;
-    std::vector<std::uint32_t> _listenedPairs;  // slots in _pairs of the pairs listened to since they began
+    std::vector<ListenedPair> _listenedPairs;  // the pairs listened to since they began
     // Storage kept from one delivery to the next so that a steady frame allocates nothing. A delivery takes
     // a buffer by swapping it out and gives it back emptied; a delivery or callback nested inside it finds
     // the slot empty and works in a fresh one.
