@@ -30,7 +30,7 @@ void ProjectileCollisionDetectionSystem::Run(Ecs::SystemGroup&)
         {
             continue;
         }
-        auto* contacts = object->GetComponent<IProjectileContactSource>();
+        IProjectileContactSource* contacts = _sources.Find(projectile, *object);
         if (contacts == nullptr)
         {
             continue;
