@@ -37,6 +37,19 @@ SceneRegistry& SceneRegistry::Instance()
     return Runtime::Owned<SceneRegistry>();
 }
 
+SceneRegistry::SceneRegistry()
+{
+    // The queue and the list it is swapped with take turns, so both need the room.
+    _destroyQueue.reserve(DestroyRoom);
+    _destroying.reserve(DestroyRoom);
+    _delayed.reserve(DestroyRoom);
+    _due.reserve(DestroyRoom);
+    _later.reserve(DestroyRoom);
+    _tearingDown.reserve(DestroyRoom);
+    _deadComponents.reserve(DestroyRoom);
+    _deadObjects.reserve(DestroyRoom);
+}
+
 SceneRegistry::~SceneRegistry()
 {
     Clear();

@@ -19,7 +19,8 @@ class SceneRegistry
 public:
     /// The live Runtime's scene.
     static SceneRegistry& Instance();
-    SceneRegistry() = default;
+    /// Starts with room for the destroys of a busy frame, so that destroying allocates nothing.
+    SceneRegistry();
     /// Frees what is left without hooks.
     ~SceneRegistry();
     SceneRegistry(const SceneRegistry&) = delete;
@@ -85,8 +86,9 @@ private:
     std::vector<Component*> _pendingStart;  // added, not yet started
     std::vector<Object*> _destroyQueue;     // marked, hooks not yet run
     std::vector<Delayed> _delayed;
-    // Working lists of ProcessDestroys, kept between frames so that destroying allocates nothing once they
-    // have grown to what a frame destroys.
+    // Working lists of ProcessDestroys, kept between frames and made with room for DestroyRoom entries, so
+    // that destroying allocates nothing unless a frame destroys more than that.
+    static constexpr std::size_t DestroyRoom = 256;
     std::vector<Object*> _destroying;
     std::vector<Object*> _due;
     std::vector<Delayed> _later;
