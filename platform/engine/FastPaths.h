@@ -38,6 +38,7 @@ public:
         SoftwareDraws,       ///< SDL's software renderer blends kept resampled images of repeated draws
         WindowSurface,       ///< a software-drawn window shown through the display's own surface
         ParticleTurns,       ///< SDL's software renderer turns particles at the output's resolution
+        TouchedFrees,        ///< the end of the frame frees only what its destroys touched
         Count
     };
 
