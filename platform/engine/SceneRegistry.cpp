@@ -86,15 +86,30 @@ GameObject* SceneRegistry::Instantiate(const GameObject& original, Transform* pa
         throw std::invalid_argument("Instantiate: the parent is a template, not a scene object");
 
     // Build the whole copy off the scene first, so a component that cannot be cloned leaves nothing behind.
-    ObjectRemap remap;
+    // Every list is made at its final size: a projectile or an effect is made many times a second.
+    std::size_t objectCount = 0;
+    std::size_t componentCount = 0;
+    auto count = [&](auto& self, const GameObject& source) -> void
+    {
+        ++objectCount;
+        componentCount += source._components.size() - 1;
+        for (const Transform* child : source._transform->_children) self(self, *child->gameObject());
+    };
+    count(count, original);
+    ObjectRemap remap(2 * objectCount + componentCount);
     std::vector<std::unique_ptr<GameObject>> built;
+    built.reserve(objectCount);
     std::vector<std::pair<const Component*, Component*>> copies;
+    copies.reserve(componentCount);
+    _objects.reserve(_objects.size() + objectCount);
 
     auto cloneNode = [&](auto& self, const GameObject& source) -> GameObject*
     {
         std::unique_ptr<GameObject> owned(new GameObject(source.name(), false));
         GameObject* go = owned.get();
         built.push_back(std::move(owned));
+        go->_components.reserve(source._components.size());
+        go->_transform->_children.reserve(source._transform->_children.size());
         go->_tag = source._tag;
         go->_layer = source._layer;
         go->_activeSelf = source._activeSelf;

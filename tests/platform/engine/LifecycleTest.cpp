@@ -10,6 +10,7 @@
 #include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectRef.h"
+#include "engine/ObjectRemap.h"
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
 #include "engine/Transform.h"
@@ -344,6 +345,26 @@ TEST_F(LifecycleTest, InstantiateCopiesTheTreeAndWakesItBeforeReturning)
     EXPECT_EQ(copy->GetComponent<Link>()->target, copiedBody);
     EXPECT_EQ(copy->GetComponentsInChildren<Probe>().size(), 2u);
     EXPECT_EQ(Engine::Scene::Find("body"), copiedBody) << "templates are not in the scene";
+}
+
+TEST_F(LifecycleTest, ARemapGivesTheLastCopyAddedForAnOriginalAndPassesOthersThrough)
+{
+    std::vector<Engine::GameObject*> objects;
+    for (int i = 0; i < 6; ++i) objects.push_back(Engine::GameObject::Create("o"));
+    Engine::ObjectRemap remap;
+    remap.Add(objects[0], objects[1]);
+    remap.Add(objects[2], objects[3]);
+    EXPECT_EQ(remap.Map(objects[0]), objects[1]);
+    // Added after it was first asked, and again for an original it holds.
+    remap.Add(objects[4], objects[5]);
+    remap.Add(objects[0], objects[4]);
+    remap.Add(objects[0], objects[2]);
+    EXPECT_EQ(remap.Map(objects[0]), objects[2]);
+    EXPECT_EQ(remap.Map(objects[2]), objects[3]);
+    EXPECT_EQ(remap.Map(objects[4]), objects[5]);
+    EXPECT_EQ(remap.Map(objects[5]), objects[5]) << "not in the copied tree";
+    EXPECT_FALSE(remap.Contains(objects[1]));
+    EXPECT_EQ(remap.Map<Engine::GameObject>(nullptr), nullptr);
 }
 
 TEST_F(LifecycleTest, InstantiateOfAnUncopyableComponentFailsWithoutLeavingObjects)
