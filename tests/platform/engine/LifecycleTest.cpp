@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
 #include "engine/Transform.h"
+#include "support/EitherWay.h"
 #include "support/HeadlessTest.h"
 
 namespace
@@ -560,21 +561,14 @@ private:
 
 // The end of the frame frees either by walking every living object or by visiting only what the destroys
 // touched; both must leave the same scene and free in the same order.
-class Frees : public HeadlessTest, public testing::WithParamInterface<bool>
+class Frees : public EitherWay<HeadlessTest, Engine::FastPaths::Path::TouchedFrees>
 {
 protected:
     void SetUp() override
     {
-        Engine::FastPaths::Set(Engine::FastPaths::Path::TouchedFrees, GetParam());
-        HeadlessTest::SetUp();
+        EitherWay::SetUp();
         g_events.clear();
         g_frameHooks.clear();
-    }
-    void TearDown() override
-    {
-        HeadlessTest::TearDown();
-        Engine::FastPaths::Set(Engine::FastPaths::Path::TouchedFrees, true);
-        Engine::FastPaths::Set(Engine::FastPaths::Path::HookLists, true);
     }
 
     static std::vector<std::string> Names(const std::vector<Engine::Transform*>& transforms)
@@ -624,7 +618,7 @@ TEST_P(Frees, TheLivingKeepTheirOrderAndLoseOnlyWhatWasDestroyed)
 TEST_P(Frees, HooksReachTheRestInOrderWhileDestroysLeaveHolesAndAfterTheyAreClosed)
 {
     using V = std::vector<std::string>;
-    Engine::FastPaths::Set(Engine::FastPaths::Path::HookLists, false);
+    const Engine::FastPaths::Scoped plainHooks(Engine::FastPaths::Path::HookLists, false);
     std::vector<Engine::GameObject*> objects;
     for (const char* name : {"0", "1", "2", "3", "4", "5", "6", "7"})
     {
