@@ -40,6 +40,7 @@ public:
         ParticleTurns,       ///< SDL's software renderer turns particles at the output's resolution
         PairSieve,           ///< Box2D pairs only the moved proxies that may pair with something the
                              ///< contact filter lets through
+        TouchedFrees,        ///< the end of the frame frees only what its destroys touched
         Count
     };
 
