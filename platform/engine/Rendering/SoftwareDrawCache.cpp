@@ -191,16 +191,12 @@ void SoftwareDrawCache::Copy(SDL_Texture* texture, std::uint64_t textureId, cons
     SDL_Rect used = whole;
     if (part != nullptr && !SDL_IntersectRect(part, &whole, &used)) return plain();
 
-    // Only where the viewport is the whole output, so that the output's edges are where the renderer clips.
+    // The viewport's edges are where the renderer clips (the whole output, or the Screen letterboxed in it).
     float scaleX = 1.0f, scaleY = 1.0f;
     SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
     SDL_Rect viewport{};
-    SDL_RenderGetViewport(_renderer, &viewport);
-    int outputWidth = 0, outputHeight = 0;
-    SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight);
-    if (viewport.x != 0 || viewport.y != 0 || static_cast<float>(viewport.w) * scaleX != outputWidth ||
-        static_cast<float>(viewport.h) * scaleY != outputHeight)
-        return plain();
+    if (!WindowSurfaceDrawer::ViewportPixels(_renderer, viewport)) return plain();
+    const int outputWidth = viewport.w, outputHeight = viewport.h;
 
     Key key = Key::Of(Kind::Scaled, textureId, used);
     key.scaleX = scaleX;

@@ -32,8 +32,9 @@ namespace Engine
 /// the renderer's own turn and differs from it only by a shade at the edges. Images unused for
 /// UnusedFrameLimit frames are freed, and so are the images not used in the current frame as soon as all of
 /// them hold more than ByteBudget bytes. Other renderers, textures that are not linearly scaled or not
-/// alpha-blended, a letterboxed viewport and turned draws that reach past the window's edge go straight to
-/// SDL.
+/// alpha-blended, a viewport whose place in the window cannot be told exactly and scaled turned draws that
+/// reach past the viewport's edge are not kept. In a letterboxed window, kept images and drawn pixels sit
+/// where the renderer's unturned copies do, where its own turned copies would not.
 class SoftwareDrawCache
 {
 public:

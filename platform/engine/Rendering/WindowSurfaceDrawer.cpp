@@ -31,12 +31,8 @@ bool WindowSurfaceDrawer::Drawing() const
     if (surface == nullptr || (surface->format->format != SDL_PIXELFORMAT_RGB888 &&
                                surface->format->format != SDL_PIXELFORMAT_ARGB8888))
         return false;
-    float scaleX = 1.0f, scaleY = 1.0f;
-    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
     SDL_Rect viewport{};
-    SDL_RenderGetViewport(_renderer, &viewport);
-    return viewport.x == 0 && viewport.y == 0 && static_cast<float>(viewport.w) * scaleX == surface->w &&
-           static_cast<float>(viewport.h) * scaleY == surface->h;
+    return ViewportPixels(_renderer, viewport);
 }
 
 void WindowSurfaceDrawer::Draw(const SampledImage& image, const SDL_FRect& destination, double angle,
@@ -44,14 +40,14 @@ void WindowSurfaceDrawer::Draw(const SampledImage& image, const SDL_FRect& desti
                                std::uint8_t b, std::uint8_t a)
 {
     SDL_Surface* surface = WindowSurface(_renderer);
-    if (surface == nullptr) return;
+    SDL_Rect viewport{};
+    if (surface == nullptr || !ViewportPixels(_renderer, viewport)) return;
     // What the renderer has queued lies below.
     SDL_RenderFlush(_renderer);
     float scaleX = 1.0f, scaleY = 1.0f;
     SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
     const bool scaled = scaleX != 1.0f || scaleY != 1.0f;
-    const auto outputOf = [](int at, float scale)
-    { return static_cast<int>(static_cast<float>(at) * scale); };
+    const auto outputOf = [](float at, float scale) { return static_cast<int>(at * scale); };
 
     SampledImage::Placement placement;
     placement.flipHorizontal = (flip & SDL_FLIP_HORIZONTAL) != 0;
@@ -60,15 +56,13 @@ void WindowSurfaceDrawer::Draw(const SampledImage& image, const SDL_FRect& desti
     placement.g = g;
     placement.b = b;
     placement.a = a;
-    // The renderer's steps: the rectangle cut to whole Screen pixels; unturned, it is scaled to the output
-    // and the texture stretched onto that; turned, the image is resampled to the rectangle, turned there
-    // into the box of its turned pixels, and that box is scaled to the output.
-    const SDL_Rect cut{static_cast<int>(destination.x), static_cast<int>(destination.y),
-                       static_cast<int>(destination.w), static_cast<int>(destination.h)};
+    // The renderer's steps. Unturned, the rectangle is scaled to the output, cut to whole pixels, and the
+    // texture stretched onto it. Turned, the rectangle is cut to whole Screen pixels, the image resampled to
+    // it and turned there into the box of its turned pixels, and that box is scaled to the output.
     if (flip == SDL_FLIP_NONE && static_cast<int>(angle / 360) == angle / 360)
     {
-        placement.area = {outputOf(cut.x, scaleX), outputOf(cut.y, scaleY), outputOf(cut.w, scaleX),
-                          outputOf(cut.h, scaleY)};
+        placement.area = {outputOf(destination.x, scaleX), outputOf(destination.y, scaleY),
+                          outputOf(destination.w, scaleX), outputOf(destination.h, scaleY)};
         placement.width = static_cast<float>(placement.area.w);
         placement.height = static_cast<float>(placement.area.h);
         placement.originX = -placement.area.x;
@@ -76,6 +70,8 @@ void WindowSurfaceDrawer::Draw(const SampledImage& image, const SDL_FRect& desti
     }
     else
     {
+        const SDL_Rect cut{static_cast<int>(destination.x), static_cast<int>(destination.y),
+                           static_cast<int>(destination.w), static_cast<int>(destination.h)};
         if (cut.w <= 0 || cut.h <= 0) return;
         placement.pivot =
             centre != nullptr ? *centre : SDL_FPoint{destination.w / 2.0f, destination.h / 2.0f};
@@ -94,7 +90,39 @@ void WindowSurfaceDrawer::Draw(const SampledImage& image, const SDL_FRect& desti
         placement.originX = box.x - placement.area.x * placement.stepX;
         placement.originY = box.y - placement.area.y * placement.stepY;
     }
+    // Moved into the viewport, and cut to it as the renderer cuts.
+    placement.area.x += viewport.x;
+    placement.area.y += viewport.y;
+    placement.originX -= viewport.x * placement.stepX;
+    placement.originY -= viewport.y * placement.stepY;
+    if (!SDL_IntersectRect(&placement.area, &viewport, &placement.area)) return;
     image.Draw(*surface, placement);
+}
+
+bool WindowSurfaceDrawer::ViewportPixels(SDL_Renderer* renderer, SDL_Rect& viewport)
+{
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    SDL_Rect reported{};
+    SDL_RenderGetViewport(renderer, &reported);
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    if (reported.x == 0 && reported.y == 0 && static_cast<float>(reported.w) * scaleX == outputWidth &&
+        static_cast<float>(reported.h) * scaleY == outputHeight)
+    {
+        viewport = {0, 0, outputWidth, outputHeight};
+        return true;
+    }
+    // The one whole number of pixels that the scale divides into the reported one, if there is just one.
+    const auto pixels = [](int reportedValue, float scale, int& value)
+    {
+        const double low = reportedValue * static_cast<double>(scale);
+        const double high = (reportedValue + 1) * static_cast<double>(scale);
+        value = static_cast<int>(std::ceil(low));
+        return value < high && value + 1 >= high;
+    };
+    return pixels(reported.x, scaleX, viewport.x) && pixels(reported.y, scaleY, viewport.y) &&
+           pixels(reported.w, scaleX, viewport.w) && pixels(reported.h, scaleY, viewport.h);
 }
 
 SDL_Rect WindowSurfaceDrawer::TurnedBounds(int width, int height, double angle, SDL_FPoint centre)

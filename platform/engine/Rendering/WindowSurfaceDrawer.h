@@ -15,14 +15,16 @@ class SampledImage;
 /// resolution, scales the result down to the window and blends it, through scratch surfaces it makes and
 /// frees for each copy; here a copy is one pass over the window pixels it covers. It lands on the pixels
 /// the renderer's would, rounded as the renderer rounds; the edges are sampled differently, so they may
-/// differ from the renderer's by a shade.
+/// differ from the renderer's by a shade. In a letterboxed window it lands where the renderer's unturned
+/// copies do: SDL 2.26's software renderer adds the viewport's offset to a turned copy before scaling it,
+/// which moves every turned or mirrored sprite away from where it belongs.
 class WindowSurfaceDrawer
 {
 public:
     explicit WindowSurfaceDrawer(SDL_Renderer* renderer);
 
     /// Whether Draw can draw now: the software renderer drawing into a window of 32-bit RGB pixels, not into
-    /// a texture, through a viewport that is the whole window.
+    /// a texture.
     bool Drawing() const;
     /// Draws image as SDL_RenderCopyExF would draw a texture of its pixels at destination (Screen pixels),
     /// turned by angle degrees clockwise about centre (relative to destination; its middle for nullptr),
@@ -34,6 +36,9 @@ public:
     /// about centre: the turned pixel centres' extent, relative to the unturned image's top left, worked out
     /// with the same steps in the same order (the pixels would move if a rounding differed).
     static SDL_Rect TurnedBounds(int width, int height, double angle, SDL_FPoint centre);
+    /// The renderer's viewport in output pixels, which SDL keeps but reports only divided by the scale and
+    /// rounded down; false when that cannot be told exactly.
+    static bool ViewportPixels(SDL_Renderer* renderer, SDL_Rect& viewport);
 
 private:
     SDL_Renderer* _renderer;
