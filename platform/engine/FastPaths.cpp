@@ -17,7 +17,8 @@ constexpr std::array<std::string_view, PathCount> Names = {
     "collider-owners", "animation-bindings",  "still-transforms",
     "component-casts", "autoplayer-views",    "layers",
     "raster-cache",    "trace-entities",      "trace-numbers",
-    "software-draws",  "window-surface",      "particle-turns"};
+    "software-draws",  "window-surface",      "particle-turns",
+    "grip-search",     "autoplayer-items"};
 // A path added without a name could not be switched off.
 static_assert(std::none_of(Names.begin(), Names.end(), [](std::string_view name) { return name.empty(); }));
 }  // namespace

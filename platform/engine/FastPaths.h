@@ -38,6 +38,10 @@ public:
         SoftwareDraws,       ///< SDL's software renderer blends kept resampled images of repeated draws
         WindowSurface,       ///< a software-drawn window shown through the display's own surface
         ParticleTurns,       ///< SDL's software renderer turns particles at the output's resolution
+        GripSearch,          ///< the automatic player finds every item's grip with one search of the
+                             ///< physics world per look
+        AutoPlayerItems,     ///< the automatic player walks the items and the items it tracks, not every
+                             ///< entity
         Count
     };
 

@@ -74,7 +74,8 @@ TEST_P(PlainPaths, PlayTheSameGameAsTheShortcuts)
 INSTANTIATE_TEST_SUITE_P(Ways, PlainPaths,
                          testing::Values(FastPaths::Path::ComponentCasts, FastPaths::Path::AutoPlayerViews,
                                          FastPaths::Path::LayerChanges, FastPaths::Path::WorldMatrices,
-                                         FastPaths::Path::TraceEntities, FastPaths::Path::TraceNumbers),
+                                         FastPaths::Path::TraceEntities, FastPaths::Path::TraceNumbers,
+                                         FastPaths::Path::GripSearch, FastPaths::Path::AutoPlayerItems),
                          [](const testing::TestParamInfo<FastPaths::Path>& info)
                          {
                              std::string name(FastPaths::Name(info.param));
