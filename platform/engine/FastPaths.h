@@ -42,6 +42,7 @@ public:
                              ///< physics world per look
         AutoPlayerItems,     ///< the automatic player walks the items and the items it tracks, not every
                              ///< entity
+        DummyAudio,          ///< a run on SDL's dummy audio driver plays on the null backend: no clip decoded
         Count
     };
 

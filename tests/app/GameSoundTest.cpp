@@ -9,6 +9,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#if KK_SDL_MIXER
+#include <SDL_mixer.h>
+#endif
 
 #include "Feature.Core/UI/CoreGameScreen.h"
 #include "Feature.Core/UI/SettingsSwitch.h"
@@ -16,6 +19,7 @@
 #include "ProgramRun.h"
 #include "app/Session.h"
 #include "engine/Audio/AudioMixer.h"
+#include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/UI/Button.h"
@@ -143,4 +147,41 @@ TEST(GameSound, SwitchingSoundOffStopsNewSoundsAndHoldsAfterARestart)
     EXPECT_NE(after.find("\"refused\":\"sound off\""), std::string::npos);
     EXPECT_NE(after.find("\"music\":true"), std::string::npos) << "music has its own switch";
 }
+#if KK_SDL_MIXER
+// On SDL's dummy driver (every test's) nobody hears a thing: the game opens no device and decodes no clip,
+// and what its mixer plays, as the sound log shows, is what it plays on the device.
+TEST(GameSound, OnTheDummyDriverNoDeviceOpensAndTheSameSoundsPlay)
+{
+    TempDir files;
+    auto play = [&](const std::string& soundLog, bool shortcut)
+    {
+        Engine::FastPaths::Set(Engine::FastPaths::Path::DummyAudio, shortcut);
+        TempDir data;
+        App::Options options;
+        options.headless = true;
+        options.autoplay = true;
+        options.seed = 21;
+        options.dataDir = data.path();
+        options.soundLog = files / soundLog;
+        std::ostringstream err;
+        bool deviceOpen = false;
+        {
+            App::Session session(options);
+            EXPECT_FALSE(session.Start(false, true, err)) << err.str();
+            for (int frame = 0; frame < 1800; ++frame)
+                if (session.Frame(1.0f / 60.0f, err)) ADD_FAILURE() << err.str();
+            int frequency = 0;
+            deviceOpen = Mix_QuerySpec(&frequency, nullptr, nullptr) != 0;
+        }
+        Engine::FastPaths::Set(Engine::FastPaths::Path::DummyAudio, true);
+        return deviceOpen;
+    };
+    EXPECT_FALSE(play("silent.sound", true));
+    EXPECT_TRUE(play("device.sound", false)) << "the dummy device did not open: there is nothing to compare";
+    const std::string sounds = ReadText(files / "silent.sound");
+    EXPECT_GT(StartedSounds(sounds), 20) << sounds.substr(0, 2000);
+    EXPECT_EQ(sounds, ReadText(files / "device.sound"));
+}
+#endif
+
 }  // namespace
