@@ -1,6 +1,8 @@
 // What the running game plays, as the sound log shows it: the same in every run, never a part of the game's
 // own course, and silent from the moment the player switches sound off in the settings popup, also after a
 // restart.
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -93,6 +95,19 @@ void PressSwitch(const std::string& preferenceKey)
     popup->SetActive(false);
 }
 
+/// A headless game played by the automatic player, its sounds logged to soundLog.
+App::Options AutoplayWithSoundLog(std::uint32_t seed, const std::filesystem::path& dataDir,
+                                  const std::filesystem::path& soundLog)
+{
+    App::Options options;
+    options.headless = true;
+    options.autoplay = true;
+    options.seed = seed;
+    options.dataDir = dataDir;
+    options.soundLog = soundLog;
+    return options;
+}
+
 TEST(GameSound, SwitchingSoundOffStopsNewSoundsAndHoldsAfterARestart)
 {
     TempDir data;
@@ -100,13 +115,7 @@ TEST(GameSound, SwitchingSoundOffStopsNewSoundsAndHoldsAfterARestart)
     std::ostringstream err;
     auto start = [&](const std::string& soundLog)
     {
-        App::Options options;
-        options.headless = true;
-        options.autoplay = true;
-        options.seed = 8;
-        options.dataDir = data.path();
-        options.soundLog = files / soundLog;
-        auto session = std::make_unique<App::Session>(options);
+        auto session = std::make_unique<App::Session>(AutoplayWithSoundLog(8, data.path(), files / soundLog));
         EXPECT_FALSE(session->Start(false, true, err)) << err.str();
         return session;
     };
@@ -157,16 +166,10 @@ TEST(GameSound, OnTheDummyDriverNoDeviceOpensAndTheSameSoundsPlay)
     {
         Engine::FastPaths::Set(Engine::FastPaths::Path::DummyAudio, shortcut);
         TempDir data;
-        App::Options options;
-        options.headless = true;
-        options.autoplay = true;
-        options.seed = 21;
-        options.dataDir = data.path();
-        options.soundLog = files / soundLog;
         std::ostringstream err;
         bool deviceOpen = false;
         {
-            App::Session session(options);
+            App::Session session(AutoplayWithSoundLog(21, data.path(), files / soundLog));
             EXPECT_FALSE(session.Start(false, true, err)) << err.str();
             for (int frame = 0; frame < 1800; ++frame)
                 if (session.Frame(1.0f / 60.0f, err)) ADD_FAILURE() << err.str();
