@@ -24,6 +24,10 @@ using Engine::SoftwareDrawCache;
 /// and textures of uneven colour and alpha, in the two formats the game's textures come in.
 class SoftwareDrawCacheTest : public HeadlessTest
 {
+    // On for the cases, which switch them at will; what was found is put back after each.
+    const FastPaths::Scoped _draws{FastPaths::Path::SoftwareDraws, true};
+    const FastPaths::Scoped _turns{FastPaths::Path::ParticleTurns, true};
+
 protected:
     void SetUp() override
     {
@@ -40,8 +44,6 @@ protected:
     }
     void TearDown() override
     {
-        FastPaths::Set(FastPaths::Path::SoftwareDraws, true);
-        FastPaths::Set(FastPaths::Path::ParticleTurns, true);
         SDL_DestroyTexture(_sprite);
         SDL_DestroyTexture(_label);
         SDL_DestroyTexture(_ground);

@@ -207,9 +207,11 @@ TEST_F(SpriteRenderingTest, AVectorSpritesSizeIsTheRasterisersWithoutRasterising
     for (const auto& [name, svg] : documents)
     {
         SCOPED_TRACE(name);
-        Engine::FastPaths::Set(Engine::FastPaths::Path::LazyRasters, false);
-        const auto rasterised = Sprite::FromSvg(svg, name);
-        Engine::FastPaths::Set(Engine::FastPaths::Path::LazyRasters, true);
+        const auto rasterised = [&]
+        {
+            const Engine::FastPaths::Scoped eager(Engine::FastPaths::Path::LazyRasters, false);
+            return Sprite::FromSvg(svg, name);
+        }();
         const auto lazy = Sprite::FromSvg(svg, name);
         EXPECT_EQ(lazy->width(), rasterised->width());
         EXPECT_EQ(lazy->height(), rasterised->height());
