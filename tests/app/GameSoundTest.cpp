@@ -164,7 +164,7 @@ TEST(GameSound, OnTheDummyDriverNoDeviceOpensAndTheSameSoundsPlay)
     TempDir files;
     auto play = [&](const std::string& soundLog, bool shortcut)
     {
-        Engine::FastPaths::Set(Engine::FastPaths::Path::DummyAudio, shortcut);
+        const Engine::FastPaths::Scoped dummyAudio(Engine::FastPaths::Path::DummyAudio, shortcut);
         TempDir data;
         std::ostringstream err;
         bool deviceOpen = false;
@@ -176,7 +176,6 @@ TEST(GameSound, OnTheDummyDriverNoDeviceOpensAndTheSameSoundsPlay)
             int frequency = 0;
             deviceOpen = Mix_QuerySpec(&frequency, nullptr, nullptr) != 0;
         }
-        Engine::FastPaths::Set(Engine::FastPaths::Path::DummyAudio, true);
         return deviceOpen;
     };
     EXPECT_FALSE(play("silent.sound", true));
