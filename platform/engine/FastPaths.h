@@ -43,6 +43,8 @@ public:
         AutoPlayerItems,     ///< the automatic player walks the items and the items it tracks, not every
                              ///< entity
         DummyAudio,          ///< a run on SDL's dummy audio driver plays on the null backend: no clip decoded
+        WatcherPools,        ///< the headless report reads the hero, the director and the items from their
+                             ///< pools
         Count
     };
 
