@@ -43,6 +43,11 @@ public:
                             ///< contact filter lets through
         TouchedFrees,       ///< the end of the frame frees only what its destroys touched
         TurnedDraws,  ///< turned copies that SDL's software renderer has no kept image for drawn the same way
+        GripSearch,   ///< the automatic player finds every item's grip with one search of the physics world
+                      ///< per look
+        AutoPlayerItems,  ///< the automatic player walks the items and the items it tracks, not every entity
+        DummyAudio,       ///< a run on SDL's dummy audio driver plays on the null backend: no clip decoded
+        WatcherPools,     ///< the headless report reads the hero, the director and the items from their pools
         Count
     };
 
