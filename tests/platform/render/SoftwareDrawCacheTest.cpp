@@ -29,7 +29,7 @@ class SoftwareDrawCacheTest : public HeadlessTest
     // On for the cases, which switch them at will; what was found is put back after each.
     const FastPaths::Scoped _draws{FastPaths::Path::SoftwareDraws, true};
     const FastPaths::Scoped _turns{FastPaths::Path::ParticleTurns, true};
-    const FastPaths::Scoped _turned{FastPaths::Path::TurnedDraws, true};
+    const FastPaths::Scoped _turnedDraws{FastPaths::Path::TurnedDraws, true};
 
 protected:
     void SetUp() override
