@@ -50,6 +50,22 @@ public:
     /// The name KK_PLAIN_PATHS uses for the path ("hooks", "unit-views", ...).
     static std::string_view Name(Path path);
 
+    /// For tests: while it lives, one path may be switched at will; it then puts back the setting it found,
+    /// so a test run under KK_PLAIN_PATHS stays on the plain path after it.
+    class Scoped
+    {
+    public:
+        explicit Scoped(Path path) : _path(path), _found(On(path)) {}
+        Scoped(Path path, bool on) : Scoped(path) { Set(path, on); }
+        ~Scoped() { Set(_path, _found); }
+        Scoped(const Scoped&) = delete;
+        Scoped& operator=(const Scoped&) = delete;
+
+    private:
+        Path _path;
+        bool _found;
+    };
+
 private:
     using Table = std::array<bool, static_cast<std::size_t>(Path::Count)>;
     static Table ReadEnvironment();

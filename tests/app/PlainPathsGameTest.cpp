@@ -57,7 +57,8 @@ const std::vector<std::string>& AllShortcutsTrace()
 class PlainPaths : public testing::TestWithParam<FastPaths::Path>
 {
 protected:
-    void TearDown() override { FastPaths::Set(GetParam(), true); }
+    // Put back as found, so a run under KK_PLAIN_PATHS stays on the plain path after each case.
+    const FastPaths::Scoped _shortcut{GetParam()};
 };
 
 // Each shortcut of the frame, switched off alone, leaves the played game the same line for line.

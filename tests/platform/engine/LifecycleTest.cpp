@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -452,7 +453,7 @@ class FrameHooks : public HeadlessTest, public testing::WithParamInterface<bool>
 protected:
     void SetUp() override
     {
-        Engine::FastPaths::Set(Engine::FastPaths::Path::HookLists, GetParam());
+        _hooks.emplace(Engine::FastPaths::Path::HookLists, GetParam());
         _frameDelta = 0.02f;  // one fixed step a frame
         HeadlessTest::SetUp();
         g_frameHooks.clear();
@@ -460,8 +461,11 @@ protected:
     void TearDown() override
     {
         HeadlessTest::TearDown();
-        Engine::FastPaths::Set(Engine::FastPaths::Path::HookLists, true);
+        _hooks.reset();
     }
+
+private:
+    std::optional<Engine::FastPaths::Scoped> _hooks;
 };
 
 // Either way of calling the hooks, each component gets exactly the hooks its class has, in the order the

@@ -26,6 +26,11 @@ using Engine::SoftwareDrawCache;
 /// and textures of uneven colour and alpha, in the two formats the game's textures come in.
 class SoftwareDrawCacheTest : public HeadlessTest
 {
+    // On for the cases, which switch them at will; what was found is put back after each.
+    const FastPaths::Scoped _draws{FastPaths::Path::SoftwareDraws, true};
+    const FastPaths::Scoped _turns{FastPaths::Path::ParticleTurns, true};
+    const FastPaths::Scoped _turnedDraws{FastPaths::Path::TurnedDraws, true};
+
 protected:
     void SetUp() override
     {
@@ -43,9 +48,6 @@ protected:
     }
     void TearDown() override
     {
-        FastPaths::Set(FastPaths::Path::SoftwareDraws, true);
-        FastPaths::Set(FastPaths::Path::ParticleTurns, true);
-        FastPaths::Set(FastPaths::Path::TurnedDraws, true);
         SDL_DestroyTexture(_sprite);
         SDL_DestroyTexture(_label);
         SDL_DestroyTexture(_ground);

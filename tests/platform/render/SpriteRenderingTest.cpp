@@ -207,9 +207,11 @@ TEST_F(SpriteRenderingTest, AVectorSpritesSizeIsTheRasterisersWithoutRasterising
     for (const auto& [name, svg] : documents)
     {
         SCOPED_TRACE(name);
-        Engine::FastPaths::Set(Engine::FastPaths::Path::LazyRasters, false);
-        const auto rasterised = Sprite::FromSvg(svg, name);
-        Engine::FastPaths::Set(Engine::FastPaths::Path::LazyRasters, true);
+        const auto rasterised = [&]
+        {
+            const Engine::FastPaths::Scoped eager(Engine::FastPaths::Path::LazyRasters, false);
+            return Sprite::FromSvg(svg, name);
+        }();
         const auto lazy = Sprite::FromSvg(svg, name);
         EXPECT_EQ(lazy->width(), rasterised->width());
         EXPECT_EQ(lazy->height(), rasterised->height());
@@ -297,6 +299,9 @@ TEST_F(SpriteRenderingTest, WindowShowsTheWholeScreenScaledToItsSizeLetterboxedI
 {
     // A mirrored and a turned sprite as well: SDL's own software renderer puts turned copies off their
     // place in a letterboxed window.
+    using Engine::FastPaths;
+    const FastPaths::Scoped kept(FastPaths::Path::SoftwareDraws, true);
+    const FastPaths::Scoped drawn(FastPaths::Path::TurnedDraws, true);
     AddSprite("Red", Vector3(2.0f, 3.0f, 0.0f), Sprite::CreateSolid(100, 100, Color::red()));
     AddSprite("Mirrored", Vector3(-2.0f, 3.0f, 0.0f), Sprite::CreateSolid(100, 100, Color::green()))
         ->transform()
