@@ -299,6 +299,9 @@ TEST_F(SpriteRenderingTest, WindowShowsTheWholeScreenScaledToItsSizeLetterboxedI
 {
     // A mirrored and a turned sprite as well: SDL's own software renderer puts turned copies off their
     // place in a letterboxed window.
+    using Engine::FastPaths;
+    const FastPaths::Scoped kept(FastPaths::Path::SoftwareDraws, true);
+    const FastPaths::Scoped drawn(FastPaths::Path::TurnedDraws, true);
     AddSprite("Red", Vector3(2.0f, 3.0f, 0.0f), Sprite::CreateSolid(100, 100, Color::red()));
     AddSprite("Mirrored", Vector3(-2.0f, 3.0f, 0.0f), Sprite::CreateSolid(100, 100, Color::green()))
         ->transform()
