@@ -92,6 +92,8 @@ public:
                                 int layerMask = AllLayers);
     /// A collider whose shape contains the point, on a layer of layerMask, or nullptr.
     static Collider2D* OverlapPoint(Vector2 point, int layerMask = AllLayers);
+    /// Half size of the box OverlapPoint searches the world's tree with, world units.
+    static constexpr float PointSlop = 1e-4f;
 
     /// Brings transform changes into the world now (steps and queries do it themselves).
     static void SyncTransforms();
