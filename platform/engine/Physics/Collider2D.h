@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -105,6 +106,10 @@ private:
     std::uint64_t _ownBodyVersion = 0;
     std::vector<b2Fixture*> _fixtures;
     ColliderShapes::Mapping _builtMapping;
+    // What the placement on the body was last worked out from, bit for bit, when the fixtures then matched
+    // it: the same inputs give the same placement, so it needs neither working out nor comparing again.
+    std::array<std::uint32_t, 7> _placedFrom{};
+    bool _placedFromKnown = false;
     std::uint64_t _shapeVersion = 0;
     int _layer = 0;
     bool _ownerDirty = true;

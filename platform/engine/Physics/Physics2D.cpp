@@ -761,10 +761,18 @@ void Physics2D::RefreshCollider(Collider2D& collider)
     const Transform::Matrix m = own->localToWorld();
     const Vector3 origin = bodyTransform->position();
     const float angle = bodyTransform->rotation() * DegreesToRadians;
-    const float cs = std::cos(angle);
-    const float sn = std::sin(angle);
     const float dx = m.tx - origin.x;
     const float dy = m.ty - origin.y;
+    // A body moved or turned as a whole leaves its colliders' placements as they were: most refreshes end
+    // here, without the sine and cosine.
+    const std::array<std::uint32_t, 7> inputs = {
+        std::bit_cast<std::uint32_t>(m.a),  std::bit_cast<std::uint32_t>(m.b),
+        std::bit_cast<std::uint32_t>(m.c),  std::bit_cast<std::uint32_t>(m.d),
+        std::bit_cast<std::uint32_t>(dx),   std::bit_cast<std::uint32_t>(dy),
+        std::bit_cast<std::uint32_t>(angle)};
+    if (!collider._shapeDirty && collider._placedFromKnown && inputs == collider._placedFrom) return;
+    const float cs = std::cos(angle);
+    const float sn = std::sin(angle);
     ColliderShapes::Mapping mapping;
     mapping.a = cs * m.a + sn * m.b;
     mapping.b = -sn * m.a + cs * m.b;
@@ -772,13 +780,21 @@ void Physics2D::RefreshCollider(Collider2D& collider)
     mapping.d = -sn * m.c + cs * m.d;
     mapping.tx = cs * dx + sn * dy;
     mapping.ty = -sn * dx + cs * dy;
-    if (!collider._shapeDirty && Close(mapping, collider._builtMapping)) return;
+    if (!collider._shapeDirty && Close(mapping, collider._builtMapping))
+    {
+        collider._placedFrom = inputs;
+        collider._placedFromKnown = true;
+        return;
+    }
 
     b2Body* body = BodyOf(collider);
     DestroyFixtures(collider);
     BuildFixtures(collider, *body, mapping);
     collider._builtMapping = mapping;
     collider._shapeDirty = false;
+    // A placement that is not a number matches nothing, not even itself: it is worked out again each time.
+    collider._placedFrom = inputs;
+    collider._placedFromKnown = Close(mapping, mapping);
     if (collider._rigidbody != nullptr) MarkMassDirty(*collider._rigidbody);
 }
 

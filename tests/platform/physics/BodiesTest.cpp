@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "PhysicsFixture.h"
 
@@ -272,5 +274,65 @@ TEST_F(PhysicsTest, ShapesTooLargeOrTooSmallToSimulateCollideWithNothing)
         Engine::Object::Destroy(box->gameObject());
         Engine::Object::Destroy(ball);
         RunFrames(1);
+    }
+}
+
+TEST_F(PhysicsTest, ColliderBelowAMovingBodyFollowsEveryChangeBetweenThem)
+{
+    // A body carried about (placements unchanged) with its hit box on a child that is now and then moved,
+    // turned or scaled on it: each query must see the box where the transforms put it.
+    GameObject* root = Object("Unit", {0.0f, 0.0f});
+    root->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    GameObject* hit = Object("Hit", {1.0f, 0.0f}, root->transform());
+    BoxCollider2D* box = Box(hit, {2.0f, 0.5f});
+    RunFrames(1);
+
+    struct Change
+    {
+        const char* what;
+        std::function<void()> apply;
+        Vector2 inside, outside;
+    };
+    const std::vector<Change> changes = {
+        {"body moved",
+         [&] {
+             root->transform()->SetPosition({3.0f, 0.0f, 0.0f});
+         },
+         {4.9f, 0.0f},
+         {1.0f, 0.0f}},
+        {"body moved again",
+         [&] {
+             root->transform()->SetPosition({3.0f, 2.0f, 0.0f});
+         },
+         {4.9f, 2.0f},
+         {4.9f, 0.0f}},
+        {"box moved on it",
+         [&] {
+             hit->transform()->SetLocalPosition({-1.0f, 0.0f, 0.0f});
+         },
+         {1.1f, 2.0f},
+         {4.9f, 2.0f}},
+        {"box turned on it", [&] { hit->transform()->SetLocalRotation(90.0f); }, {2.0f, 2.9f}, {1.1f, 2.0f}},
+        {"body turned", [&] { root->transform()->SetLocalRotation(90.0f); }, {3.0f, 0.9f}, {2.0f, 2.9f}},
+        {"box scaled on it",
+         [&] {
+             hit->transform()->SetLocalScale({2.0f, 1.0f, 1.0f});
+         },
+         {4.9f, 1.0f},
+         {3.0f, 1.4f}},
+        {"body moved back",
+         [&] {
+             root->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+         },
+         {1.9f, -1.0f},
+         {4.9f, 1.0f}},
+    };
+    for (const Change& change : changes)
+    {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        RunFrames(1);
+        EXPECT_EQ(Physics2D::OverlapPoint(change.inside), box);
+        EXPECT_EQ(Physics2D::OverlapPoint(change.outside), nullptr);
     }
 }
