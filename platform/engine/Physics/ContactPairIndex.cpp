@@ -38,6 +38,11 @@ std::uint32_t* ContactPairIndex::Find(std::uint64_t key)
     }
 }
 
+void ContactPairIndex::Prefetch(std::uint64_t key) const
+{
+    if (!_entries.empty()) __builtin_prefetch(&_entries[Home(key)]);
+}
+
 void ContactPairIndex::Insert(std::uint64_t key, std::uint32_t slot)
 {
     if (key == 0) throw std::invalid_argument("ContactPairIndex: key 0 marks an empty entry");

@@ -18,6 +18,9 @@ public:
     void Insert(std::uint64_t key, std::uint32_t slot);
     /// Removes key if it is there.
     void Erase(std::uint64_t key);
+    /// Starts reading the entry key would be looked for at: lookups made in a row for scattered keys then
+    /// wait for memory once, not each in turn.
+    void Prefetch(std::uint64_t key) const;
 
     std::size_t size() const { return _count; }
     std::size_t capacity() const { return _entries.size(); }

@@ -1003,8 +1003,15 @@ void Physics2D::DeliverContacts()
                   const std::uint64_t keyR = PairKey(r.idA, r.idB);
                   return keyL != keyR ? keyL < keyR : l.order < r.order;
               });
-    for (ContactEvent& event : events)
+    // The pairs' entries in the index are scattered: each is asked for a few events ahead of its turn.
+    constexpr std::size_t EventsAhead = 8;
+    for (std::size_t i = 0; i < std::min(EventsAhead, events.size()); ++i)
+        _pairIndex.Prefetch(PairKey(events[i].idA, events[i].idB));
+    for (std::size_t e = 0; e < events.size(); ++e)
     {
+        if (e + EventsAhead < events.size())
+            _pairIndex.Prefetch(PairKey(events[e + EventsAhead].idA, events[e + EventsAhead].idB));
+        ContactEvent& event = events[e];
         const std::uint64_t key = PairKey(event.idA, event.idB);
         if (event.phase == ContactPhase::Begin)
         {
@@ -1054,8 +1061,19 @@ void Physics2D::DeliverContacts()
     auto awake = [](const b2Body* body) { return body != nullptr && body->IsAwake(); };
     std::vector<StayNotice> stays;
     stays.swap(_spareStays);
-    for (const ListenedPair& pair : _listenedPairs)
+    // Thousands of pairs whose colliders and bodies lie all over memory: each is asked for ahead of its turn.
+    constexpr std::size_t PairsAhead = 6;
+    for (std::size_t i = 0; i < _listenedPairs.size(); ++i)
     {
+        if (i + PairsAhead < _listenedPairs.size())
+        {
+            const ListenedPair& ahead = _listenedPairs[i + PairsAhead];
+            __builtin_prefetch(ahead.a);
+            __builtin_prefetch(ahead.b);
+            __builtin_prefetch(ahead.bodyA);
+            __builtin_prefetch(ahead.bodyB);
+        }
+        const ListenedPair& pair = _listenedPairs[i];
         if (pair.enteredAt == _deliveries || pair.a->IsDestroyed() || pair.b->IsDestroyed() ||
             (!awake(pair.bodyA) && !awake(pair.bodyB)))
             continue;
