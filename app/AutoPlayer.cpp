@@ -106,10 +106,10 @@ const Engine::Collider2D* AutoPlayer::TouchableCollider(int entity, const Engine
     const Engine::Collider2D* collider = nullptr;
     if (Engine::FastPaths::On(Engine::FastPaths::Path::AutoPlayerViews))
     {
-        // An item's tree rarely changes while it lies in the pack: search it again only when the scene's
-        // make-up changed (or the entity has another view).
+        // An item's tree rarely changes while it lies in the pack: search it again only when something in
+        // that tree changed (or the entity has another view).
         ViewCollider& known = _viewColliders[static_cast<std::size_t>(entity)];
-        const std::uint64_t now = Engine::GameObject::sceneChanges();
+        const std::uint64_t now = object->treeChanges();
         if (known.object != object || known.searchedAt != now)
             known = {object, now, object->GetComponentInChildren<Engine::Collider2D>()};
         collider = known.collider;

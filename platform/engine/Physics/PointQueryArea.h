@@ -50,7 +50,9 @@ private:
     Box _area{};
     int _layerMask = Physics2D::AllLayers;
     std::vector<Shape> _shapes;
-    // A grid over the area: each cell lists, in gathering order, the shapes whose boxes reach into it.
+    // For many shapes, a grid over the area: each cell lists, in gathering order, the shapes whose boxes
+    // reach into it.
+    bool _gridded = false;
     int _columns = 1;
     int _rows = 1;
     float _cellsPerUnitX = 0.0f;
