@@ -18,6 +18,7 @@ constexpr std::array<std::string_view, PathCount> Names = {
     "component-casts", "autoplayer-views",    "layers",
     "raster-cache",    "trace-entities",      "trace-numbers",
     "software-draws",  "window-surface",      "particle-turns",
+    "pair-sieve",      "touched-frees",       "turned-draws",
     "grip-search",     "autoplayer-items",    "dummy-audio",
     "watcher-pools"};
 // A path added without a name could not be switched off.
