@@ -54,8 +54,10 @@ void PointQueryArea::Gather(Bounds2D area, int layerMask)
         {
             const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
             const b2AABB& box = broadPhase->GetFatAABB(proxyId);
+            auto* collider = reinterpret_cast<Collider2D*>(proxy->fixture->GetUserData().pointer);
             shapes->push_back({proxy->fixture,
-                               reinterpret_cast<Collider2D*>(proxy->fixture->GetUserData().pointer),
+                               collider,
+                               collider->_layer,
                                {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y}});
             return true;
         }
@@ -125,7 +127,7 @@ Collider2D* PointQueryArea::FirstContaining(Vector2 point, const Box& pointBox, 
         const Shape& shape = _shapes[indices[i]];
         if (!b2TestOverlap(ToB2(shape.box.minX, shape.box.minY, shape.box.maxX, shape.box.maxY), searched))
             continue;
-        if (((mask >> shape.collider->_layer) & 1u) == 0 || !shape.fixture->TestPoint(p)) continue;
+        if (((mask >> shape.layer) & 1u) == 0 || !shape.fixture->TestPoint(p)) continue;
         return shape.collider;
     }
     return nullptr;

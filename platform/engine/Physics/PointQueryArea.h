@@ -38,7 +38,8 @@ private:
     {
         b2Fixture* fixture;
         Collider2D* collider;
-        Box box;  // the shape's box in the world's tree
+        int layer;  // the collider's, as the world has it
+        Box box;    // the shape's box in the world's tree
     };
 
     Collider2D* FirstContaining(Vector2 point, const Box& pointBox, const std::uint32_t* indices,
