@@ -26,19 +26,28 @@ public:
         TraceBuffer,         ///< the trace written in large blocks, its widgets found once per scene change
         UnitLabels,          ///< unit labels' parts found once per view, spaced again only when one moved
         WorldMatrices,       ///< a transform's world matrix kept until it or a transform above it changes
-        ColliderOwners,      ///< the body a collider belongs to looked for again only when its line of parents changed
-        AnimationBindings,   ///< what an animator's clip writes to found again only when its tree changed
-        StillTransforms,     ///< setting a transform to the values it holds is no change
-        ComponentCasts,      ///< component searches answer "is it a T" from a table kept per class
-        AutoPlayerViews,     ///< the automatic player searches an item's tree only after a scene change
-        LayerChanges,        ///< colliders' layers read again only after an object's layer was set
-        RasterDiskCache,     ///< vector sprites' rasters kept in the data directory for the next run
-        TraceEntities,       ///< a component's trace text copied from the last line while it stands
-        TraceNumbers,        ///< the trace's floats written from a table of recent ones
-        SoftwareDraws,       ///< SDL's software renderer blends kept resampled images of repeated draws
-        WindowSurface,       ///< a software-drawn window shown through the display's own surface
-        ParticleTurns,       ///< SDL's software renderer turns particles at the output's resolution
-        TouchedFrees,        ///< the end of the frame frees only what its destroys touched
+        ColliderOwners,     ///< the body a collider belongs to looked for again only when its line of parents
+                            ///< changed
+        AnimationBindings,  ///< what an animator's clip writes to found again only when its tree changed
+        StillTransforms,    ///< setting a transform to the values it holds is no change
+        ComponentCasts,     ///< component searches answer "is it a T" from a table kept per class
+        AutoPlayerViews,    ///< the automatic player searches an item's tree only after a scene change
+        LayerChanges,       ///< colliders' layers read again only after an object's layer was set
+        RasterDiskCache,    ///< vector sprites' rasters kept in the data directory for the next run
+        TraceEntities,      ///< a component's trace text copied from the last line while it stands
+        TraceNumbers,       ///< the trace's floats written from a table of recent ones
+        SoftwareDraws,      ///< SDL's software renderer blends kept resampled images of repeated draws
+        WindowSurface,      ///< a software-drawn window shown through the display's own surface
+        ParticleTurns,      ///< particles on SDL's software renderer drawn straight into the window's surface
+        PairSieve,          ///< Box2D pairs only the moved proxies that may pair with something the
+                            ///< contact filter lets through
+        TouchedFrees,       ///< the end of the frame frees only what its destroys touched
+        TurnedDraws,  ///< turned copies that SDL's software renderer has no kept image for drawn the same way
+        GripSearch,   ///< the automatic player finds every item's grip with one search of the physics world
+                      ///< per look
+        AutoPlayerItems,  ///< the automatic player walks the items and the items it tracks, not every entity
+        DummyAudio,       ///< a run on SDL's dummy audio driver plays on the null backend: no clip decoded
+        WatcherPools,     ///< the headless report reads the hero, the director and the items from their pools
         Count
     };
 
