@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,20 +45,34 @@ public:
     /// A whole value written before (an object, an array, a number...), placed as the next value.
     JsonLine& Fragment(std::string_view json);
 
-    const std::string& text() const { return _text; }
+    std::string_view text() const { return {_buffer.get(), _size}; }
     void Clear();
 
 private:
-    void Separate();
-    void AppendFloat(float value);
+    /// Where the next `count` characters go, after a comma when one is due.
+    char* Open(std::size_t count);
+    /// Room for `count` more characters at the end.
+    char* Room(std::size_t count)
+    {
+        if (_capacity - _size < count) Grow(count);
+        return _buffer.get() + _size;
+    }
+    void Grow(std::size_t count);
+    void Close(const char* end) { _size = static_cast<std::size_t>(end - _buffer.get()); }
+    char* WriteFloat(char* at, float value);
+    static char* FormatFloat(char* at, float value);
 
-    std::string _text;
+    /// The line, written in place: a line is made of many short pieces, and each goes in with one check
+    /// for room.
+    std::unique_ptr<char[]> _buffer;
+    std::size_t _size = 0;
+    std::size_t _capacity = 0;
     /// Floats recently written, by their bits: a trace writes the same few values again and again.
     struct FloatText
     {
         std::uint32_t bits = 0;
         std::uint8_t length = 0;  // 0: empty
-        char text[15];
+        char text[17];
     };
     static constexpr std::size_t FloatTexts = 4096;
     std::unique_ptr<std::array<FloatText, FloatTexts>> _floatTexts;

@@ -26,18 +26,24 @@ public:
         TraceBuffer,         ///< the trace written in large blocks, its widgets found once per scene change
         UnitLabels,          ///< unit labels' parts found once per view, spaced again only when one moved
         WorldMatrices,       ///< a transform's world matrix kept until it or a transform above it changes
-        ColliderOwners,      ///< the body a collider belongs to looked for again only when its line of parents changed
-        AnimationBindings,   ///< what an animator's clip writes to found again only when its tree changed
-        StillTransforms,     ///< setting a transform to the values it holds is no change
-        ComponentCasts,      ///< component searches answer "is it a T" from a table kept per class
-        AutoPlayerViews,     ///< the automatic player searches an item's tree only after a scene change
-        LayerChanges,        ///< colliders' layers read again only after an object's layer was set
-        RasterDiskCache,     ///< vector sprites' rasters kept in the data directory for the next run
-        TraceEntities,       ///< a component's trace text copied from the last line while it stands
-        TraceNumbers,        ///< the trace's floats written from a table of recent ones
-        SoftwareDraws,       ///< SDL's software renderer blends kept resampled images of repeated draws
-        WindowSurface,       ///< a software-drawn window shown through the display's own surface
-        ParticleTurns,       ///< SDL's software renderer turns particles at the output's resolution
+        ColliderOwners,     ///< the body a collider belongs to looked for again only when its line of parents
+                            ///< changed
+        AnimationBindings,  ///< what an animator's clip writes to found again only when its tree changed
+        StillTransforms,    ///< setting a transform to the values it holds is no change
+        ComponentCasts,     ///< component searches answer "is it a T" from a table kept per class
+        AutoPlayerViews,    ///< the automatic player searches an item's tree only after a scene change
+        LayerChanges,       ///< colliders' layers read again only after an object's layer was set
+        RasterDiskCache,    ///< vector sprites' rasters kept in the data directory for the next run
+        TraceEntities,      ///< a component's trace text copied from the last line while it stands
+        TraceNumbers,       ///< the trace's floats written from a table of recent ones
+        SoftwareDraws,      ///< SDL's software renderer blends kept resampled images of repeated draws
+        WindowSurface,      ///< a software-drawn window shown through the display's own surface
+        ParticleTurns,      ///< SDL's software renderer turns particles at the output's resolution
+        TraceViewMarks,     ///< a view's trace text read again only when its object's tree or its transform's
+                            ///< world version moved
+        TraceEntityTexts,   ///< an entity's whole trace text copied while none of its components changed
+        TraceDigits,  ///< the trace's floats laid out from their shortest digits by its own writer, not by
+                      ///< fmt
         Count
     };
 

@@ -74,7 +74,9 @@ TEST_P(PlainPaths, PlayTheSameGameAsTheShortcuts)
 INSTANTIATE_TEST_SUITE_P(Ways, PlainPaths,
                          testing::Values(FastPaths::Path::ComponentCasts, FastPaths::Path::AutoPlayerViews,
                                          FastPaths::Path::LayerChanges, FastPaths::Path::WorldMatrices,
-                                         FastPaths::Path::TraceEntities, FastPaths::Path::TraceNumbers),
+                                         FastPaths::Path::TraceEntities, FastPaths::Path::TraceNumbers,
+                                         FastPaths::Path::TraceViewMarks, FastPaths::Path::TraceEntityTexts,
+                                         FastPaths::Path::TraceDigits),
                          [](const testing::TestParamInfo<FastPaths::Path>& info)
                          {
                              std::string name(FastPaths::Name(info.param));
