@@ -16,17 +16,8 @@ namespace App
 {
 namespace
 {
-/// The longest texts of a number as fmt's "{}" writes it: "-9223372036854775808", "-2.2250738585072014e-308",
-/// "-1234568000000000" (a float).
-constexpr std::size_t IntegerRoom = 20;
+/// The longest text of a double as fmt's "{}" writes it: "-2.2250738585072014e-308".
 constexpr std::size_t DoubleRoom = 24;
-constexpr std::size_t FloatRoom = std::max(ShortestFloatRoom, std::size_t{17});
-
-char* Copy(char* at, std::string_view text)
-{
-    std::memcpy(at, text.data(), text.size());
-    return at + text.size();
-}
 }  // namespace
 
 void JsonLine::Grow(std::size_t count)
@@ -38,74 +29,6 @@ void JsonLine::Grow(std::size_t count)
     _capacity = capacity;
 }
 
-char* JsonLine::Open(std::size_t count)
-{
-    char* at = Room(count + 1);
-    if (_needComma) *at++ = ',';
-    _needComma = true;
-    return at;
-}
-
-JsonLine& JsonLine::BeginObject()
-{
-    char* at = Open(1);
-    *at++ = '{';
-    Close(at);
-    _needComma = false;
-    return *this;
-}
-
-JsonLine& JsonLine::EndObject()
-{
-    *Room(1) = '}';
-    ++_size;
-    _needComma = true;
-    return *this;
-}
-
-JsonLine& JsonLine::BeginArray()
-{
-    char* at = Open(1);
-    *at++ = '[';
-    Close(at);
-    _needComma = false;
-    return *this;
-}
-
-JsonLine& JsonLine::EndArray()
-{
-    *Room(1) = ']';
-    ++_size;
-    _needComma = true;
-    return *this;
-}
-
-JsonLine& JsonLine::Key(JsonName key)
-{
-    char* at = Open(key.text.size() + 3);
-    *at++ = '"';
-    at = Copy(at, key.text);
-    *at++ = '"';
-    *at++ = ':';
-    Close(at);
-    _needComma = false;
-    return *this;
-}
-
-JsonLine& JsonLine::Value(std::int64_t value)
-{
-    char* at = Open(IntegerRoom);
-    Close(std::to_chars(at, at + IntegerRoom, value).ptr);
-    return *this;
-}
-
-JsonLine& JsonLine::Value(float value)
-{
-    if (!std::isfinite(value)) return Null();
-    Close(WriteFloat(Open(FloatRoom), value));
-    return *this;
-}
-
 char* JsonLine::WriteFloat(char* at, float value)
 {
     if (!Engine::FastPaths::On(Engine::FastPaths::Path::TraceNumbers)) return FormatFloat(at, value);
@@ -114,7 +37,7 @@ char* JsonLine::WriteFloat(char* at, float value)
     FloatText& known = (*_floatTexts)[(bits * 2654435761u) >> 20];  // 12 bits of a multiplicative hash
     if (known.length == 0 || known.bits != bits)
     {
-        char text[FloatRoom];
+        char text[JsonFloatRoom];
         const char* end = FormatFloat(text, value);
         known.length = static_cast<std::uint8_t>(end - text);
         std::memcpy(known.text, text, known.length);
@@ -123,7 +46,6 @@ char* JsonLine::WriteFloat(char* at, float value)
     std::memcpy(at, known.text, known.length);
     return at + known.length;
 }
-
 
 char* JsonLine::FormatFloat(char* at, float value)
 {
@@ -139,12 +61,6 @@ JsonLine& JsonLine::Value(double value)
     return *this;
 }
 
-JsonLine& JsonLine::Value(bool value)
-{
-    Close(Copy(Open(5), value ? "true" : "false"));
-    return *this;
-}
-
 JsonLine& JsonLine::Value(std::string_view text)
 {
     // Every character may become a six-character escape.
@@ -155,19 +71,19 @@ JsonLine& JsonLine::Value(std::string_view text)
         switch (c)
         {
             case '"':
-                at = Copy(at, "\\\"");
+                at = JsonCopy(at, "\\\"");
                 break;
             case '\\':
-                at = Copy(at, "\\\\");
+                at = JsonCopy(at, "\\\\");
                 break;
             case '\n':
-                at = Copy(at, "\\n");
+                at = JsonCopy(at, "\\n");
                 break;
             case '\r':
-                at = Copy(at, "\\r");
+                at = JsonCopy(at, "\\r");
                 break;
             case '\t':
-                at = Copy(at, "\\t");
+                at = JsonCopy(at, "\\t");
                 break;
             default:
                 if (static_cast<unsigned char>(c) >= 0x20)
@@ -181,21 +97,4 @@ JsonLine& JsonLine::Value(std::string_view text)
     return *this;
 }
 
-JsonLine& JsonLine::Fragment(std::string_view json)
-{
-    Close(Copy(Open(json.size()), json));
-    return *this;
-}
-
-JsonLine& JsonLine::Null()
-{
-    Close(Copy(Open(4), "null"));
-    return *this;
-}
-
-void JsonLine::Clear()
-{
-    _size = 0;
-    _needComma = false;
-}
 }  // namespace App

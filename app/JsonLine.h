@@ -1,11 +1,16 @@
 #pragma once
 
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "ShortestFloat.h"
 
 namespace App
 {
@@ -79,4 +84,108 @@ private:
     /// False right after an opening bracket or a key: no comma before the next value.
     bool _needComma = false;
 };
+// The small pieces are inline: a line is thousands of them.
+/// Copies text to at and returns its end.
+inline char* JsonCopy(char* at, std::string_view text)
+{
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
+/// Longest texts of a number as fmt's "{}" writes it: "-9223372036854775808", and a float's (see
+/// ShortestFloatRoom).
+constexpr std::size_t JsonIntegerRoom = 20;
+constexpr std::size_t JsonFloatRoom = ShortestFloatRoom;
+
+inline char* JsonLine::Open(std::size_t count)
+{
+    char* at = Room(count + 1);
+    if (_needComma) *at++ = ',';
+    _needComma = true;
+    return at;
+}
+
+inline JsonLine& JsonLine::BeginObject()
+{
+    char* at = Open(1);
+    *at++ = '{';
+    Close(at);
+    _needComma = false;
+    return *this;
+}
+
+inline JsonLine& JsonLine::EndObject()
+{
+    *Room(1) = '}';
+    ++_size;
+    _needComma = true;
+    return *this;
+}
+
+inline JsonLine& JsonLine::BeginArray()
+{
+    char* at = Open(1);
+    *at++ = '[';
+    Close(at);
+    _needComma = false;
+    return *this;
+}
+
+inline JsonLine& JsonLine::EndArray()
+{
+    *Room(1) = ']';
+    ++_size;
+    _needComma = true;
+    return *this;
+}
+
+inline JsonLine& JsonLine::Key(JsonName key)
+{
+    char* at = Open(key.text.size() + 3);
+    *at++ = '"';
+    at = JsonCopy(at, key.text);
+    *at++ = '"';
+    *at++ = ':';
+    Close(at);
+    _needComma = false;
+    return *this;
+}
+
+inline JsonLine& JsonLine::Value(std::int64_t value)
+{
+    char* at = Open(JsonIntegerRoom);
+    Close(std::to_chars(at, at + JsonIntegerRoom, value).ptr);
+    return *this;
+}
+
+inline JsonLine& JsonLine::Value(float value)
+{
+    if (!std::isfinite(value)) return Null();
+    Close(WriteFloat(Open(JsonFloatRoom), value));
+    return *this;
+}
+
+inline JsonLine& JsonLine::Value(bool value)
+{
+    Close(JsonCopy(Open(5), value ? "true" : "false"));
+    return *this;
+}
+
+inline JsonLine& JsonLine::Fragment(std::string_view json)
+{
+    Close(JsonCopy(Open(json.size()), json));
+    return *this;
+}
+
+inline JsonLine& JsonLine::Null()
+{
+    Close(JsonCopy(Open(4), "null"));
+    return *this;
+}
+
+inline void JsonLine::Clear()
+{
+    _size = 0;
+    _needComma = false;
+}
 }  // namespace App

@@ -1,7 +1,6 @@
 #include "KeptTraceTexts.h"
 
 #include <bit>
-#include <charconv>
 #include <cstring>
 #include <type_traits>
 
@@ -34,15 +33,13 @@ struct Pass
 class KeptTraceTexts::PoolTexts
 {
 public:
-    PoolTexts(JsonName name) : name(name), member(",\"" + std::string(name.text) + "\":") {}
+    PoolTexts(JsonName name) : name(name) {}
     virtual ~PoolTexts() = default;
 
     /// Marks the pool's entities in the pass, with a changed bit for each whose text was made again.
     virtual void Refresh(void* pool, Pass& pass) = 0;
 
     const JsonName name;
-    /// The member's name as it follows another member: ,"Name":
-    const std::string member;
     /// By entity: the component's text, empty until made.
     std::vector<std::string> texts;
 
@@ -271,7 +268,8 @@ void KeptTraceTexts::WriteEntities(JsonLine& line, Ecs::World& world)
     {
         _masks.resize(capacity);
         _changed.resize(capacity);
-        _entities.resize(capacity);
+        _places.resize(capacity);
+        _nextPlaces.resize(capacity);
     }
     Pass pass{_masks, _changed, 0, _scratch, capacity};
     std::size_t next = 0;
@@ -282,52 +280,64 @@ void KeptTraceTexts::WriteEntities(JsonLine& line, Ecs::World& world)
             _pools[next]->Refresh(&world.GetPool<T>(), pass);
             ++next;
         });
+    ++_lines;
+    const bool copies = FastPaths::On(FastPaths::Path::TraceEntityTexts);
+    const std::size_t sectionStart = line.text().size();
+    _run.clear();
     for (std::size_t entity = 0; entity < capacity; ++entity)
     {
         const std::uint64_t mask = _masks[entity];
         const std::uint64_t changed = _changed[entity];
         _masks[entity] = 0;
         _changed[entity] = 0;
-        if (mask == 0) continue;
-        if (!world.IsEntityAlive(static_cast<int>(entity)))
+        if (mask == 0 || !world.IsEntityAlive(static_cast<int>(entity))) continue;
+        const Placed& last = _places[entity];
+        if (!copies || changed != 0 || last.line != _lines - 1 || last.mask != mask)
         {
-            // Its components' texts moved on without it.
-            _entities[entity].text.clear();
+            CopyRun(line, sectionStart);
+            WriteEntity(line, static_cast<int>(entity), mask, sectionStart);
             continue;
         }
-        WriteEntity(line, static_cast<int>(entity), mask, changed);
+        // Copied: it joins the run when it followed the run's last entity in the last line too.
+        if (_run.empty() || last.at != _runEnd + 1) CopyRun(line, sectionStart);
+        if (_run.empty()) _runBegin = last.at;
+        _run.push_back(static_cast<int>(entity));
+        _runEnd = last.at + last.size;
     }
+    CopyRun(line, sectionStart);
+    _lastEntities.assign(line.text().substr(sectionStart));
+    _places.swap(_nextPlaces);
 }
 
-void KeptTraceTexts::WriteEntity(JsonLine& line, int entity, std::uint64_t mask, std::uint64_t changed)
+void KeptTraceTexts::CopyRun(JsonLine& line, std::size_t sectionStart)
 {
-    if (!FastPaths::On(FastPaths::Path::TraceEntityTexts))
+    if (_run.empty()) return;
+    line.Fragment(std::string_view(_lastEntities).substr(_runBegin, _runEnd - _runBegin));
+    const std::size_t runAt = line.text().size() - (_runEnd - _runBegin) - sectionStart;
+    for (const int entity : _run)
     {
-        line.BeginObject().Key("id").Value(static_cast<std::int64_t>(entity));
-        for (; mask != 0; mask &= mask - 1)
-        {
-            const PoolTexts& pool = *_pools[static_cast<std::size_t>(std::countr_zero(mask))];
-            line.Key(pool.name).Fragment(pool.texts[static_cast<std::size_t>(entity)]);
-        }
-        line.EndObject();
-        return;
+        Placed placed = _places[static_cast<std::size_t>(entity)];
+        placed.at = static_cast<std::uint32_t>(runAt + (placed.at - _runBegin));
+        placed.line = _lines;
+        _nextPlaces[static_cast<std::size_t>(entity)] = placed;
     }
-    EntityText& kept = _entities[static_cast<std::size_t>(entity)];
-    if (changed != 0 || kept.mask != mask || kept.text.empty())
+    _run.clear();
+}
+
+void KeptTraceTexts::WriteEntity(JsonLine& line, int entity, std::uint64_t mask, std::size_t sectionStart)
+{
+    Placed& placed = _nextPlaces[static_cast<std::size_t>(entity)];
+    placed.mask = mask;
+    placed.line = _lines;
+    line.BeginObject();
+    placed.at = static_cast<std::uint32_t>(line.text().size() - 1 - sectionStart);
+    line.Key("id").Value(static_cast<std::int64_t>(entity));
+    for (; mask != 0; mask &= mask - 1)
     {
-        kept.mask = mask;
-        char id[16];
-        const auto end = std::to_chars(id, id + sizeof id, entity).ptr;
-        kept.text.assign("{\"id\":");
-        kept.text.append(id, end);
-        for (; mask != 0; mask &= mask - 1)
-        {
-            const PoolTexts& pool = *_pools[static_cast<std::size_t>(std::countr_zero(mask))];
-            kept.text.append(pool.member);
-            kept.text.append(pool.texts[static_cast<std::size_t>(entity)]);
-        }
-        kept.text.push_back('}');
+        const PoolTexts& pool = *_pools[static_cast<std::size_t>(std::countr_zero(mask))];
+        line.Key(pool.name).Fragment(pool.texts[static_cast<std::size_t>(entity)]);
     }
-    line.Fragment(kept.text);
+    line.EndObject();
+    placed.size = static_cast<std::uint32_t>(line.text().size() - sectionStart - placed.at);
 }
 }  // namespace App

@@ -18,8 +18,8 @@ namespace App
 {
 /// The texts of the last trace line, by component and by entity, each with what it was made from. Most of a
 /// world stands from one frame to the next: a component's text is copied while its bytes (for a view: its
-/// object's name, place and sprite) stand, and an entity's whole text while none of its components
-/// changed. Kept by the session that writes the trace (Engine::Runtime::Owned).
+/// object's name, place and sprite) stand, and entities none of whose components changed are copied from
+/// the last line in whole runs. Kept by the session that writes the trace (Engine::Runtime::Owned).
 class KeptTraceTexts
 {
 public:
@@ -36,21 +36,33 @@ public:
     class PoolTexts;
 
 private:
-    /// An entity's whole text and the components it was made of.
-    struct EntityText
+    /// Where an entity's text stands in the last line's entities, and the components it was made of.
+    struct Placed
     {
         std::uint64_t mask = 0;
-        std::string text;
+        std::uint32_t at = 0;  // from the first entity's opening brace
+        std::uint32_t size = 0;
+        std::uint64_t line = 0;  // the line it was placed in; 0: none
     };
 
-    void WriteEntity(JsonLine& line, int entity, std::uint64_t mask, std::uint64_t changed);
+    /// Places the run of entities copied whole from the last line; they follow one another there.
+    void CopyRun(JsonLine& line, std::size_t sectionStart);
+    void WriteEntity(JsonLine& line, int entity, std::uint64_t mask, std::size_t sectionStart);
 
     std::array<std::unique_ptr<PoolTexts>, Feature::Core::ComponentList::Size> _pools;
     /// By entity, for the line being written: a bit per pool the entity is in, and per pool whose text of
     /// it changed.
     std::vector<std::uint64_t> _masks;
     std::vector<std::uint64_t> _changed;
-    std::vector<EntityText> _entities;
+    /// The last line's entities and where each stood in them, by entity; _nextPlaces for this line.
+    std::string _lastEntities;
+    std::vector<Placed> _places;
+    std::vector<Placed> _nextPlaces;
+    std::uint64_t _lines = 1;  // the line last written; places of line 0 are none
+    /// The run being gathered: its entities, and its extent in _lastEntities.
+    std::vector<int> _run;
+    std::size_t _runBegin = 0;
+    std::size_t _runEnd = 0;
     /// Where a changed component's text is made.
     JsonLine _scratch;
 };
