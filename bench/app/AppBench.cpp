@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <SDL_video.h>
 #include <benchmark/benchmark.h>
 
 #include "app/Session.h"
@@ -128,8 +129,9 @@ BENCHMARK(BM_AutoplayTraced)->Arg(600)->Unit(benchmark::kSecond)->Iterations(3)-
 /// Frames of the game in a window on SDL's software renderer (what a virtual display or a machine without
 /// a graphics driver gets), played by the automatic player for the argument's seconds of game time at a
 /// fixed 1/60 s: the work of a frame, simulation and drawing, without waiting for the clock. Needs a
-/// display (run under Xvfb); skipped without one.
-void BM_WindowFrame(benchmark::State& state)
+/// display (run under Xvfb); skipped without one. resizedWidth > 0: the window is made that wide first, so
+/// that the Screen is letterboxed in it.
+void WindowFrames(benchmark::State& state, int resizedWidth)
 {
     Engine::Debug::SetStderrEnabled(false);
     if (std::getenv("DISPLAY") == nullptr)
@@ -152,6 +154,9 @@ void BM_WindowFrame(benchmark::State& state)
             state.SkipWithError(err.str().c_str());
             return;
         }
+        const auto* renderer = dynamic_cast<const Engine::SdlRenderer*>(Engine::IRenderer::Current());
+        if (resizedWidth > 0 && renderer != nullptr && renderer->window() != nullptr)
+            SDL_SetWindowSize(renderer->window(), resizedWidth, 960);
         while (session->watcher().simulationRuns() == 0 && Engine::Time::frameCount() < 600)
             session->Frame(FrameDelta, err);
         for (int frame = 0; frame < frames; ++frame)
@@ -165,7 +170,7 @@ void BM_WindowFrame(benchmark::State& state)
             const auto end = std::chrono::steady_clock::now();
             times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         }
-        if (const auto* renderer = dynamic_cast<const Engine::SdlRenderer*>(Engine::IRenderer::Current()))
+        if (renderer != nullptr)
         {
             // How much of the frame the software renderer's kept images served.
             const Engine::SoftwareDrawCache& draws = renderer->softwareDraws();
@@ -186,7 +191,18 @@ void BM_WindowFrame(benchmark::State& state)
     state.counters["reused_draws_per_frame"] = reusedPerFrame;
     state.counters["kept_MB"] = keptMegabytes;
 }
+void BM_WindowFrame(benchmark::State& state)
+{
+    WindowFrames(state, 0);
+}
 BENCHMARK(BM_WindowFrame)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+/// The same in a window made wider than the Screen's shape: the Screen is drawn letterboxed.
+void BM_LetterboxedWindowFrame(benchmark::State& state)
+{
+    WindowFrames(state, 720);
+}
+BENCHMARK(BM_LetterboxedWindowFrame)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 /// One seed per run: the wave the hero first falls in (0: still standing after 20 minutes of game time).
 void BM_FirstDeathWave(benchmark::State& state)

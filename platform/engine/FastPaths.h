@@ -38,12 +38,20 @@ public:
         TraceNumbers,       ///< the trace's floats written from a table of recent ones
         SoftwareDraws,      ///< SDL's software renderer blends kept resampled images of repeated draws
         WindowSurface,      ///< a software-drawn window shown through the display's own surface
-        ParticleTurns,      ///< SDL's software renderer turns particles at the output's resolution
-        TraceViewMarks,     ///< a view's trace text read again only when its object's tree or its transform's
-                            ///< world version moved
-        TraceEntityTexts,   ///< an entity's whole trace text copied while none of its components changed
-        TraceDigits,  ///< the trace's floats laid out from their shortest digits by its own writer, not by
-                      ///< fmt
+        ParticleTurns,      ///< particles on SDL's software renderer drawn straight into the window's surface
+        PairSieve,          ///< Box2D pairs only the moved proxies that may pair with something the
+                            ///< contact filter lets through
+        TouchedFrees,       ///< the end of the frame frees only what its destroys touched
+        TurnedDraws,  ///< turned copies that SDL's software renderer has no kept image for drawn the same way
+        GripSearch,   ///< the automatic player finds every item's grip with one search of the physics world
+                      ///< per look
+        AutoPlayerItems,  ///< the automatic player walks the items and the items it tracks, not every entity
+        DummyAudio,       ///< a run on SDL's dummy audio driver plays on the null backend: no clip decoded
+        WatcherPools,     ///< the headless report reads the hero, the director and the items from their pools
+        TraceViewMarks,   ///< a view's trace text read again only when its object's tree or its transform's
+                          ///< world version moved
+        TraceEntityTexts,  ///< entities whose components all stand copied whole from the last trace line
+        TraceDigits,       ///< the trace's floats laid out from their shortest digits by its own writer
         Count
     };
 
@@ -53,6 +61,22 @@ public:
     static void Set(Path path, bool on);
     /// The name KK_PLAIN_PATHS uses for the path ("hooks", "unit-views", ...).
     static std::string_view Name(Path path);
+
+    /// For tests: while it lives, one path may be switched at will; it then puts back the setting it found,
+    /// so a test run under KK_PLAIN_PATHS stays on the plain path after it.
+    class Scoped
+    {
+    public:
+        explicit Scoped(Path path) : _path(path), _found(On(path)) {}
+        Scoped(Path path, bool on) : Scoped(path) { Set(path, on); }
+        ~Scoped() { Set(_path, _found); }
+        Scoped(const Scoped&) = delete;
+        Scoped& operator=(const Scoped&) = delete;
+
+    private:
+        Path _path;
+        bool _found;
+    };
 
 private:
     using Table = std::array<bool, static_cast<std::size_t>(Path::Count)>;

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ProgramRun.h"
+#include "engine/FastPaths.h"
 
 namespace
 {
@@ -309,6 +310,9 @@ TEST(Screenshot, ShowsTheGameNotABlankFrame)
 // picture from them; a headless run that draws nothing keeps nothing.
 TEST(Screenshot, ASecondRunDrawsTheSamePictureFromTheKeptRasters)
 {
+    // The game run below reads the same KK_PLAIN_PATHS.
+    if (!Engine::FastPaths::On(Engine::FastPaths::Path::RasterDiskCache))
+        GTEST_SKIP() << "the raster cache is switched off";
     TempDir dir;
     TempDir data;
     auto shoot = [&](const std::string& name)

@@ -63,11 +63,10 @@ TEST(JsonLine, KeepsTheLongestFloatTextWhole)
 {
     for (const bool digits : {true, false})
     {
-        Engine::FastPaths::Set(Engine::FastPaths::Path::TraceDigits, digits);
+        const Engine::FastPaths::Scoped way(Engine::FastPaths::Path::TraceDigits, digits);
         App::JsonLine line;
         line.BeginArray().Value(-1.23456789e15f).Value(-1.23456789e15f).Value(1.5e-7f).EndArray();
         EXPECT_EQ(line.text(), "[-1234568000000000,-1234568000000000,1.5e-07]");
     }
-    Engine::FastPaths::Set(Engine::FastPaths::Path::TraceDigits, true);
 }
 }  // namespace

@@ -107,14 +107,17 @@ class KeptTexts : public TraceLine, public testing::WithParamInterface<std::opti
 protected:
     void SetUp() override
     {
-        if (GetParam()) Engine::FastPaths::Set(*GetParam(), false);
+        if (GetParam()) _off.emplace(*GetParam(), false);
         TraceLine::SetUp();
     }
     void TearDown() override
     {
         TraceLine::TearDown();
-        if (GetParam()) Engine::FastPaths::Set(*GetParam(), true);
+        _off.reset();
     }
+
+private:
+    std::optional<Engine::FastPaths::Scoped> _off;
 };
 
 // Line after line, whatever changes in an entity or its view, the line is the one written from nothing.
@@ -137,10 +140,8 @@ TEST_P(KeptTexts, EveryChangeShowsInTheNextLine)
 
     auto fresh = [&]
     {
-        const bool on = Engine::FastPaths::On(Engine::FastPaths::Path::TraceEntities);
-        Engine::FastPaths::Set(Engine::FastPaths::Path::TraceEntities, false);
+        const Engine::FastPaths::Scoped written(Engine::FastPaths::Path::TraceEntities, false);
         (void)Line();
-        Engine::FastPaths::Set(Engine::FastPaths::Path::TraceEntities, on);
         return text;
     };
     struct Step

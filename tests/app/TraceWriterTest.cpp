@@ -11,6 +11,7 @@
 
 #include "ProgramRun.h"
 #include "engine/DataError.h"
+#include "engine/FastPaths.h"
 
 namespace
 {
@@ -70,6 +71,8 @@ TEST(TraceWriter, LinesReachTheFileWholeAndCompressedOnesReadBackTheSame)
 TEST(TraceWriter, AFullDiskIsAnErrorNamingTheFileWhetherInABlockOrAtTheClose)
 {
     TempDir dir;
+    // Small lines wait for the close only when the trace is written in blocks.
+    const Engine::FastPaths::Scoped inBlocks(Engine::FastPaths::Path::TraceBuffer, true);
     for (const std::string name : {"full.jsonl", "full.jsonl.gz"})
     {
         const std::string file = FullDiskAs(dir, name);

@@ -2,22 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/FastPaths.h"
 
 /// A fixture run with one of the frame's shortcuts on (parameter true) and switched off (false), so that
-/// one test body shows both ways give the same result. The shortcut is on again afterwards.
+/// one test body shows both ways give the same result. The shortcut is set back as it was afterwards.
 template <class Fixture, Engine::FastPaths::Path Shortcut>
 class EitherWay : public Fixture, public testing::WithParamInterface<bool>
 {
 protected:
     void SetUp() override
     {
-        Engine::FastPaths::Set(Shortcut, this->GetParam());
+        _shortcut.emplace(Shortcut, this->GetParam());
         Fixture::SetUp();
     }
     void TearDown() override
     {
         Fixture::TearDown();
-        Engine::FastPaths::Set(Shortcut, true);
+        _shortcut.reset();
     }
+
+private:
+    std::optional<Engine::FastPaths::Scoped> _shortcut;
 };

@@ -389,7 +389,15 @@ bool SdlRenderer::Screenshot(const std::filesystem::path& path)
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(_renderer, &w, &h);
         image = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (image == nullptr || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+        // The renderer reads only its viewport, to where it lies in the rectangle asked for: the bars of a
+        // letterboxed window are the frame's clear colour, as it filled them.
+        const Color clear = _drawList.clearColor();
+        if (image != nullptr)
+            SDL_FillRect(image, nullptr,
+                         SDL_MapRGB(image->format, Color::ToByte(clear.r), Color::ToByte(clear.g),
+                                    Color::ToByte(clear.b)));
+        const SDL_Rect window{0, 0, w, h};
+        if (image == nullptr || SDL_RenderReadPixels(_renderer, &window, SDL_PIXELFORMAT_ARGB8888,
                                                      image->pixels, image->pitch) != 0)
         {
             Debug::LogError("SdlRenderer: cannot read the window's pixels for " + path.string() + ": " +

@@ -14,43 +14,6 @@ namespace
 {
 constexpr std::uint64_t SweepPeriod = 120;
 
-/// The box the software renderer rotates a width x height image into when it turns it by angle degrees
-/// about centre: the turned pixel centres' extent, relative to the unturned image's top left, worked out
-/// with the same steps in the same order (the pixels would move if a rounding differed).
-SDL_Rect TurnedBounds(int width, int height, double angle, SDL_FPoint centre)
-{
-    const double radians = angle * (M_PI / 180.0);
-    const double sine = std::sin(radians);
-    const double cosine = std::cos(radians);
-    const double cornersX[4] = {0.5, width - 0.5, 0.5, width - 0.5};
-    const double cornersY[4] = {0.5, 0.5, height - 0.5, height - 0.5};
-    double xs[4], ys[4];
-    for (int i = 0; i < 4; ++i)
-    {
-        const double x = cornersX[i] - centre.x;
-        const double y = cornersY[i] - centre.y;
-        xs[i] = cosine * x - sine * y;
-        ys[i] = sine * x + cosine * y;
-        xs[i] += centre.x;
-        ys[i] += centre.y;
-    }
-    const int minX = static_cast<int>(std::floor(std::min(std::min(xs[0], xs[1]), std::min(xs[2], xs[3]))));
-    const int maxX = static_cast<int>(std::ceil(std::max(std::max(xs[0], xs[1]), std::max(xs[2], xs[3]))));
-    const int minY = static_cast<int>(std::floor(std::min(std::min(ys[0], ys[1]), std::min(ys[2], ys[3]))));
-    const int maxY = static_cast<int>(std::ceil(std::max(std::max(ys[0], ys[1]), std::max(ys[2], ys[3]))));
-    SDL_Rect bounds{minX, minY, maxX - minX, maxY - minY};
-    // Quarter turns keep the exact size (the corners' trigonometry can be a hair off there).
-    int quarters = static_cast<int>(angle / 90);
-    if (quarters == angle / 90)
-    {
-        quarters %= 4;
-        if (quarters < 0) quarters += 4;
-        bounds.w = quarters % 2 == 1 ? height : width;
-        bounds.h = quarters % 2 == 1 ? width : height;
-    }
-    return bounds;
-}
-
 /// The smallest Screen length that the renderer's scale turns into exactly pixels output pixels.
 float Span(int pixels, float scale)
 {
@@ -137,6 +100,18 @@ std::size_t Mix(std::size_t seed, std::size_t value)
 }
 }  // namespace
 
+SoftwareDrawCache::Key SoftwareDrawCache::Key::Of(Kind kind, std::uint64_t texture, const SDL_Rect& part)
+{
+    Key key;
+    key.kind = kind;
+    key.texture = texture;
+    key.partX = part.x;
+    key.partY = part.y;
+    key.partWidth = part.w;
+    key.partHeight = part.h;
+    return key;
+}
+
 bool SoftwareDrawCache::Key::operator==(const Key& o) const
 {
     return kind == o.kind && texture == o.texture && partX == o.partX && partY == o.partY &&
@@ -156,7 +131,7 @@ std::size_t SoftwareDrawCache::KeyHash::operator()(const Key& k) const
     return h;
 }
 
-SoftwareDrawCache::SoftwareDrawCache(SDL_Renderer* renderer) : _renderer(renderer)
+SoftwareDrawCache::SoftwareDrawCache(SDL_Renderer* renderer) : _renderer(renderer), _surface(renderer)
 {
     SDL_RendererInfo info;
     _software = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
@@ -175,7 +150,7 @@ void SoftwareDrawCache::Clear()
 {
     for (auto& [key, image] : _images)
     {
-        SDL_DestroyTexture(image.texture);
+        if (image.texture != nullptr) SDL_DestroyTexture(image.texture);
         if (image.opaque != nullptr) SDL_DestroyTexture(image.opaque);
     }
     _images.clear();
@@ -216,25 +191,20 @@ void SoftwareDrawCache::Copy(SDL_Texture* texture, std::uint64_t textureId, cons
     SDL_Rect used = whole;
     if (part != nullptr && !SDL_IntersectRect(part, &whole, &used)) return plain();
 
-    // Only where the viewport is the whole output, so that the output's edges are where the renderer clips.
+    // The viewport's edges are where the renderer clips (the whole output, or the Screen letterboxed in it).
     float scaleX = 1.0f, scaleY = 1.0f;
     SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
     SDL_Rect viewport{};
-    SDL_RenderGetViewport(_renderer, &viewport);
-    int outputWidth = 0, outputHeight = 0;
-    SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight);
-    if (viewport.x != 0 || viewport.y != 0 || static_cast<float>(viewport.w) * scaleX != outputWidth ||
-        static_cast<float>(viewport.h) * scaleY != outputHeight)
-        return plain();
+    if (!WindowSurfaceDrawer::ViewportPixels(_renderer, viewport)) return plain();
+    const int outputWidth = viewport.w, outputHeight = viewport.h;
 
-    Key key;
-    key.texture = textureId;
-    key.partX = used.x;
-    key.partY = used.y;
-    key.partWidth = used.w;
-    key.partHeight = used.h;
+    Key key = Key::Of(Kind::Scaled, textureId, used);
     key.scaleX = scaleX;
     key.scaleY = scaleY;
+
+    if (fleeting && FastPaths::On(FastPaths::Path::ParticleTurns) &&
+        DrawSampled(texture, textureId, used, destination, angle, centre, flip))
+        return;
 
     // The renderer's own test for a copy that needs no turn.
     const bool turned = !(flip == SDL_FLIP_NONE && static_cast<int>(angle / 360) == angle / 360);
@@ -265,8 +235,6 @@ void SoftwareDrawCache::Copy(SDL_Texture* texture, std::uint64_t textureId, cons
     }
 
     const bool scaled = scaleX != 1.0f || scaleY != 1.0f;
-    if (fleeting && scaled && FastPaths::On(FastPaths::Path::ParticleTurns))
-        return TurnAtOutputSize(texture, textureId, used, whole, destination, angle, centre, flip);
 
     // Turned copies are resampled to the destination's Screen size, turned there, then scaled to the output.
     key.kind = Kind::Turned;
@@ -279,7 +247,7 @@ void SoftwareDrawCache::Copy(SDL_Texture* texture, std::uint64_t textureId, cons
     key.centreX = pivot.x;
     key.centreY = pivot.y;
     key.flip = flip;
-    const SDL_Rect bounds = TurnedBounds(key.width, key.height, angle, pivot);
+    const SDL_Rect bounds = WindowSurfaceDrawer::TurnedBounds(key.width, key.height, angle, pivot);
     const int left = static_cast<int>(destination.x) + bounds.x;
     const int top = static_cast<int>(destination.y) + bounds.y;
     const int x = scaled ? static_cast<int>(static_cast<float>(left) * scaleX) : left;
@@ -296,10 +264,14 @@ void SoftwareDrawCache::Copy(SDL_Texture* texture, std::uint64_t textureId, cons
     { DrawKept(image, texture, static_cast<float>(left), static_cast<float>(top), width, height); };
     if (const Image* image = keepable ? Kept(key, hash) : nullptr) return drawKept(*image);
 
-    SDL_Texture* sized = Sized(texture, textureId, used, whole, key.width, key.height);
     // Something that moves a little every frame may stand still for one (a frame without a physics step):
     // a turned image is made only for a draw asked for in each of the last two frames.
-    if (keepable && WorthKeeping(hash, bytes, 2))
+    const bool worthKeeping = keepable && WorthKeeping(hash, bytes, 2);
+    if (!worthKeeping && FastPaths::On(FastPaths::Path::TurnedDraws) &&
+        DrawSampled(texture, textureId, used, destination, angle, centre, flip))
+        return;
+    SDL_Texture* sized = Sized(texture, textureId, used, whole, key.width, key.height);
+    if (worthKeeping)
     {
         SDL_Texture* source = sized != nullptr ? sized : texture;
         const SDL_Rect sourcePart = sized != nullptr ? SDL_Rect{0, 0, key.width, key.height} : used;
@@ -314,24 +286,53 @@ void SoftwareDrawCache::Copy(SDL_Texture* texture, std::uint64_t textureId, cons
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-void SoftwareDrawCache::TurnAtOutputSize(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect& part,
-                                         const SDL_Rect& whole, const SDL_FRect& destination, double angle,
-                                         const SDL_FPoint* centre, int flip)
+bool SoftwareDrawCache::DrawSampled(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect& part,
+                                    const SDL_FRect& destination, double angle, const SDL_FPoint* centre,
+                                    int flip)
 {
-    float scaleX = 1.0f, scaleY = 1.0f;
-    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
-    const SDL_FRect at{destination.x * scaleX, destination.y * scaleY, destination.w * scaleX,
-                       destination.h * scaleY};
-    const SDL_FPoint pivot = centre != nullptr ? SDL_FPoint{centre->x * scaleX, centre->y * scaleY}
-                                               : SDL_FPoint{at.w / 2.0f, at.h / 2.0f};
-    // Output pixels for the moment of this one copy (the viewport is the whole output, so nothing moves).
-    SDL_RenderSetScale(_renderer, 1.0f, 1.0f);
-    SDL_Texture* sized =
-        Sized(texture, textureId, part, whole, static_cast<int>(at.w), static_cast<int>(at.h));
-    if (sized != nullptr) TintLike(sized, texture);
-    SDL_RenderCopyExF(_renderer, sized != nullptr ? sized : texture, sized != nullptr ? nullptr : &part, &at,
-                      angle, &pivot, static_cast<SDL_RendererFlip>(flip));
-    SDL_RenderSetScale(_renderer, scaleX, scaleY);
+    if (!_surface.Drawing()) return false;
+    const Key key = Key::Of(Kind::Pixels, textureId, part);
+    auto found = _images.find(key);
+    if (found == _images.end())
+    {
+        std::shared_ptr<const SampledImage> pixels = ReadPixels(texture, part);
+        if (pixels == nullptr) return false;
+        // Needed now whatever the budget; when it is full, the frame's end frees what was not used.
+        const std::size_t bytes = pixels->bytes();
+        if (_bytes + bytes > ByteBudget) _full = true;
+        Image kept;
+        kept.pixels = std::move(pixels);
+        kept.bytes = bytes;
+        _bytes += bytes;
+        found = _images.emplace(key, std::move(kept)).first;
+    }
+    found->second.lastUsed = _frame;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    _surface.Draw(*found->second.pixels, destination, angle, centre, flip, r, g, b, a);
+    return true;
+}
+
+std::shared_ptr<const SampledImage> SoftwareDrawCache::ReadPixels(SDL_Texture* texture, const SDL_Rect& part)
+{
+    SDL_Texture* copy =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, part.w, part.h);
+    if (copy == nullptr) return nullptr;
+    std::vector<Uint32> argb(static_cast<std::size_t>(part.w) * static_cast<std::size_t>(part.h));
+    bool read = false;
+    {
+        PlainTexture plain(texture);
+        SDL_SetRenderTarget(_renderer, copy);
+        SDL_RenderCopy(_renderer, texture, &part, nullptr);
+        read =
+            SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), part.w * 4) == 0;
+        SDL_SetRenderTarget(_renderer, nullptr);
+    }
+    SDL_DestroyTexture(copy);
+    if (!read) return nullptr;
+    auto pixels = std::make_shared<const SampledImage>(argb.data(), part.w, part.h, part.w * 4);
+    return pixels->empty() ? nullptr : pixels;
 }
 
 SDL_Texture* SoftwareDrawCache::Sized(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect& part,
@@ -339,13 +340,7 @@ SDL_Texture* SoftwareDrawCache::Sized(SDL_Texture* texture, std::uint64_t textur
 {
     // A texture drawn whole at its own size is turned as it is.
     if (SDL_RectEquals(&part, &whole) && width == part.w && height == part.h) return nullptr;
-    Key key;
-    key.kind = Kind::Sized;
-    key.texture = textureId;
-    key.partX = part.x;
-    key.partY = part.y;
-    key.partWidth = part.w;
-    key.partHeight = part.h;
+    Key key = Key::Of(Kind::Sized, textureId, part);
     key.width = width;
     key.height = height;
     const std::size_t hash = KeyHash()(key);
@@ -448,7 +443,7 @@ SDL_Texture* SoftwareDrawCache::MakeTurned(SDL_Texture* texture, const SDL_Rect&
     const int height = static_cast<int>(destination.h);
     const SDL_FPoint pivot =
         centre != nullptr ? *centre : SDL_FPoint{destination.w / 2.0f, destination.h / 2.0f};
-    const SDL_Rect bounds = TurnedBounds(width, height, angle, pivot);
+    const SDL_Rect bounds = WindowSurfaceDrawer::TurnedBounds(width, height, angle, pivot);
     // The renderer turns the texture's own pixels when it is drawn whole at its size, else a resampled copy
     // in ARGB: the turned image keeps that format, and so does its blend.
     const bool whole = part.x == 0 && part.y == 0 && part.w == textureWidth && part.h == textureHeight &&
@@ -553,7 +548,7 @@ void SoftwareDrawCache::Sweep(bool overBudget)
         const bool stale = it->second.lastUsed + UnusedFrameLimit < _frame;
         if (stale || (overBudget && it->second.lastUsed < _frame))
         {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
             if (it->second.opaque != nullptr) SDL_DestroyTexture(it->second.opaque);
             _bytes -= it->second.bytes;
             it = _images.erase(it);

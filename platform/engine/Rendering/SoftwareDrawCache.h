@@ -2,10 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include <SDL_rect.h>
+
+#include "engine/Rendering/SampledImage.h"
+#include "engine/Rendering/WindowSurfaceDrawer.h"
 
 struct SDL_FPoint;
 struct SDL_FRect;
@@ -23,10 +27,14 @@ namespace Engine
 /// pixels for a fraction of the work.
 ///
 /// Only a draw also asked for in the frame before is kept, so what changes every frame (particles) costs
-/// nothing extra. Images unused for UnusedFrameLimit frames are freed, and so are the images not used in
-/// the current frame as soon as all of them hold more than ByteBudget bytes. Other renderers, textures that
-/// are not linearly scaled or not alpha-blended, a letterboxed viewport and turned draws that reach past the
-/// window's edge go straight to SDL.
+/// nothing extra. A turned copy that has no kept image, and every particle, is drawn from the texture's
+/// kept pixels straight into the window's surface instead (WindowSurfaceDrawer), which costs a fraction of
+/// the renderer's own turn and differs from it only by a shade at the edges. Images unused for
+/// UnusedFrameLimit frames are freed, and so are the images not used in the current frame as soon as all of
+/// them hold more than ByteBudget bytes. Other renderers, textures that are not linearly scaled or not
+/// alpha-blended, a viewport whose place in the window cannot be told exactly and scaled turned draws that
+/// reach past the viewport's edge are not kept. In a letterboxed window, kept images and drawn pixels sit
+/// where the renderer's unturned copies do, where its own turned copies would not.
 class SoftwareDrawCache
 {
 public:
@@ -40,11 +48,8 @@ public:
 
     /// Draws as SDL_RenderCopyExF(renderer, texture, part, &destination, angle, centre, flip) does, with
     /// the texture's colour, alpha and blend mode as they are set. textureId stands for the texture's pixels
-    /// for the renderer's life: a texture made anew must come with a new id.
-    ///
-    /// The one departure from the renderer's pixels: a fleeting draw (a particle), which can never be kept,
-    /// is turned at the output's resolution, where the renderer turns every copy at the Screen's and then
-    /// scales it down: a quarter of the pixels to turn and no scaling, for a particle a hair less smooth.
+    /// for the renderer's life: a texture made anew must come with a new id. A fleeting draw (a particle)
+    /// changes every frame and is never kept.
     void Copy(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect* part,
               const SDL_FRect& destination, double angle, const SDL_FPoint* centre, int flip,
               bool fleeting = false);
@@ -67,6 +72,8 @@ private:
         Turned,
         /// A copy resampled to the Screen size it is turned at.
         Sized,
+        /// The texture's part as it is, for drawing it ourselves.
+        Pixels,
     };
     struct Key
     {
@@ -79,6 +86,8 @@ private:
         float centreX = 0.0f, centreY = 0.0f;
         int flip = 0;
         float scaleX = 1.0f, scaleY = 1.0f;
+        /// The key of a texture's part, the rest left to fill.
+        static Key Of(Kind kind, std::uint64_t texture, const SDL_Rect& part);
         bool operator==(const Key& o) const;
     };
     struct KeyHash
@@ -93,6 +102,8 @@ private:
         SDL_Texture* opaque = nullptr;
         /// The part of the image that opaque stands for; the rest is blended.
         SDL_Rect opaqueArea{};
+        /// For Kind::Pixels, in place of a texture.
+        std::shared_ptr<const SampledImage> pixels;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
     };
@@ -111,10 +122,11 @@ private:
     /// when the renderer would turn the texture as it is (or the copy is not worth keeping yet).
     SDL_Texture* Sized(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect& part,
                        const SDL_Rect& whole, int width, int height);
-    /// A fleeting turned copy drawn at the output's own resolution.
-    void TurnAtOutputSize(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect& part,
-                          const SDL_Rect& whole, const SDL_FRect& destination, double angle,
-                          const SDL_FPoint* centre, int flip);
+    /// Draws the copy from the texture's kept pixels into the window's surface; false when it cannot.
+    bool DrawSampled(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect& part,
+                     const SDL_FRect& destination, double angle, const SDL_FPoint* centre, int flip);
+    /// The texture's part as premultiplied pixels, read back through a target texture; nullptr if unreadable.
+    std::shared_ptr<const SampledImage> ReadPixels(SDL_Texture* texture, const SDL_Rect& part);
     /// The texture's part resampled to width x height in format (ARGB before a turn, as the renderer does).
     SDL_Texture* MakeResampled(SDL_Texture* texture, const SDL_Rect& part, std::uint32_t format, int width,
                                int height);
@@ -130,6 +142,7 @@ private:
     void Sweep(bool overBudget);
 
     SDL_Renderer* _renderer;
+    WindowSurfaceDrawer _surface;
     bool _software = false;
     /// The window's surface is 32-bit RGB, into which the software renderer's blend writes an opaque
     /// pixel as the pixel itself.

@@ -104,10 +104,8 @@ TEST_F(TransformTest, AKeptWorldMatrixFollowsEveryChangeAtOrAboveIt)
     using Engine::FastPaths;
     auto computed = [](const Engine::Transform* t)
     {
-        FastPaths::Set(FastPaths::Path::WorldMatrices, false);
-        const Engine::Transform::Matrix m = t->localToWorld();
-        FastPaths::Set(FastPaths::Path::WorldMatrices, true);
-        return m;
+        const FastPaths::Scoped computedAnew(FastPaths::Path::WorldMatrices, false);
+        return t->localToWorld();
     };
     Engine::Transform* grandchild = Engine::GameObject::Create("grandchild", child)->transform();
     grandchild->SetLocalPosition({0.5f, -2.0f, 0.0f});
@@ -207,6 +205,8 @@ TEST_F(TransformTest, WatcherHearsOnceOfChangesAtOrAboveItsTransform)
          }},
         {"nothing", 0, [] {}},
     };
+    // Values set again are no change only where that shortcut is taken.
+    const Engine::FastPaths::Scoped stillTransforms(Engine::FastPaths::Path::StillTransforms, true);
     CountingWatcher watcher;
     child->AddWatcher(watcher);
     for (const Case& c : cases)

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -218,16 +219,23 @@ namespace
 class AnimationStepping : public HeadlessTest, public testing::WithParamInterface<bool>
 {
 protected:
+    void SetUp() override
+    {
+        HeadlessTest::SetUp();
+        _slots.emplace(Engine::FastPaths::Path::AnimatorSlots, GetParam());
+    }
     void TearDown() override
     {
-        Engine::FastPaths::Set(Engine::FastPaths::Path::AnimatorSlots, true);
+        _slots.reset();
         HeadlessTest::TearDown();
     }
+
+private:
+    std::optional<Engine::FastPaths::Scoped> _slots;
 };
 
 TEST_P(AnimationStepping, APlayerDisabledOrEnabledDuringAStepSitsThatStepOut)
 {
-    Engine::FastPaths::Set(Engine::FastPaths::Path::AnimatorSlots, GetParam());
     auto clip = Engine::AnimationClip::FromJson(
         json::parse(R"({"curves": [{"property": "localScale.x", "keys": [[0, 0], [1, 1]]}]})"), "c.json", "",
         {});
@@ -278,13 +286,16 @@ protected:
     void SetUp() override
     {
         HeadlessTest::SetUp();
-        Engine::FastPaths::Set(Engine::FastPaths::Path::AnimationBindings, GetParam());
+        _bindings.emplace(Engine::FastPaths::Path::AnimationBindings, GetParam());
     }
     void TearDown() override
     {
-        Engine::FastPaths::Set(Engine::FastPaths::Path::AnimationBindings, true);
+        _bindings.reset();
         HeadlessTest::TearDown();
     }
+
+private:
+    std::optional<Engine::FastPaths::Scoped> _bindings;
 };
 
 TEST_P(AnimationTargets, AClipWritesToWhatItsPathsNameAfterTheTreeChanged)

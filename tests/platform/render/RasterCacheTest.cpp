@@ -53,6 +53,9 @@ void WriteBytes(const fs::path& file, const std::string& bytes)
 
 class RasterCacheTest : public HeadlessTest
 {
+    // On for the cases, which may switch it off; what was found is put back after each.
+    const Engine::FastPaths::Scoped _cache{Engine::FastPaths::Path::RasterDiskCache, true};
+
 protected:
     void SetUp() override
     {
@@ -97,10 +100,8 @@ TEST_F(RasterCacheTest, ARasterMadeOnceIsReadBackByItsDocumentAndSize)
     // Asked for out of proportion, the rasteriser may keep the document's: kept as it made it.
     const Surface squarePlain = [&]
     {
-        Engine::FastPaths::Set(Engine::FastPaths::Path::RasterDiskCache, false);
-        Surface s = Rasterize(40, 40);
-        Engine::FastPaths::Set(Engine::FastPaths::Path::RasterDiskCache, true);
-        return s;
+        const Engine::FastPaths::Scoped uncached(Engine::FastPaths::Path::RasterDiskCache, false);
+        return Rasterize(40, 40);
     }();
     const Surface squareMade = Rasterize(40, 40);
     EXPECT_EQ(std::distance(fs::directory_iterator(directory), {}), 2);
@@ -197,10 +198,11 @@ TEST_F(RasterCacheTest, AFolderThatIsALinkOrAFileIsNotUsed)
 // Switched off, the cache is neither read nor written.
 TEST_F(RasterCacheTest, SwitchedOffNothingIsKept)
 {
-    Engine::FastPaths::Set(Engine::FastPaths::Path::RasterDiskCache, false);
-    RasterCache::Use(directory);
-    EXPECT_NE(Rasterize(40, 20), nullptr);
-    Engine::FastPaths::Set(Engine::FastPaths::Path::RasterDiskCache, true);
+    {
+        const Engine::FastPaths::Scoped uncached(Engine::FastPaths::Path::RasterDiskCache, false);
+        RasterCache::Use(directory);
+        EXPECT_NE(Rasterize(40, 20), nullptr);
+    }
     EXPECT_FALSE(fs::exists(directory));
 }
 

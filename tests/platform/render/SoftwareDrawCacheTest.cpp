@@ -5,10 +5,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/FastPaths.h"
@@ -24,6 +26,11 @@ using Engine::SoftwareDrawCache;
 /// and textures of uneven colour and alpha, in the two formats the game's textures come in.
 class SoftwareDrawCacheTest : public HeadlessTest
 {
+    // On for the cases, which switch them at will; what was found is put back after each.
+    const FastPaths::Scoped _draws{FastPaths::Path::SoftwareDraws, true};
+    const FastPaths::Scoped _turns{FastPaths::Path::ParticleTurns, true};
+    const FastPaths::Scoped _turnedDraws{FastPaths::Path::TurnedDraws, true};
+
 protected:
     void SetUp() override
     {
@@ -37,14 +44,14 @@ protected:
         _sprite = MakeTexture(SDL_PIXELFORMAT_RGBA32, 196, 148, 1);
         _label = MakeTexture(SDL_PIXELFORMAT_ARGB8888, 250, 60, 2);
         _ground = MakeTexture(SDL_PIXELFORMAT_RGBA32, 1084, 1924, 3, true);
+        _shape = MakeShape(180, 140);
     }
     void TearDown() override
     {
-        FastPaths::Set(FastPaths::Path::SoftwareDraws, true);
-        FastPaths::Set(FastPaths::Path::ParticleTurns, true);
         SDL_DestroyTexture(_sprite);
         SDL_DestroyTexture(_label);
         SDL_DestroyTexture(_ground);
+        SDL_DestroyTexture(_shape);
         if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
         if (_window != nullptr) SDL_DestroyWindow(_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -77,11 +84,35 @@ protected:
         return texture;
     }
 
+    /// A drawn sprite's kind of image: a soft-edged oval with a see-through band, red throughout, greener to
+    /// the right and bluer downwards, clear around it.
+    SDL_Texture* MakeShape(int width, int height)
+    {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+            {
+                const double dx = (x + 0.5) / width * 2.0 - 1.0, dy = (y + 0.5) / height * 2.0 - 1.0;
+                const double inside = (1.0 - std::sqrt(dx * dx + dy * dy)) * width * 0.5;
+                double alpha =
+                    std::clamp(inside / 2.5, 0.0, 1.0) * (y > height / 3 && y < height / 2 ? 0.5 : 1.0);
+                auto* pixel = static_cast<Uint32*>(surface->pixels) + y * (surface->pitch / 4) + x;
+                *pixel = SDL_MapRGBA(surface->format, 200, static_cast<Uint8>(x * 255 / width),
+                                     static_cast<Uint8>(y * 255 / height), static_cast<Uint8>(alpha * 255.0));
+            }
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+        SDL_FreeSurface(surface);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        return texture;
+    }
+
     enum Texture
     {
         Sprite,
         Label,
         Ground,
+        Shape,
     };
     struct Draw
     {
@@ -95,23 +126,27 @@ protected:
         Uint8 r, g, b, a;
     };
 
-    /// The window's pixels after frames frames of the draws on a grey ground.
-    std::vector<Uint32> Frames(SoftwareDrawCache& cache, const std::vector<Draw>& draws, int frames)
+    /// The window's pixels after frames frames of the draws on a grey ground (black for ground 0).
+    std::vector<Uint32> Frames(SoftwareDrawCache& cache, const std::vector<Draw>& draws, int frames,
+                               bool fleeting = false, Uint8 ground = 90)
     {
         for (int frame = 0; frame < frames; ++frame)
         {
-            SDL_SetRenderDrawColor(_renderer, 90, 100, 110, 255);
+            SDL_SetRenderDrawColor(_renderer, ground, ground * 10 / 9, ground * 11 / 9, 255);
             SDL_RenderClear(_renderer);
             for (const Draw& d : draws)
             {
-                SDL_Texture* texture = d.texture == Label ? _label : d.texture == Ground ? _ground : _sprite;
+                SDL_Texture* texture = d.texture == Label    ? _label
+                                       : d.texture == Ground ? _ground
+                                       : d.texture == Shape  ? _shape
+                                                             : _sprite;
                 SDL_SetTextureColorMod(texture, d.r, d.g, d.b);
                 SDL_SetTextureAlphaMod(texture, d.a);
                 const SDL_Rect part =
                     d.part.empty() ? SDL_Rect{} : SDL_Rect{d.part[0], d.part[1], d.part[2], d.part[3]};
                 const SDL_FPoint centre{d.at.w * 0.3f, d.at.h * 0.6f};
                 cache.Copy(texture, d.texture, d.part.empty() ? nullptr : &part, d.at, d.angle,
-                           d.centred ? &centre : nullptr, d.flip);
+                           d.centred ? &centre : nullptr, d.flip, fleeting);
             }
             cache.EndFrame();
             SDL_RenderFlush(_renderer);
@@ -127,6 +162,7 @@ protected:
     SDL_Texture* _sprite = nullptr;
     SDL_Texture* _label = nullptr;
     SDL_Texture* _ground = nullptr;
+    SDL_Texture* _shape = nullptr;
 };
 
 TEST_F(SoftwareDrawCacheTest, KeptImagesGiveTheSoftwareRenderersOwnPixels)
@@ -147,7 +183,6 @@ TEST_F(SoftwareDrawCacheTest, KeptImagesGiveTheSoftwareRenderersOwnPixels)
         {"mirrored", Sprite, {}, {540.0f, 420.0f, 157.3f, 193.2f}, 0.0, false, SDL_FLIP_HORIZONTAL, 255, 255, 255, 255},
         {"mirrored both ways and turned", Sprite, {}, {720.0f, 560.0f, 157.3f, 193.2f}, 3.5, false, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL, 255, 255, 255, 255},
         {"turned at its own size", Sprite, {}, {300.0f, 300.0f, 196.0f, 148.0f}, 33.0, false, SDL_FLIP_NONE, 255, 255, 255, 255},
-        {"turned across the bottom edge", Sprite, {}, {500.0f, 1850.0f, 189.8f, 189.8f}, 20.0, false, SDL_FLIP_NONE, 255, 255, 255, 255},
         {"a turned label", Label, {}, {90.0f, 1750.0f, 250.0f, 60.0f}, -12.0, true, SDL_FLIP_NONE, 255, 255, 255, 255},
     };
     // clang-format on
@@ -222,28 +257,31 @@ TEST_F(SoftwareDrawCacheTest, OnlyDrawsThatRepeatAreKeptUntilLeftUnusedOrPastThe
     EXPECT_LE(cache.imageBytes(), SoftwareDrawCache::ByteBudget);
 }
 
-TEST_F(SoftwareDrawCacheTest, AParticleTurnedAtTheOutputsResolutionLandsWhereTheRenderersWould)
+TEST_F(SoftwareDrawCacheTest, CopiesDrawnFromKeptPixelsLandWhereTheRenderersWouldInItsColours)
 {
-    // The one draw that is not the renderer's own pixels: the same place and colours, a hair less smooth.
-    const auto particle = [&](bool atOutputSize)
-    {
-        FastPaths::Set(FastPaths::Path::ParticleTurns, atOutputSize);
-        SoftwareDrawCache cache(_renderer);
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(_renderer);
-        SDL_SetTextureColorMod(_sprite, 230, 211, 176);
-        SDL_SetTextureAlphaMod(_sprite, 155);
-        cache.Copy(_sprite, 1, nullptr, {316.2f, 526.4f, 78.0f, 78.0f}, -339.22, nullptr, SDL_FLIP_NONE,
-                   true);
-        std::vector<Uint32> pixels(540 * 960);
-        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 540 * 4);
-        FastPaths::Set(FastPaths::Path::ParticleTurns, true);
-        return pixels;
+    // Turned copies without a kept image, and particles, are not the renderer's own pixels: they must cover
+    // the same pixels with the same colours, their edges sampled a little differently.
+    // Each: the draw, whether it is fleeting, and how far the colour sums may differ (a speck a few pixels
+    // wide is mostly edge).
+    // clang-format off
+    const std::vector<std::tuple<Draw, bool, double>> cases = {
+        {{"a particle", Shape, {}, {316.2f, 526.4f, 78.0f, 78.0f}, -339.22, false, SDL_FLIP_NONE, 230, 211, 176, 155}, true, 0.03},
+        {{"a particle not turned", Shape, {}, {316.2f, 526.4f, 41.3f, 41.3f}, 0.0, false, SDL_FLIP_NONE, 255, 255, 255, 90}, true, 0.03},
+        {{"a small particle", Shape, {}, {600.7f, 900.1f, 13.0f, 13.0f}, 71.0, false, SDL_FLIP_NONE, 255, 240, 120, 255}, true, 0.10},
+        {{"turned about a point, tinted and faded", Shape, {}, {703.7f, 1084.0f, 150.3f, 120.8f}, -60.28, true, SDL_FLIP_NONE, 200, 255, 180, 200}, false, 0.03},
+        {{"mirrored both ways and turned", Shape, {}, {720.0f, 560.0f, 157.3f, 193.2f}, 3.5, false, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL, 255, 255, 255, 255}, false, 0.03},
+        {{"a quarter turn", Shape, {}, {200.0f, 1000.0f, 120.0f, 90.0f}, 90.0, false, SDL_FLIP_NONE, 255, 255, 255, 255}, false, 0.03},
+        {{"turned across the bottom edge", Shape, {}, {500.0f, 1850.0f, 189.8f, 189.8f}, 20.0, false, SDL_FLIP_NONE, 255, 255, 255, 255}, false, 0.03},
+        {{"a turned part", Shape, {20, 10, 121, 100}, {40.0f, 700.0f, 160.4f, 90.2f}, 12.0, false, SDL_FLIP_NONE, 255, 255, 255, 255}, false, 0.03},
     };
+    // clang-format on
     struct Spot
     {
         int left = 540, top = 960, right = -1, bottom = -1;
-        double red = 0.0;
+        double red = 0.0, green = 0.0, blue = 0.0;
+        // The shape grows greener to the right and bluer downwards: where that lands shows the turn and the
+        // mirroring.
+        double greenX = 0.0, blueY = 0.0;
     };
     const auto spot = [](const std::vector<Uint32>& pixels)
     {
@@ -252,18 +290,56 @@ TEST_F(SoftwareDrawCacheTest, AParticleTurnedAtTheOutputsResolutionLandsWhereThe
             for (int x = 0; x < 540; ++x)
                 if (const Uint32 p = pixels[static_cast<std::size_t>(y) * 540 + x]; (p & 0xFFFFFFu) != 0)
                 {
-                    s = {std::min(s.left, x), std::min(s.top, y), std::max(s.right, x), std::max(s.bottom, y),
-                         s.red + static_cast<double>((p >> 16) & 0xFFu)};
+                    s.left = std::min(s.left, x);
+                    s.top = std::min(s.top, y);
+                    s.right = std::max(s.right, x);
+                    s.bottom = std::max(s.bottom, y);
+                    s.red += static_cast<double>((p >> 16) & 0xFFu);
+                    s.green += static_cast<double>((p >> 8) & 0xFFu);
+                    s.blue += static_cast<double>(p & 0xFFu);
+                    s.greenX += x * static_cast<double>((p >> 8) & 0xFFu);
+                    s.blueY += y * static_cast<double>(p & 0xFFu);
                 }
         return s;
     };
-    const Spot renderers = spot(particle(false));
-    const Spot ours = spot(particle(true));
-    ASSERT_GT(renderers.right, renderers.left);
-    EXPECT_NEAR(ours.left, renderers.left, 1);
-    EXPECT_NEAR(ours.top, renderers.top, 1);
-    EXPECT_NEAR(ours.right, renderers.right, 1);
-    EXPECT_NEAR(ours.bottom, renderers.bottom, 1);
-    EXPECT_NEAR(ours.red, renderers.red, renderers.red * 0.03);
+    for (const auto& [draw, fleeting, tolerance] : cases)
+    {
+        SCOPED_TRACE(draw.name);
+        FastPaths::Set(FastPaths::Path::ParticleTurns, false);
+        FastPaths::Set(FastPaths::Path::TurnedDraws, false);
+        SoftwareDrawCache plain(_renderer);
+        const Spot renderers = spot(Frames(plain, {draw}, 1, fleeting, 0));
+        FastPaths::Set(FastPaths::Path::ParticleTurns, true);
+        FastPaths::Set(FastPaths::Path::TurnedDraws, true);
+        SoftwareDrawCache sampled(_renderer);
+        const Spot ours = spot(Frames(sampled, {draw}, 1, fleeting, 0));
+        // Drawn from the texture's pixels, not the renderer's turn.
+        EXPECT_EQ(sampled.imageCount(), 1u);
+        ASSERT_GT(renderers.right, renderers.left);
+        EXPECT_NEAR(ours.left, renderers.left, 1);
+        EXPECT_NEAR(ours.top, renderers.top, 1);
+        EXPECT_NEAR(ours.right, renderers.right, 1);
+        EXPECT_NEAR(ours.bottom, renderers.bottom, 1);
+        EXPECT_NEAR(ours.red, renderers.red, renderers.red * tolerance);
+        EXPECT_NEAR(ours.green, renderers.green, renderers.green * tolerance);
+        EXPECT_NEAR(ours.blue, renderers.blue, renderers.blue * tolerance);
+        EXPECT_NEAR(ours.greenX / ours.green, renderers.greenX / renderers.green, 0.5);
+        EXPECT_NEAR(ours.blueY / ours.blue, renderers.blueY / renderers.blue, 0.5);
+    }
+}
+
+TEST_F(SoftwareDrawCacheTest, ATurnedCopyStandingStillTurnsToTheRenderersOwnPixels)
+{
+    // Something that stops moving shows the renderer's pixels again once its turned image is kept.
+    const Draw still{
+        "still", Sprite, {}, {364.5f, 1595.6f, 189.8f, 189.8f}, 103.88, false, SDL_FLIP_NONE, 255,
+        255,     255,    255};
+    FastPaths::Set(FastPaths::Path::SoftwareDraws, false);
+    SoftwareDrawCache plain(_renderer);
+    const std::vector<Uint32> expected = Frames(plain, {still}, 1);
+    FastPaths::Set(FastPaths::Path::SoftwareDraws, true);
+    SoftwareDrawCache cache(_renderer);
+    EXPECT_NE(Frames(cache, {still}, 1), expected);
+    EXPECT_EQ(Frames(cache, {still}, 3), expected);
 }
 }  // namespace

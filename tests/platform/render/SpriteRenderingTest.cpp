@@ -207,9 +207,11 @@ TEST_F(SpriteRenderingTest, AVectorSpritesSizeIsTheRasterisersWithoutRasterising
     for (const auto& [name, svg] : documents)
     {
         SCOPED_TRACE(name);
-        Engine::FastPaths::Set(Engine::FastPaths::Path::LazyRasters, false);
-        const auto rasterised = Sprite::FromSvg(svg, name);
-        Engine::FastPaths::Set(Engine::FastPaths::Path::LazyRasters, true);
+        const auto rasterised = [&]
+        {
+            const Engine::FastPaths::Scoped eager(Engine::FastPaths::Path::LazyRasters, false);
+            return Sprite::FromSvg(svg, name);
+        }();
         const auto lazy = Sprite::FromSvg(svg, name);
         EXPECT_EQ(lazy->width(), rasterised->width());
         EXPECT_EQ(lazy->height(), rasterised->height());
@@ -293,25 +295,59 @@ TEST_F(SpriteRenderingTest, ParticleBurstSpreadsFadesAndEndsTheSameWayEveryRun)
 
 namespace
 {
-TEST_F(SpriteRenderingTest, WindowShowsTheWholeScreenScaledToItsSize)
+TEST_F(SpriteRenderingTest, WindowShowsTheWholeScreenScaledToItsSizeLetterboxedInAnotherShape)
 {
+    // A mirrored and a turned sprite as well: SDL's own software renderer puts turned copies off their
+    // place in a letterboxed window.
+    using Engine::FastPaths;
+    const FastPaths::Scoped kept(FastPaths::Path::SoftwareDraws, true);
+    const FastPaths::Scoped drawn(FastPaths::Path::TurnedDraws, true);
     AddSprite("Red", Vector3(2.0f, 3.0f, 0.0f), Sprite::CreateSolid(100, 100, Color::red()));
-    Engine::SdlRenderer::Settings settings;
-    settings.window = true;
-    settings.windowWidth = 540;
-    settings.windowHeight = 960;
-    settings.vsync = false;
-    Engine::SdlRenderer renderer(&runtime(), settings);  // the dummy video driver gives an invisible window
-    runtime().SetRenderEnabled(true);
-    RunFrames(2);
-    ASSERT_TRUE(renderer.Screenshot(_path));
-    Picture picture(_path);
-    ASSERT_TRUE(picture.ok());
-    ASSERT_EQ(picture.width(), 540);
-    ASSERT_EQ(picture.height(), 960);
-    const Vector3 centre = _camera->WorldToScreenPoint(Vector3(2.0f, 3.0f, 0.0f));
-    EXPECT_EQ(picture.AtScreen(centre.x / 2.0f, centre.y / 2.0f), Red);
-    EXPECT_EQ(picture.AtScreen(50.0f, 50.0f), Black);
+    AddSprite("Mirrored", Vector3(-2.0f, 3.0f, 0.0f), Sprite::CreateSolid(100, 100, Color::green()))
+        ->transform()
+        ->SetLocalScale(Vector3(-1.0f, 1.0f, 1.0f));
+    AddSprite("Turned", Vector3(0.0f, -3.0f, 0.0f), Sprite::CreateSolid(100, 100, Color::blue()))
+        ->transform()
+        ->SetRotation(30.0f);
+    _camera->SetBackgroundColor(Color(0.2f, 0.2f, 0.2f, 1.0f));
+    struct Window
+    {
+        int width, height, left;
+    };
+    for (const Window window : {Window{540, 960, 0}, Window{720, 960, 90}})
+    {
+        SCOPED_TRACE(window.width);
+        Engine::SdlRenderer::Settings settings;
+        settings.window = true;
+        settings.windowWidth = window.width;
+        settings.windowHeight = window.height;
+        settings.vsync = false;
+        Engine::SdlRenderer renderer(&runtime(),
+                                     settings);  // the dummy video driver gives an invisible window
+        runtime().SetRenderEnabled(true);
+        RunFrames(2);
+        ASSERT_TRUE(renderer.Screenshot(_path));
+        runtime().SetRenderEnabled(false);
+        Picture picture(_path);
+        ASSERT_TRUE(picture.ok());
+        ASSERT_EQ(picture.width(), window.width);
+        ASSERT_EQ(picture.height(), window.height);
+        const auto at = [&](Vector3 world)
+        {
+            const Vector3 centre = _camera->WorldToScreenPoint(world);
+            return picture.AtScreen(centre.x / 2.0f + static_cast<float>(window.left), centre.y / 2.0f);
+        };
+        const Picture::Rgb grey{51, 51, 51};
+        for (const float side : {-22.0f, 22.0f})
+        {
+            EXPECT_EQ(at(Vector3(2.0f + side / 100.0f, 3.0f, 0.0f)), Red);
+            EXPECT_EQ(at(Vector3(-2.0f + side / 100.0f, 3.0f, 0.0f)), Green);
+            EXPECT_EQ(at(Vector3(side / 100.0f, -3.0f, 0.0f)), Blue);
+            EXPECT_EQ(at(Vector3(-2.0f + side / 100.0f * 3.2f, 3.0f, 0.0f)), grey);
+        }
+        EXPECT_EQ(picture.AtScreen(1.0f, 480.0f), grey);
+        EXPECT_EQ(picture.AtScreen(static_cast<float>(window.width) - 2.0f, 480.0f), grey);
+    }
 }
 
 TEST_F(SpriteRenderingTest, AWindowThatCannotBeSeenIsNotDrawn)
