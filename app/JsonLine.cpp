@@ -10,7 +10,6 @@
 
 #include "ShortestFloat.h"
 #include "engine/FastPaths.h"
-#include "engine/FloatBits.h"
 
 namespace App
 {
@@ -31,25 +30,7 @@ void JsonLine::Grow(std::size_t count)
 
 char* JsonLine::WriteFloat(char* at, float value)
 {
-    if (!Engine::FastPaths::On(Engine::FastPaths::Path::TraceNumbers)) return FormatFloat(at, value);
-    if (!_floatTexts) _floatTexts = std::make_unique<std::array<FloatText, FloatTexts>>();
-    const std::uint32_t bits = Engine::FloatBits(value);
-    FloatText& known = (*_floatTexts)[(bits * 2654435761u) >> 20];  // 12 bits of a multiplicative hash
-    if (known.length == 0 || known.bits != bits)
-    {
-        char text[JsonFloatRoom];
-        const char* end = FormatFloat(text, value);
-        known.length = static_cast<std::uint8_t>(end - text);
-        std::memcpy(known.text, text, known.length);
-        known.bits = bits;
-    }
-    std::memcpy(at, known.text, known.length);
-    return at + known.length;
-}
-
-char* JsonLine::FormatFloat(char* at, float value)
-{
-    if (Engine::FastPaths::On(Engine::FastPaths::Path::TraceDigits)) return WriteShortestFloat(at, value);
+    if (Engine::FastPaths::On(Engine::FastPaths::Path::TraceNumbers)) return WriteShortestFloat(at, value);
     return fmt::format_to(at, FMT_COMPILE("{}"), value);
 }
 

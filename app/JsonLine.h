@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -49,6 +48,9 @@ public:
     JsonLine& Null();
     /// A whole value written before (an object, an array, a number...), placed as the next value.
     JsonLine& Fragment(std::string_view json);
+    /// Text written before that brings its own separator (",\"Key\":value", or a first member without one),
+    /// placed as it stands.
+    JsonLine& Raw(std::string_view json);
 
     std::string_view text() const { return {_buffer.get(), _size}; }
     void Clear();
@@ -64,23 +66,13 @@ private:
     }
     void Grow(std::size_t count);
     void Close(const char* end) { _size = static_cast<std::size_t>(end - _buffer.get()); }
-    char* WriteFloat(char* at, float value);
-    static char* FormatFloat(char* at, float value);
+    static char* WriteFloat(char* at, float value);
 
     /// The line, written in place: a line is made of many short pieces, and each goes in with one check
     /// for room.
     std::unique_ptr<char[]> _buffer;
     std::size_t _size = 0;
     std::size_t _capacity = 0;
-    /// Floats recently written, by their bits: a trace writes the same few values again and again.
-    struct FloatText
-    {
-        std::uint32_t bits = 0;
-        std::uint8_t length = 0;  // 0: empty
-        char text[17];
-    };
-    static constexpr std::size_t FloatTexts = 4096;
-    std::unique_ptr<std::array<FloatText, FloatTexts>> _floatTexts;
     /// False right after an opening bracket or a key: no comma before the next value.
     bool _needComma = false;
 };
@@ -174,6 +166,13 @@ inline JsonLine& JsonLine::Value(bool value)
 inline JsonLine& JsonLine::Fragment(std::string_view json)
 {
     Close(JsonCopy(Open(json.size()), json));
+    return *this;
+}
+
+inline JsonLine& JsonLine::Raw(std::string_view json)
+{
+    Close(JsonCopy(Room(json.size()), json));
+    _needComma = true;
     return *this;
 }
 

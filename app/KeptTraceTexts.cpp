@@ -4,6 +4,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "KeptFields.h"
 #include "TraceComponents.h"
 #include "ecs/World.h"
 #include "engine/FastPaths.h"
@@ -68,7 +69,8 @@ namespace
 {
 using PoolTexts = KeptTraceTexts::PoolTexts;
 
-/// A plain value component: its text stands while its bytes do.
+/// A plain value component: its text stands while its bytes do, and when they changed, the members whose
+/// fields did not are copied from it.
 template <class T>
 class ValueTexts final : public PoolTexts
 {
@@ -81,22 +83,37 @@ public:
     {
         const auto& components = *static_cast<Ecs::Pool<T>*>(pool);
         const auto entities = components.GetEntities();
+        if (entities.empty()) return;
         const auto values = components.GetComponents();
-        Fit(_values, texts, pass.capacity);
+        Fit(_kept, texts, pass.capacity);
+        const bool reuse = FastPaths::On(FastPaths::Path::TraceFields);
         for (std::size_t i = 0; i < entities.size(); ++i)
         {
             const int entity = entities[i];
             const auto at = static_cast<std::size_t>(entity);
             pass.masks[at] |= pass.bit;
             const T& value = values[i];
-            if (!texts[at].empty() && std::memcmp(&_values[at], &value, sizeof(T)) == 0) continue;
-            std::memcpy(&_values[at], &value, sizeof(T));
-            Remake(entity, pass, [&](JsonLine& line) { TraceText::WriteComponent(line, value); });
+            Kept& kept = _kept[at];
+            std::string& text = texts[at];
+            if (!text.empty() && std::memcmp(&kept.value, &value, sizeof(T)) == 0) continue;
+            const T* last = reuse && !text.empty() ? &kept.value : nullptr;
+            TraceText::FieldEnds ends;
+            Remake(entity, pass,
+                   [&](JsonLine& line)
+                   { TraceText::WriteComponentReusing(line, value, text, last, kept.ends, ends); });
+            std::memcpy(&kept.value, &value, sizeof(T));
+            kept.ends = ends;
         }
     }
 
 private:
-    std::vector<T> _values;
+    /// The value its text was written from, and where the text's members end.
+    struct Kept
+    {
+        T value{};
+        TraceText::FieldEnds ends;
+    };
+    std::vector<Kept> _kept;
 };
 
 /// The layout parents: shown by their object's name.

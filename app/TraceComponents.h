@@ -17,7 +17,7 @@ namespace App::TraceText
 {
 using namespace Feature::Core;
 
-/// Writes the members of one component's object. Each overload lists the fields in declaration order.
+/// Writes the members of one component's object.
 class FieldWriter
 {
 public:
@@ -54,164 +54,203 @@ private:
     JsonLine& _line;
 };
 
-// Tags have no fields: the primary template writes nothing.
-template <class T>
-void Fields(FieldWriter&, const T&)
+// Each overload below lists a component's fields, in declaration order, to a writer W that takes
+// (name, value) for every kind of field FieldWriter takes. Tags have no fields: the primary template lists
+// nothing.
+template <class W, class T>
+void Fields(W&, const T&)
 {
 }
 
-inline void Fields(FieldWriter& w, const BackpackShakeIntent& c)
+template <class W>
+void Fields(W& w, const BackpackShakeIntent& c)
 {
     w("Duration", c.Duration)("OriginalPosition", c.OriginalPosition);
 }
-inline void Fields(FieldWriter& w, const Transform& c)
+template <class W>
+void Fields(W& w, const Transform& c)
 {
     w("Position", c.Position)("Rotation", c.Rotation);
 }
-inline void Fields(FieldWriter& w, const Movable& c)
+template <class W>
+void Fields(W& w, const Movable& c)
 {
     w("Position", c.Position)("Velocity", c.Velocity);
 }
-inline void Fields(FieldWriter& w, const Rotatable& c)
+template <class W>
+void Fields(W& w, const Rotatable& c)
 {
     w("Rotation", c.Rotation)("Velocity", c.Velocity);
 }
-inline void Fields(FieldWriter& w, const Enemy& c)
+template <class W>
+void Fields(W& w, const Enemy& c)
 {
     w("Type", c.Type);
 }
-inline void Fields(FieldWriter& w, const Unit& c)
+template <class W>
+void Fields(W& w, const Unit& c)
 {
     w("Type", c.Type)("Hp", c.Hp)("MaxHp", c.MaxHp)("Velocity", c.Velocity)("Range", c.Range)("State",
                                                                                               c.State);
 }
-inline void Fields(FieldWriter& w, const EnemySpawnIntent& c)
+template <class W>
+void Fields(W& w, const EnemySpawnIntent& c)
 {
     w("Type", c.Type);
 }
-inline void Fields(FieldWriter& w, const Director& c)
+template <class W>
+void Fields(W& w, const Director& c)
 {
     w("WaveNumber", c.WaveNumber);
 }
-inline void Fields(FieldWriter& w, const Wave& c)
+template <class W>
+void Fields(W& w, const Wave& c)
 {
     w("Number", c.Number)("GroupNumber", c.GroupNumber)("Elapsed", c.Elapsed);
 }
-inline void Fields(FieldWriter& w, const GameEndInfo& c)
+template <class W>
+void Fields(W& w, const GameEndInfo& c)
 {
     w("Elapsed", c.Elapsed);
 }
-inline void Fields(FieldWriter& w, const Weapon& c)
+template <class W>
+void Fields(W& w, const Weapon& c)
 {
     w("OwnerIndex", c.OwnerIndex)("ItemIndex", c.ItemIndex)("Type", c.Type)("Level", c.Level)(
         "AttackRate", c.AttackRate)("Delay", c.Delay)("Damage", c.Damage)(
         "ExplosionRadius", c.ExplosionRadius)("Velocity", c.Velocity);
 }
-inline void Fields(FieldWriter& w, const WeaponAddIntent& c)
+template <class W>
+void Fields(W& w, const WeaponAddIntent& c)
 {
     w("ItemIndex", c.ItemIndex);
 }
-inline void Fields(FieldWriter& w, const WeaponUpgradeIntent& c)
+template <class W>
+void Fields(W& w, const WeaponUpgradeIntent& c)
 {
     w("ItemIndex", c.ItemIndex);
 }
-inline void Fields(FieldWriter& w, const WeaponDestroyIntent& c)
+template <class W>
+void Fields(W& w, const WeaponDestroyIntent& c)
 {
     w("ItemIndex", c.ItemIndex);
 }
-inline void Fields(FieldWriter& w, const AttackIntent& c)
+template <class W>
+void Fields(W& w, const AttackIntent& c)
 {
     w("WeaponIndex", c.WeaponIndex)("TargetIndex", c.TargetIndex);
 }
-inline void Fields(FieldWriter& w, const ProjectileLaunchIntent& c)
+template <class W>
+void Fields(W& w, const ProjectileLaunchIntent& c)
 {
     w("WeaponIndex", c.WeaponIndex)("TargetIndex", c.TargetIndex);
 }
-inline void Fields(FieldWriter& w, const Projectile& c)
+template <class W>
+void Fields(W& w, const Projectile& c)
 {
     w("Type", c.Type)("WeaponIndex", c.WeaponIndex)("StartPosition", c.StartPosition)(
         "TargetPosition", c.TargetPosition)("Velocity", c.Velocity)("Damage", c.Damage)("ExplosionRadius",
                                                                                         c.ExplosionRadius);
 }
-inline void Fields(FieldWriter& w, const Collision& c)
+template <class W>
+void Fields(W& w, const Collision& c)
 {
     w("EntityAIndex", c.EntityAIndex)("EntityBIndex", c.EntityBIndex);
 }
-inline void Fields(FieldWriter& w, const HitIntent& c)
+template <class W>
+void Fields(W& w, const HitIntent& c)
 {
     w("TargetIndex", c.TargetIndex)("Damage", c.Damage);
 }
-inline void Fields(FieldWriter& w, const ExplosionIntent& c)
+template <class W>
+void Fields(W& w, const ExplosionIntent& c)
 {
     w("Position", c.Position)("Radius", c.Radius)("Damage", c.Damage);
 }
-inline void Fields(FieldWriter& w, const EffectPlayIntent& c)
+template <class W>
+void Fields(W& w, const EffectPlayIntent& c)
 {
     w("EffectType", c.EffectType)("Position", c.Position);
 }
-inline void Fields(FieldWriter& w, const Item& c)
+template <class W>
+void Fields(W& w, const Item& c)
 {
     w("Type", c.Type)("Level", c.Level);
 }
-inline void Fields(FieldWriter& w, const ItemDrop& c)
+template <class W>
+void Fields(W& w, const ItemDrop& c)
 {
     w("Type", c.Type);
 }
-inline void Fields(FieldWriter& w, const ItemDropIntent& c)
+template <class W>
+void Fields(W& w, const ItemDropIntent& c)
 {
     w("EnemyType", c.EnemyType)("Position", c.Position);
 }
-inline void Fields(FieldWriter& w, const ItemDropRemoveIntent& c)
+template <class W>
+void Fields(W& w, const ItemDropRemoveIntent& c)
 {
     w("Delay", c.Delay);
 }
-inline void Fields(FieldWriter& w, const ItemSpawnIntent& c)
+template <class W>
+void Fields(W& w, const ItemSpawnIntent& c)
 {
     w("Type", c.Type)("Level", c.Level);
 }
-inline void Fields(FieldWriter& w, const ItemSpawnEvent& c)
+template <class W>
+void Fields(W& w, const ItemSpawnEvent& c)
 {
     w("ItemIndex", c.ItemIndex);
 }
-inline void Fields(FieldWriter& w, const ItemUpgradeIntent& c)
+template <class W>
+void Fields(W& w, const ItemUpgradeIntent& c)
 {
     w("ItemIndex", c.ItemIndex)("NewLevel", c.NewLevel);
 }
-inline void Fields(FieldWriter& w, const ItemUpgradeEvent& c)
+template <class W>
+void Fields(W& w, const ItemUpgradeEvent& c)
 {
     w("ItemIndex", c.ItemIndex);
 }
-inline void Fields(FieldWriter& w, const ItemRemoveEvent& c)
+template <class W>
+void Fields(W& w, const ItemRemoveEvent& c)
 {
     w("ItemIndex", c.ItemIndex);
 }
-inline void Fields(FieldWriter& w, const ItemTwin& c)
+template <class W>
+void Fields(W& w, const ItemTwin& c)
 {
     w("OriginalEntity", c.OriginalEntity);
 }
-inline void Fields(FieldWriter& w, const ItemMergeIntent& c)
+template <class W>
+void Fields(W& w, const ItemMergeIntent& c)
 {
     w("SourceEntity", c.SourceEntity)("DestinationEntity", c.DestinationEntity)("Position", c.Position);
 }
-inline void Fields(FieldWriter& w, const ItemThrowIntent& c)
+template <class W>
+void Fields(W& w, const ItemThrowIntent& c)
 {
     w("TwinItemIndex", c.TwinItemIndex);
 }
-inline void Fields(FieldWriter& w, const ItemOverLimit& c)
+template <class W>
+void Fields(W& w, const ItemOverLimit& c)
 {
     w("Elapsed", c.Elapsed)("FlashDelay", c.FlashDelay);
 }
-inline void Fields(FieldWriter& w, const Modifier& c)
+template <class W>
+void Fields(W& w, const Modifier& c)
 {
     w("Type", c.Type)("UnitType", c.UnitType)("UnitIndex", c.UnitIndex)("ItemIndex", c.ItemIndex)("Value",
                                                                                                   c.Value);
 }
-inline void Fields(FieldWriter& w, const ModifierAddIntent& c)
+template <class W>
+void Fields(W& w, const ModifierAddIntent& c)
 {
     w("Type", c.Type)("UnitType", c.UnitType)("UnitIndex", c.UnitIndex)("ItemIndex", c.ItemIndex)("Value",
                                                                                                   c.Value);
 }
-inline void Fields(FieldWriter& w, const ModifierRemoveIntent& c)
+template <class W>
+void Fields(W& w, const ModifierRemoveIntent& c)
 {
     w("UnitType", c.UnitType)("UnitIndex", c.UnitIndex)("ItemIndex", c.ItemIndex);
 }

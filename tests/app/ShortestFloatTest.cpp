@@ -58,15 +58,15 @@ TEST(ShortestFloat, WritesWhatFmtWrites)
     }
 }
 
-// The longest float text fits both where it is made and in the table of recent floats, read again.
+// The longest float text goes into the line whole, whichever way it is laid out.
 TEST(JsonLine, KeepsTheLongestFloatTextWhole)
 {
     for (const bool digits : {true, false})
     {
-        const Engine::FastPaths::Scoped way(Engine::FastPaths::Path::TraceDigits, digits);
+        const Engine::FastPaths::Scoped way(Engine::FastPaths::Path::TraceNumbers, digits);
         App::JsonLine line;
-        line.BeginArray().Value(-1.23456789e15f).Value(-1.23456789e15f).Value(1.5e-7f).EndArray();
-        EXPECT_EQ(line.text(), "[-1234568000000000,-1234568000000000,1.5e-07]");
+        line.BeginArray().Value(-1.23456789e15f).Value(1.5e-7f).EndArray();
+        EXPECT_EQ(line.text(), "[-1234568000000000,1.5e-07]");
     }
 }
 }  // namespace

@@ -135,8 +135,8 @@ TEST_P(KeptTexts, EveryChangeShowsInTheNextLine)
     int item = world.NewEntity();
     world.GetPool<Viewable>().Add(item).Object = view;
     world.GetPool<Item>().Add(item) = {ItemType::Sword, 1};
-    const int still = world.NewEntity();  // its whole text stands throughout
-    world.GetPool<Modifier>().Add(still) = {ModifierType::Attack, UnitType::Hero, -1, item, 5};
+    const int rune = world.NewEntity();
+    world.GetPool<Modifier>().Add(rune) = {ModifierType::Attack, UnitType::Hero, -1, item, 5};
 
     auto fresh = [&]
     {
@@ -152,6 +152,8 @@ TEST_P(KeptTexts, EveryChangeShowsInTheNextLine)
     const Step steps[] = {
         {"nothing", [] {}},
         {"a field", [&] { world.GetPool<Item>().Get(item).Level = 2; }},
+        {"the first field", [&] { world.GetPool<Item>().Get(item).Type = ItemType::Bomb; }},
+        {"a field amid others", [&] { world.GetPool<Modifier>().Get(rune).UnitIndex = 4; }},
         {"the view's parent moved",
          [&] {
              parent->transform()->SetLocalPosition({0.25f, 0.0f, 0.0f});
@@ -201,6 +203,7 @@ TEST_P(KeptTexts, EveryChangeShowsInTheNextLine)
 INSTANTIATE_TEST_SUITE_P(Ways, KeptTexts,
                          testing::Values(std::nullopt, Engine::FastPaths::Path::TraceViewMarks,
                                          Engine::FastPaths::Path::TraceEntityTexts,
+                                         Engine::FastPaths::Path::TraceFields,
                                          Engine::FastPaths::Path::TraceEntities),
                          [](const testing::TestParamInfo<std::optional<Engine::FastPaths::Path>>& info)
                          {
