@@ -18,7 +18,7 @@ constexpr std::array<std::string_view, PathCount> Names = {
     "component-casts", "autoplayer-views",    "layers",
     "raster-cache",    "trace-entities",      "trace-numbers",
     "software-draws",  "window-surface",      "particle-turns",
-    "turned-draws"};
+    "turned-draws",    "particle-rasters"};
 // A path added without a name could not be switched off.
 static_assert(std::none_of(Names.begin(), Names.end(), [](std::string_view name) { return name.empty(); }));
 }  // namespace

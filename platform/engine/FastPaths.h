@@ -40,6 +40,7 @@ public:
         WindowSurface,      ///< a software-drawn window shown through the display's own surface
         ParticleTurns,      ///< particles on SDL's software renderer drawn straight into the window's surface
         TurnedDraws,  ///< turned copies that SDL's software renderer has no kept image for drawn the same way
+        ParticleRasters,  ///< vector particles drawn that way rasterised at a few sizes, not at every size
         Count
     };
 

@@ -286,6 +286,12 @@ void SoftwareDrawCache::Copy(SDL_Texture* texture, std::uint64_t textureId, cons
                       static_cast<SDL_RendererFlip>(flip));
 }
 
+bool SoftwareDrawCache::SamplesParticles() const
+{
+    return _software && FastPaths::On(FastPaths::Path::SoftwareDraws) &&
+           FastPaths::On(FastPaths::Path::ParticleTurns) && _surface.Drawing();
+}
+
 bool SoftwareDrawCache::DrawSampled(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect& part,
                                     const SDL_FRect& destination, double angle, const SDL_FPoint* centre,
                                     int flip)
