@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "Feature.Core/Ecs/Components/Backpack.h"
@@ -35,23 +36,6 @@ Engine::Vector2 ToScreen(const Engine::Camera& camera, Engine::Vector2 world)
 {
     const Engine::Vector3 point = camera.WorldToScreenPoint({world.x, world.y, 0.0f});
     return {point.x, point.y};
-}
-
-/// A point where a press finds this collider and no other: the centre of its bounds when nothing lies over
-/// it there, else the first such point of a grid across the bounds; none when the item is covered.
-std::optional<Engine::Vector2> GripPoint(const Engine::Collider2D& collider)
-{
-    const Engine::Bounds2D bounds = collider.bounds();
-    const Engine::Vector2 center = bounds.center();
-    if (Engine::Physics2D::OverlapPoint(center) == &collider) return center;
-    const Engine::Vector2 size = bounds.size();
-    for (const float fy : {0.5f, 0.25f, 0.75f})
-        for (const float fx : {0.25f, 0.75f, 0.5f})
-        {
-            const Engine::Vector2 point{bounds.min.x + size.x * fx, bounds.min.y + size.y * fy};
-            if (Engine::Physics2D::OverlapPoint(point) == &collider) return point;
-        }
-    return std::nullopt;
 }
 
 const Candidate* Find(const std::vector<Candidate>& items, int entity)
@@ -138,6 +122,26 @@ const Engine::Collider2D* AutoPlayer::TouchableCollider(int entity, const Engine
     return collider;
 }
 
+/// A point where a press finds this collider and no other: the centre of its bounds when nothing lies over
+/// it there, else the first such point of a grid across the bounds; none when the item is covered.
+/// fromArea: the points are asked of what the last gathering of the area found.
+std::optional<Engine::Vector2> AutoPlayer::GripPoint(const Engine::Collider2D& collider,
+                                                     const Engine::Bounds2D& bounds, bool fromArea) const
+{
+    auto finds = [&](Engine::Vector2 point)
+    { return (fromArea ? _area.OverlapPoint(point) : Engine::Physics2D::OverlapPoint(point)) == &collider; };
+    const Engine::Vector2 center = bounds.center();
+    if (finds(center)) return center;
+    const Engine::Vector2 size = bounds.size();
+    for (const float fy : {0.5f, 0.25f, 0.75f})
+        for (const float fx : {0.25f, 0.75f, 0.5f})
+        {
+            const Engine::Vector2 point{bounds.min.x + size.x * fx, bounds.min.y + size.y * fy};
+            if (finds(point)) return point;
+        }
+    return std::nullopt;
+}
+
 const std::vector<Candidate>& AutoPlayer::LookAtItems(Ecs::World& world)
 {
     _candidates.clear();
@@ -151,28 +155,73 @@ const std::vector<Candidate>& AutoPlayer::LookAtItems(Ecs::World& world)
         _still.resize(static_cast<std::size_t>(capacity));
         _viewColliders.resize(static_cast<std::size_t>(capacity));
     }
-    for (int entity = 0; entity < capacity; ++entity)
+    _touchable.clear();
+    auto look = [&](int entity)
     {
         if (!world.IsEntityAlive(entity) || !itemPool.Has(entity) || !viewablePool.Has(entity) ||
             destroyPool.Has(entity))
-            continue;
+            return;
         const Engine::Collider2D* collider = TouchableCollider(entity, viewablePool.Get(entity).Object);
-        if (collider == nullptr) continue;
-        const std::optional<Engine::Vector2> grip = GripPoint(*collider);
+        if (collider != nullptr) _touchable.push_back({entity, collider, collider->bounds()});
+    };
+    const bool itemsOnly = Engine::FastPaths::On(Engine::FastPaths::Path::AutoPlayerItems);
+    if (itemsOnly)
+    {
+        // The items alone, in the order a walk over every entity meets them.
+        const std::span<const int> items = itemPool.GetEntities();
+        _itemEntities.assign(items.begin(), items.end());
+        std::sort(_itemEntities.begin(), _itemEntities.end());
+        for (const int entity : _itemEntities) look(entity);
+    }
+    else
+    {
+        for (int entity = 0; entity < capacity; ++entity) look(entity);
+    }
+    // Asking the physics world about every grip point is most of a look: ask it once for the area of all
+    // the items, and the points of that.
+    const bool fromArea = Engine::FastPaths::On(Engine::FastPaths::Path::GripSearch) && !_touchable.empty();
+    if (fromArea)
+    {
+        Engine::Bounds2D area = _touchable.front().bounds;
+        for (const Touchable& item : _touchable)
+        {
+            area.min = {std::min(area.min.x, item.bounds.min.x), std::min(area.min.y, item.bounds.min.y)};
+            area.max = {std::max(area.max.x, item.bounds.max.x), std::max(area.max.y, item.bounds.max.y)};
+        }
+        _area.Gather(area);
+    }
+    for (const Touchable& touchable : _touchable)
+    {
+        const std::optional<Engine::Vector2> grip =
+            GripPoint(*touchable.collider, touchable.bounds, fromArea);
         if (!grip) continue;
         // Stillness is judged by where the item is, not by where it can be gripped.
-        const Engine::Vector2 center = collider->bounds().center();
-        Stillness& rest = _still[static_cast<std::size_t>(entity)];
+        const Engine::Vector2 center = touchable.bounds.center();
+        Stillness& rest = _still[static_cast<std::size_t>(touchable.entity)];
         const float dx = center.x - rest.position.x, dy = center.y - rest.position.y;
         rest.frames =
             dx * dx + dy * dy <= AutoPlayer::StillDistance * AutoPlayer::StillDistance ? rest.frames + 1 : 0;
         rest.position = center;
         rest.seen = true;
         rest.tracked = true;
-        const Item& item = itemPool.Get(entity);
-        _candidates.push_back({entity, item.Type, item.Level, *grip, overPool.Has(entity), rest.frames});
+        const Item& item = itemPool.Get(touchable.entity);
+        _candidates.push_back(
+            {touchable.entity, item.Type, item.Level, *grip, overPool.Has(touchable.entity), rest.frames});
     }
     // An item not seen in this look starts over when it is seen again.
+    if (itemsOnly)
+    {
+        // The items tracked are those of the last look and of this one.
+        for (const int entity : _tracked)
+            if (Stillness& rest = _still[static_cast<std::size_t>(entity)]; !rest.seen) rest = Stillness{};
+        _tracked.clear();
+        for (const Candidate& item : _candidates)
+        {
+            _still[static_cast<std::size_t>(item.entity)].seen = false;
+            _tracked.push_back(item.entity);
+        }
+        return _candidates;
+    }
     for (Stillness& rest : _still)
     {
         if (!rest.tracked) continue;

@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "Feature.Core/Ecs/Enums/ItemType.h"
 #include "Feature.Core/Ecs/Helpers/MaxItemLevel.h"
+#include "engine/Physics/Bounds2D.h"
+#include "engine/Physics/PointQueryArea.h"
 #include "engine/Vector2.h"
 
 namespace Ecs
@@ -91,6 +94,14 @@ public:
     };
 
 private:
+    /// An item a press may take, as first seen in a look: its collider and that collider's box.
+    struct Touchable
+    {
+        int entity = -1;
+        const Engine::Collider2D* collider = nullptr;
+        Engine::Bounds2D bounds;
+    };
+
     enum class Finger
     {
         Up,
@@ -104,6 +115,8 @@ private:
     /// The items a press can take now, by entity; notes how long each has lain still.
     const std::vector<Candidate>& LookAtItems(Ecs::World& world);
     const Engine::Collider2D* TouchableCollider(int entity, const Engine::GameObject* object);
+    std::optional<Engine::Vector2> GripPoint(const Engine::Collider2D& collider,
+                                             const Engine::Bounds2D& bounds, bool fromArea) const;
     bool StartMove(Ecs::World& world, const Engine::Camera& camera);
     void ContinueDrag(Ecs::World& world, const Engine::Camera& camera);
     void Press(Engine::Vector2 screen);
@@ -114,6 +127,10 @@ private:
     // By entity; kept from look to look, as is the storage of the candidates.
     std::vector<Stillness> _still;
     std::vector<ViewCollider> _viewColliders;
+    std::vector<int> _itemEntities;
+    std::vector<int> _tracked;  // the entities seen in the last look
+    std::vector<Touchable> _touchable;
+    Engine::PointQueryArea _area;
     std::vector<Candidate> _candidates;
     std::vector<Candidate> _resting;
     Finger _finger = Finger::Up;

@@ -1,5 +1,6 @@
 #include "GameWatcher.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 #include "Feature.Core/Ecs/Helpers/ItemKinds.h"
 #include "Trace.h"
 #include "ecs/World.h"
+#include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene.h"
@@ -90,17 +92,38 @@ void GameWatcher::Observe(Ecs::World& world)
     int items = 0;
     bool ended = false;
     const int capacity = world.GetEntitiesCapacity();
-    for (int entity = 0; entity < capacity; ++entity)
+    if (Engine::FastPaths::On(Engine::FastPaths::Path::WatcherPools))
     {
-        if (!world.IsEntityAlive(entity)) continue;
-        if (directorPool.Has(entity)) waveNumber = directorPool.Get(entity).WaveNumber;
-        if (endPool.Has(entity)) ended = true;
-        if (heroPool.Has(entity) && unitPool.Has(entity))
+        // A handful of entities of a few kinds among thousands: ask the kinds' own lists. Where a kind has
+        // several, the one of the highest index is the one the walk over every entity keeps.
+        int director = -1, hero = -1;
+        for (const int entity : directorPool.GetEntities())
+            if (world.IsEntityAlive(entity)) director = std::max(director, entity);
+        for (const int entity : endPool.GetEntities()) ended = ended || world.IsEntityAlive(entity);
+        for (const int entity : heroPool.GetEntities())
+            if (world.IsEntityAlive(entity) && unitPool.Has(entity)) hero = std::max(hero, entity);
+        for (const int entity : itemPool.GetEntities()) items += world.IsEntityAlive(entity) ? 1 : 0;
+        if (director >= 0) waveNumber = directorPool.Get(director).WaveNumber;
+        if (hero >= 0)
         {
-            heroHp = unitPool.Get(entity).Hp;
-            heroMaxHp = unitPool.Get(entity).MaxHp;
+            heroHp = unitPool.Get(hero).Hp;
+            heroMaxHp = unitPool.Get(hero).MaxHp;
         }
-        if (itemPool.Has(entity)) ++items;
+    }
+    else
+    {
+        for (int entity = 0; entity < capacity; ++entity)
+        {
+            if (!world.IsEntityAlive(entity)) continue;
+            if (directorPool.Has(entity)) waveNumber = directorPool.Get(entity).WaveNumber;
+            if (endPool.Has(entity)) ended = true;
+            if (heroPool.Has(entity) && unitPool.Has(entity))
+            {
+                heroHp = unitPool.Get(entity).Hp;
+                heroMaxHp = unitPool.Get(entity).MaxHp;
+            }
+            if (itemPool.Has(entity)) ++items;
+        }
     }
     _items = items;
     if (ended)

@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +26,7 @@
 #include "engine/Audio/NullAudioBackend.h"
 #include "engine/DataError.h"
 #include "engine/Debug.h"
+#include "engine/FastPaths.h"
 #include "engine/FileLogSink.h"
 #include "engine/GameObject.h"
 #include "engine/Input/SdlEventPump.h"
@@ -83,6 +86,12 @@ void CheckWritable(const std::filesystem::path& file)
 std::unique_ptr<Engine::IAudioBackend> MakeAudioBackend()
 {
 #if KK_SDL_MIXER
+    // SDL's dummy driver (headless runs) hears nothing: decoding every clip for it and mixing its voices is
+    // work for nobody. The mixer's bookkeeping, and so the sound log, is the same on the null backend.
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    if (driver != nullptr && std::string_view(driver) == "dummy" &&
+        Engine::FastPaths::On(Engine::FastPaths::Path::DummyAudio))
+        return std::make_unique<Engine::NullAudioBackend>();
     return std::make_unique<Engine::SdlMixerBackend>();
 #else
     return std::make_unique<Engine::NullAudioBackend>();

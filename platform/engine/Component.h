@@ -99,7 +99,9 @@ private:
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
     bool _destroyHandled = false;
-    mutable std::uint16_t _classRow = 0;  // the class's row in ComponentCast's table, 0 until asked
+    mutable std::uint16_t _classRow = 0;    // the class's row in ComponentCast's table, 0 until asked
+    std::uint32_t _trackedAt = NotTracked;  // place in the scene's list of components
+    static constexpr std::uint32_t NotTracked = static_cast<std::uint32_t>(-1);
 };
 
 /// Makes a component for GameObject::AddComponent(std::unique_ptr<T>) with its copy cloner recorded, so

@@ -18,7 +18,9 @@ constexpr std::array<std::string_view, PathCount> Names = {
     "component-casts", "autoplayer-views",    "layers",
     "raster-cache",    "trace-entities",      "trace-numbers",
     "software-draws",  "window-surface",      "particle-turns",
-    "turned-draws",    "particle-rasters"};
+    "pair-sieve",      "touched-frees",       "turned-draws",
+    "grip-search",     "autoplayer-items",    "dummy-audio",
+    "watcher-pools",   "particle-rasters"};
 // A path added without a name could not be switched off.
 static_assert(std::none_of(Names.begin(), Names.end(), [](std::string_view name) { return name.empty(); }));
 }  // namespace

@@ -39,8 +39,16 @@ public:
         SoftwareDraws,      ///< SDL's software renderer blends kept resampled images of repeated draws
         WindowSurface,      ///< a software-drawn window shown through the display's own surface
         ParticleTurns,      ///< particles on SDL's software renderer drawn straight into the window's surface
+        PairSieve,          ///< Box2D pairs only the moved proxies that may pair with something the
+                            ///< contact filter lets through
+        TouchedFrees,       ///< the end of the frame frees only what its destroys touched
         TurnedDraws,  ///< turned copies that SDL's software renderer has no kept image for drawn the same way
-        ParticleRasters,  ///< vector particles drawn that way rasterised at a few sizes, not at every size
+        GripSearch,   ///< the automatic player finds every item's grip with one search of the physics world
+                      ///< per look
+        AutoPlayerItems,  ///< the automatic player walks the items and the items it tracks, not every entity
+        DummyAudio,       ///< a run on SDL's dummy audio driver plays on the null backend: no clip decoded
+        WatcherPools,     ///< the headless report reads the hero, the director and the items from their pools
+        ParticleRasters,  ///< vector particles drawn from kept pixels rasterised at powers of two only
         Count
     };
 

@@ -48,6 +48,9 @@ std::uint32_t ObjectTable::Register(Object& object)
         return slot;
     }
     table.slots.push_back(Slot{&object, NextGeneration()});
+    // The free list never holds more than every slot: growing it here, while objects are made, leaves
+    // freeing them (at the end of a frame that may make nothing) with nothing to allocate.
+    if (table.free.capacity() < table.slots.capacity()) table.free.reserve(table.slots.capacity());
     return static_cast<std::uint32_t>(table.slots.size() - 1);
 }
 

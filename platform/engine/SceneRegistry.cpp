@@ -37,6 +37,23 @@ SceneRegistry& SceneRegistry::Instance()
     return Runtime::Owned<SceneRegistry>();
 }
 
+SceneRegistry::SceneRegistry()
+{
+    // The queue and the list it is swapped with take turns, so both need the room.
+    _destroyQueue.reserve(DestroyRoom);
+    _destroying.reserve(DestroyRoom);
+    _delayed.reserve(DestroyRoom);
+    _due.reserve(DestroyRoom);
+    _later.reserve(DestroyRoom);
+    _tearingDown.reserve(DestroyRoom);
+    _deadComponents.reserve(DestroyRoom);
+    _deadObjects.reserve(DestroyRoom);
+    _doomedObjects.reserve(DestroyRoom);
+    _doomedComponents.reserve(DestroyRoom);
+    _owners.reserve(DestroyRoom);
+    _doomedAt.reserve(DestroyRoom);
+}
+
 SceneRegistry::~SceneRegistry()
 {
     Clear();
@@ -69,15 +86,30 @@ GameObject* SceneRegistry::Instantiate(const GameObject& original, Transform* pa
         throw std::invalid_argument("Instantiate: the parent is a template, not a scene object");
 
     // Build the whole copy off the scene first, so a component that cannot be cloned leaves nothing behind.
-    ObjectRemap remap;
+    // Every list is made at its final size: a projectile or an effect is made many times a second.
+    std::size_t objectCount = 0;
+    std::size_t componentCount = 0;
+    auto count = [&](auto& self, const GameObject& source) -> void
+    {
+        ++objectCount;
+        componentCount += source._components.size() - 1;
+        for (const Transform* child : source._transform->_children) self(self, *child->gameObject());
+    };
+    count(count, original);
+    ObjectRemap remap(2 * objectCount + componentCount);
     std::vector<std::unique_ptr<GameObject>> built;
+    built.reserve(objectCount);
     std::vector<std::pair<const Component*, Component*>> copies;
+    copies.reserve(componentCount);
+    _objects.reserve(_objects.size() + objectCount);
 
     auto cloneNode = [&](auto& self, const GameObject& source) -> GameObject*
     {
         std::unique_ptr<GameObject> owned(new GameObject(source.name(), false));
         GameObject* go = owned.get();
         built.push_back(std::move(owned));
+        go->_components.reserve(source._components.size());
+        go->_transform->_children.reserve(source._transform->_children.size());
         go->_tag = source._tag;
         go->_layer = source._layer;
         go->_activeSelf = source._activeSelf;
@@ -164,7 +196,7 @@ Component* SceneRegistry::Attach(GameObject& owner, std::unique_ptr<Component> c
     _pendingStart.push_back(c);
     if (owner.IsDestroyed())
     {
-        c->_destroyed = true;  // goes with its object
+        Doom(*c);  // goes with its object
         return c;
     }
     if (owner.activeInHierarchy())
@@ -239,16 +271,30 @@ void SceneRegistry::SetComponentEnabled(Component& c, bool enabled)
     }
 }
 
-void SceneRegistry::Mark(Object& object)
+void SceneRegistry::Doom(GameObject& go)
 {
-    object._destroyed = true;
-    _destroyQueue.push_back(&object);
+    if (go._destroyed) return;
+    go._destroyed = true;
+    _doomedObjects.push_back(&go);
+}
+
+void SceneRegistry::Doom(Component& component)
+{
+    if (component._destroyed) return;
+    component._destroyed = true;
+    _doomedComponents.push_back(&component);
+}
+
+void SceneRegistry::Mark(Component& component)
+{
+    Doom(component);
+    _destroyQueue.push_back(&component);
 }
 
 void SceneRegistry::MarkTree(GameObject& go)
 {
-    go._destroyed = true;
-    for (auto& c : go._components) c->_destroyed = true;
+    Doom(go);
+    for (auto& c : go._components) Doom(*c);
     for (Transform* child : go._transform->_children) MarkTree(*child->gameObject());
 }
 
@@ -277,7 +323,7 @@ void SceneRegistry::Destroy(Object* object, float delaySeconds)
     }
     else
     {
-        Mark(*object);
+        Mark(static_cast<Component&>(*object));
         if (GameObject* owner = static_cast<Component*>(object)->gameObject())
             GameObject::HierarchyChanged(*owner);
     }
@@ -309,6 +355,7 @@ void SceneRegistry::LoadEmpty()
 
 void SceneRegistry::Track(Component* component)
 {
+    component->_trackedAt = static_cast<std::uint32_t>(_behaviours.size());
     _behaviours.push_back(component);
     const auto known = _classesWithoutHooks.find(typeid(*component));
     const unsigned char without = known == _classesWithoutHooks.end() ? 0 : known->second;
@@ -333,7 +380,9 @@ void SceneRegistry::RunHook(Hook hook)
     for (std::size_t i = 0; i < n; ++i)
     {
         Component* c = list[i];
-        if (!c->_started || c->_destroyed || !c->_enabled || !c->_gameObject->activeInHierarchy()) continue;
+        if (c == nullptr || !c->_started || c->_destroyed || !c->_enabled ||
+            !c->_gameObject->activeInHierarchy())
+            continue;
         Call(*c, Hooks[hook]);
         learned = learned || (c->_withoutHooks & Bits[hook]) != 0;
     }
@@ -391,7 +440,7 @@ void SceneRegistry::TearDown(Component& c)
 {
     if (c._destroyHandled) return;
     c._destroyHandled = true;
-    c._destroyed = true;
+    Doom(c);
     if (c._gameObject == nullptr || c._gameObject->_isTemplate) return;
     if (c._enabledCalled)
     {
@@ -469,33 +518,47 @@ void SceneRegistry::ProcessDestroys()
 
     // Free: everything marked now goes. Living objects drop destroyed components and children first.
     GameObject::HierarchyChanged();
-    for (auto& owned : _objects)
-    {
-        GameObject* go = owned.get();
-        if (go->_destroyed) continue;
-        auto& components = go->_components;
-        for (std::size_t i = 1; i < components.size();)
-        {
-            if (components[i]->_destroyed)
-            {
-                _deadComponents.push_back(std::move(components[i]));
-                components.erase(components.begin() + static_cast<std::ptrdiff_t>(i));
-            }
-            else
-            {
-                ++i;
-            }
-        }
-        auto& children = go->_transform->_children;
-        children.erase(std::remove_if(children.begin(), children.end(),
-                                      [](Transform* t) { return t->gameObject()->_destroyed; }),
-                       children.end());
-    }
+    if (FastPaths::On(FastPaths::Path::TouchedFrees))
+        FreeTouched();
+    else
+        FreeWalkingAll();
     auto isDead = [](Component* c) { return c->_destroyed; };
-    _behaviours.erase(std::remove_if(_behaviours.begin(), _behaviours.end(), isDead), _behaviours.end());
     for (auto& list : _hookLists) list.erase(std::remove_if(list.begin(), list.end(), isDead), list.end());
     _pendingStart.erase(std::remove_if(_pendingStart.begin(), _pendingStart.end(), isDead),
                         _pendingStart.end());
+    _doomedObjects.clear();
+    _doomedComponents.clear();
+    // Components first, then objects, each in the order of _objects.
+    _deadComponents.clear();
+    _deadObjects.clear();
+}
+
+void SceneRegistry::DropDead(GameObject& go)
+{
+    auto& components = go._components;
+    for (std::size_t i = 1; i < components.size();)
+    {
+        if (components[i]->_destroyed)
+        {
+            _deadComponents.push_back(std::move(components[i]));
+            components.erase(components.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        else
+        {
+            ++i;
+        }
+    }
+    auto& children = go._transform->_children;
+    children.erase(std::remove_if(children.begin(), children.end(),
+                                  [](Transform* t) { return t->gameObject()->_destroyed; }),
+                   children.end());
+}
+
+void SceneRegistry::FreeWalkingAll()
+{
+    for (auto& owned : _objects)
+        if (!owned->_destroyed) DropDead(*owned);
+    CompactBehaviours();
     // The living keep their order, and so do the dead (they are freed in it).
     std::size_t living = 0;
     for (std::size_t i = 0; i < _objects.size(); ++i)
@@ -506,8 +569,88 @@ void SceneRegistry::ProcessDestroys()
             _objects[living - 1] = std::move(_objects[i]);
     }
     _objects.resize(living);
-    _deadComponents.clear();
-    _deadObjects.clear();
+}
+
+void SceneRegistry::FreeTouched()
+{
+    // _objects is in the order objects were made, which is the order of their instance ids: the doomed
+    // are found in it by id and their owners are compacted in its order, as the walk over all would.
+    auto madeBefore = [](const GameObject* a, const GameObject* b)
+    { return a->GetInstanceID() < b->GetInstanceID(); };
+    _owners.clear();
+    for (Component* c : _doomedComponents)
+        if (GameObject* owner = c->_gameObject; owner != nullptr && !owner->_destroyed)
+            _owners.push_back(owner);
+    for (GameObject* go : _doomedObjects)
+        if (Transform* parent = go->_transform->_parent;
+            parent != nullptr && !parent->gameObject()->_destroyed)
+            _owners.push_back(parent->gameObject());
+    std::sort(_owners.begin(), _owners.end(), madeBefore);
+    _owners.erase(std::unique(_owners.begin(), _owners.end()), _owners.end());
+    for (GameObject* owner : _owners) DropDead(*owner);
+    UntrackDoomed();
+
+    std::sort(_doomedObjects.begin(), _doomedObjects.end(), madeBefore);
+    _doomedAt.clear();
+    for (GameObject* go : _doomedObjects)
+    {
+        const auto at = std::lower_bound(_objects.begin(), _objects.end(), go->GetInstanceID(),
+                                         [](const std::unique_ptr<GameObject>& o, std::uint64_t id)
+                                         { return o->GetInstanceID() < id; });
+        if (at == _objects.end() || at->get() != go)
+        {
+            // Not where its id says (or not the registry's): find the dead the long way.
+            FreeWalkingAll();
+            return;
+        }
+        _doomedAt.push_back(static_cast<std::size_t>(at - _objects.begin()));
+    }
+    if (_doomedAt.empty()) return;
+    std::size_t living = _doomedAt.front();
+    std::size_t next = 0;
+    for (std::size_t i = living; i < _objects.size(); ++i)
+    {
+        if (next < _doomedAt.size() && _doomedAt[next] == i)
+        {
+            _deadObjects.push_back(std::move(_objects[i]));
+            ++next;
+        }
+        else
+        {
+            _objects[living++] = std::move(_objects[i]);
+        }
+    }
+    _objects.resize(living);
+}
+
+void SceneRegistry::UntrackDoomed()
+{
+    for (Component* c : _doomedComponents)
+    {
+        if (c->_trackedAt == Component::NotTracked) continue;
+        if (c->_trackedAt >= _behaviours.size() || _behaviours[c->_trackedAt] != c)
+        {
+            CompactBehaviours();  // places gone stale: the plain way for this frame
+            return;
+        }
+        _behaviours[c->_trackedAt] = nullptr;
+        c->_trackedAt = Component::NotTracked;
+        ++_behaviourHoles;
+    }
+    if (_behaviourHoles * 4 > _behaviours.size()) CompactBehaviours();
+}
+
+void SceneRegistry::CompactBehaviours()
+{
+    std::size_t kept = 0;
+    for (Component* c : _behaviours)
+    {
+        if (c == nullptr || c->_destroyed) continue;
+        c->_trackedAt = static_cast<std::uint32_t>(kept);
+        _behaviours[kept++] = c;
+    }
+    _behaviours.resize(kept);
+    _behaviourHoles = 0;
 }
 
 void SceneRegistry::DestroyAll()
@@ -528,6 +671,7 @@ void SceneRegistry::DestroyAll()
 void SceneRegistry::Clear()
 {
     _behaviours.clear();
+    _behaviourHoles = 0;
     for (auto& list : _hookLists) list.clear();
     _pendingStart.clear();
     _destroyQueue.clear();
@@ -535,5 +679,8 @@ void SceneRegistry::Clear()
     std::vector<std::unique_ptr<GameObject>> objects;
     objects.swap(_objects);
     objects.clear();
+    // After the objects: what their destructors destroyed is gone with them.
+    _doomedObjects.clear();
+    _doomedComponents.clear();
 }
 }  // namespace Engine

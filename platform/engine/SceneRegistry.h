@@ -19,7 +19,8 @@ class SceneRegistry
 public:
     /// The live Runtime's scene.
     static SceneRegistry& Instance();
-    SceneRegistry() = default;
+    /// Starts with room for the destroys of a busy frame, so that destroying allocates nothing.
+    SceneRegistry();
     /// Frees what is left without hooks.
     ~SceneRegistry();
     SceneRegistry(const SceneRegistry&) = delete;
@@ -60,10 +61,22 @@ private:
         double due;
     };
 
-    void Mark(Object& object);
+    /// The one way an object or component comes to count as destroyed: it is listed for the free.
+    void Doom(GameObject& go);
+    void Doom(Component& component);
+    void Mark(Component& component);
     void MarkTree(GameObject& go);
     void TearDown(Component& component);
     void TearDownTree(GameObject& go);
+    /// Moves go's destroyed components to _deadComponents and drops its destroyed children.
+    void DropDead(GameObject& go);
+    /// The free, visiting every living object and component list entry.
+    void FreeWalkingAll();
+    /// The free, visiting only the objects the destroys touched: the doomed and their living owners.
+    void FreeTouched();
+    /// Takes the doomed components out of _behaviours; the holes are closed once they are a quarter of it.
+    void UntrackDoomed();
+    void CompactBehaviours();
     /// The frame hooks in the order of HookLists: FixedUpdate, Update, LateUpdate.
     enum Hook
     {
@@ -77,7 +90,10 @@ private:
     void Track(Component* component);
 
     std::vector<std::unique_ptr<GameObject>> _objects;
-    std::vector<Component*> _behaviours;  // scene components other than transforms, in order added
+    // Scene components other than transforms, in order added; a destroyed one leaves a null hole (each
+    // knows its place, Component::_trackedAt) until the holes are closed.
+    std::vector<Component*> _behaviours;
+    std::size_t _behaviourHoles = 0;
     // Per frame hook, the part of _behaviours whose class is not known to lack it, in the same order. A
     // class is known to lack a hook once the base's empty hook ran for one of its components.
     std::array<std::vector<Component*>, HookCount> _hookLists;
@@ -85,13 +101,19 @@ private:
     std::vector<Component*> _pendingStart;  // added, not yet started
     std::vector<Object*> _destroyQueue;     // marked, hooks not yet run
     std::vector<Delayed> _delayed;
-    // Working lists of ProcessDestroys, kept between frames so that destroying allocates nothing once they
-    // have grown to what a frame destroys.
+    // Working lists of ProcessDestroys, kept between frames and made with room for DestroyRoom entries, so
+    // that destroying allocates nothing unless a frame destroys more than that.
+    static constexpr std::size_t DestroyRoom = 256;
     std::vector<Object*> _destroying;
     std::vector<Object*> _due;
     std::vector<Delayed> _later;
     std::vector<GameObject*> _tearingDown;
     std::vector<std::unique_ptr<Component>> _deadComponents;
     std::vector<std::unique_ptr<GameObject>> _deadObjects;
+    // Everything marked destroyed and not yet freed, in the order marked, and what the free works through.
+    std::vector<GameObject*> _doomedObjects;
+    std::vector<Component*> _doomedComponents;
+    std::vector<GameObject*> _owners;
+    std::vector<std::size_t> _doomedAt;
 };
 }  // namespace Engine

@@ -14,7 +14,9 @@
 #include "Feature.Core/Ecs/Components/Unit.h"
 #include "Feature.Core/Ecs/Components/Weapon.h"
 #include "GameScene.h"
+#include "engine/GameObject.h"
 #include "engine/Physics/Physics2D.h"
+#include "engine/Rendering/SpriteRenderer.h"
 
 namespace
 {
@@ -135,6 +137,20 @@ INSTANTIATE_TEST_SUITE_P(
                        }
                        scene.AddHeroWeapon(WeaponType::Sword, 1);
                    },
-                   15.0f, 24, 0}),
+                   15.0f, 24, 0},
+        // Leftovers of a battle going in one frame, more of them at once than the game has yet destroyed
+        // together: the end of the frame frees them in storage it had from the start.
+        SteadyCase{"ManyObjectsDestroyedInOneFrame", Quiet,
+                   [](GameScene&)
+                   {
+                       for (int i = 0; i < 24; ++i)
+                       {
+                           Engine::GameObject* leftover = Engine::GameObject::Create("Leftover");
+                           leftover->AddComponent<Engine::SpriteRenderer>();
+                           Engine::GameObject::Create("Part", leftover->transform());
+                           Engine::Object::Destroy(leftover, 2.0f);  // within the counted frames
+                       }
+                   },
+                   1.0f, 0, 0}),
     [](const ::testing::TestParamInfo<SteadyCase>& info) { return std::string(info.param.name); });
 }  // namespace

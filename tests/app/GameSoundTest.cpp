@@ -1,6 +1,8 @@
 // What the running game plays, as the sound log shows it: the same in every run, never a part of the game's
 // own course, and silent from the moment the player switches sound off in the settings popup, also after a
 // restart.
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -9,6 +11,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#if KK_SDL_MIXER
+#include <SDL_mixer.h>
+#endif
 
 #include "Feature.Core/UI/CoreGameScreen.h"
 #include "Feature.Core/UI/SettingsSwitch.h"
@@ -16,6 +21,7 @@
 #include "ProgramRun.h"
 #include "app/Session.h"
 #include "engine/Audio/AudioMixer.h"
+#include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/UI/Button.h"
@@ -89,6 +95,19 @@ void PressSwitch(const std::string& preferenceKey)
     popup->SetActive(false);
 }
 
+/// A headless game played by the automatic player, its sounds logged to soundLog.
+App::Options AutoplayWithSoundLog(std::uint32_t seed, const std::filesystem::path& dataDir,
+                                  const std::filesystem::path& soundLog)
+{
+    App::Options options;
+    options.headless = true;
+    options.autoplay = true;
+    options.seed = seed;
+    options.dataDir = dataDir;
+    options.soundLog = soundLog;
+    return options;
+}
+
 TEST(GameSound, SwitchingSoundOffStopsNewSoundsAndHoldsAfterARestart)
 {
     TempDir data;
@@ -96,13 +115,7 @@ TEST(GameSound, SwitchingSoundOffStopsNewSoundsAndHoldsAfterARestart)
     std::ostringstream err;
     auto start = [&](const std::string& soundLog)
     {
-        App::Options options;
-        options.headless = true;
-        options.autoplay = true;
-        options.seed = 8;
-        options.dataDir = data.path();
-        options.soundLog = files / soundLog;
-        auto session = std::make_unique<App::Session>(options);
+        auto session = std::make_unique<App::Session>(AutoplayWithSoundLog(8, data.path(), files / soundLog));
         EXPECT_FALSE(session->Start(false, true, err)) << err.str();
         return session;
     };
@@ -143,4 +156,34 @@ TEST(GameSound, SwitchingSoundOffStopsNewSoundsAndHoldsAfterARestart)
     EXPECT_NE(after.find("\"refused\":\"sound off\""), std::string::npos);
     EXPECT_NE(after.find("\"music\":true"), std::string::npos) << "music has its own switch";
 }
+#if KK_SDL_MIXER
+// On SDL's dummy driver (every test's) nobody hears a thing: the game opens no device and decodes no clip,
+// and what its mixer plays, as the sound log shows, is what it plays on the device.
+TEST(GameSound, OnTheDummyDriverNoDeviceOpensAndTheSameSoundsPlay)
+{
+    TempDir files;
+    auto play = [&](const std::string& soundLog, bool shortcut)
+    {
+        const Engine::FastPaths::Scoped dummyAudio(Engine::FastPaths::Path::DummyAudio, shortcut);
+        TempDir data;
+        std::ostringstream err;
+        bool deviceOpen = false;
+        {
+            App::Session session(AutoplayWithSoundLog(21, data.path(), files / soundLog));
+            EXPECT_FALSE(session.Start(false, true, err)) << err.str();
+            for (int frame = 0; frame < 1800; ++frame)
+                if (session.Frame(1.0f / 60.0f, err)) ADD_FAILURE() << err.str();
+            int frequency = 0;
+            deviceOpen = Mix_QuerySpec(&frequency, nullptr, nullptr) != 0;
+        }
+        return deviceOpen;
+    };
+    EXPECT_FALSE(play("silent.sound", true));
+    EXPECT_TRUE(play("device.sound", false)) << "the dummy device did not open: there is nothing to compare";
+    const std::string sounds = ReadText(files / "silent.sound");
+    EXPECT_GT(StartedSounds(sounds), 20) << sounds.substr(0, 2000);
+    EXPECT_EQ(sounds, ReadText(files / "device.sound"));
+}
+#endif
+
 }  // namespace

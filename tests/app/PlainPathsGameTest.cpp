@@ -17,7 +17,8 @@ using Engine::FastPaths;
 
 constexpr int Frames = 3600;  // a minute of play: items fall, rest, merge and are thrown
 
-/// Every trace line of a minute of play by the automatic player, one per logic run.
+/// Every trace line of a minute of play by the automatic player, one per logic run, each with what the
+/// headless report counts then (and its wave line, when a wave began).
 std::vector<std::string> PlayedTrace()
 {
     AppTesting::TempDir data;
@@ -31,6 +32,9 @@ std::vector<std::string> PlayedTrace()
         App::Session session(options);
         EXPECT_FALSE(session.Start(false, true, err)) << err.str();
         session.watcher().KeepLastTraceLine(true);
+        std::string wave;
+        session.watcher().onWave = [&wave](const App::WaveLine& line)
+        { wave = " wave " + std::to_string(line.wave) + ": " + line.items; };
         std::int64_t runs = 0;
         for (int frame = 0; frame < Frames; ++frame)
         {
@@ -41,7 +45,9 @@ std::vector<std::string> PlayedTrace()
             }
             if (session.watcher().simulationRuns() == runs) continue;
             runs = session.watcher().simulationRuns();
-            lines.emplace_back(session.watcher().lastTraceLine());
+            lines.emplace_back(std::string(session.watcher().lastTraceLine()) + " items " +
+                               std::to_string(session.watcher().items()) + wave);
+            wave.clear();
         }
         EXPECT_GT(session.watcher().autoPlayer()->merges(), 0) << "the minute shows no merge";
     }
@@ -75,7 +81,9 @@ TEST_P(PlainPaths, PlayTheSameGameAsTheShortcuts)
 INSTANTIATE_TEST_SUITE_P(Ways, PlainPaths,
                          testing::Values(FastPaths::Path::ComponentCasts, FastPaths::Path::AutoPlayerViews,
                                          FastPaths::Path::LayerChanges, FastPaths::Path::WorldMatrices,
-                                         FastPaths::Path::TraceEntities, FastPaths::Path::TraceNumbers),
+                                         FastPaths::Path::TraceEntities, FastPaths::Path::TraceNumbers,
+                                         FastPaths::Path::GripSearch, FastPaths::Path::AutoPlayerItems,
+                                         FastPaths::Path::WatcherPools),
                          [](const testing::TestParamInfo<FastPaths::Path>& info)
                          {
                              std::string name(FastPaths::Name(info.param));

@@ -1,5 +1,6 @@
 #include "engine/Physics/BoxCollider2D.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -17,8 +18,8 @@ void BoxCollider2D::AddShapes(const ColliderShapes::Mapping& map, ColliderShapes
 {
     const Vector2 h = _size * 0.5f;
     const Vector2 o = offset();
-    shapes.AddConvex(
-        map,
-        {{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}});
+    const std::array<Vector2, 4> corners{
+        {{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}}};
+    shapes.AddConvex(map, corners);
 }
 }  // namespace Engine

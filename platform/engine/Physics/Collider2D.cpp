@@ -75,7 +75,8 @@ Bounds2D Collider2D::bounds() const
 {
     const Transform* t = transform();
     const bool cached = FastPaths::On(FastPaths::Path::ColliderBounds);
-    if (cached && _boundsVersion == t->worldVersion() && _boundsShape == _shapeChanges) return _bounds;
+    const std::uint64_t version = t->worldVersion();
+    if (cached && _boundsVersion == version && _boundsShape == _shapeChanges) return _bounds;
     const Transform::Matrix m = t->localToWorld();
     ColliderShapes::Mapping mapping;
     mapping.a = m.a;
@@ -84,10 +85,12 @@ Bounds2D Collider2D::bounds() const
     mapping.d = m.d;
     mapping.tx = m.tx;
     mapping.ty = m.ty;
-    ColliderShapes shapes;
+    // Moving colliders are asked every frame: the shapes' storage is kept from one answer to the next.
+    thread_local ColliderShapes shapes;
+    shapes.Clear();
     AddShapes(mapping, shapes);
     _bounds = shapes.BoundingBox({m.tx, m.ty});
-    _boundsVersion = t->worldVersion();
+    _boundsVersion = version;
     _boundsShape = _shapeChanges;
     return _bounds;
 }

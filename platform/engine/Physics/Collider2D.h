@@ -73,6 +73,7 @@ protected:
 
 private:
     friend class Physics2D;
+    friend class PointQueryArea;
     friend class Rigidbody2D;
 
     void OnTransformChanged() override;

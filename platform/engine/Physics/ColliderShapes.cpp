@@ -1,6 +1,7 @@
 #include "engine/Physics/ColliderShapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Engine
@@ -20,7 +21,7 @@ bool Finite(Vector2 p)
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
-float SignedArea(const std::vector<Vector2>& points)
+float SignedArea(std::span<const Vector2> points)
 {
     float twice = 0.0f;
     for (std::size_t i = 0, n = points.size(); i < n; ++i)
@@ -32,13 +33,17 @@ float SignedArea(const std::vector<Vector2>& points)
     return twice * 0.5f;
 }
 
-// Counter-clockwise hull without collinear points (monotone chain).
-std::vector<Vector2> Hull(std::vector<Vector2> points)
+// Counter-clockwise hull without collinear points (monotone chain) of points, which it sorts; into hull.
+void Hull(std::vector<Vector2>& points, std::vector<Vector2>& hull)
 {
     std::sort(points.begin(), points.end(),
               [](Vector2 l, Vector2 r) { return l.x < r.x || (l.x == r.x && l.y < r.y); });
-    if (points.size() < 3) return points;
-    std::vector<Vector2> hull(points.size() * 2);
+    if (points.size() < 3)
+    {
+        hull.assign(points.begin(), points.end());
+        return;
+    }
+    hull.resize(points.size() * 2);
     std::size_t k = 0;
     for (const Vector2 p : points)
     {
@@ -52,14 +57,12 @@ std::vector<Vector2> Hull(std::vector<Vector2> points)
         hull[k++] = p;
     }
     hull.resize(k - 1);
-    return hull;
 }
 
-// Drops points closer than MinLength to one kept before them.
-std::vector<Vector2> Weld(const std::vector<Vector2>& points)
+// Drops points closer than MinLength to one kept before them; into kept.
+void Weld(std::span<const Vector2> points, std::vector<Vector2>& kept)
 {
-    std::vector<Vector2> kept;
-    kept.reserve(points.size());
+    kept.clear();
     for (const Vector2 p : points)
     {
         if (!Finite(p)) continue;
@@ -69,11 +72,18 @@ std::vector<Vector2> Weld(const std::vector<Vector2>& points)
             { return (p - q).sqrMagnitude() < ColliderShapes::MinLength * ColliderShapes::MinLength; });
         if (!close) kept.push_back(p);
     }
+}
+
+std::vector<Vector2> Weld(std::span<const Vector2> points)
+{
+    std::vector<Vector2> kept;
+    kept.reserve(points.size());
+    Weld(points, kept);
     return kept;
 }
 
 // True when the points' box is at most MaxSize wide and high (NaN counts as too large).
-bool WithinMaxSize(const std::vector<Vector2>& points)
+bool WithinMaxSize(std::span<const Vector2> points)
 {
     const auto [minX, maxX] =
         std::minmax_element(points.begin(), points.end(), [](Vector2 l, Vector2 r) { return l.x < r.x; });
@@ -116,22 +126,25 @@ void ColliderShapes::AddCircle(const Mapping& map, Vector2 localCenter, float lo
     _circles.push_back({center, radius});
 }
 
-void ColliderShapes::AddConvex(const Mapping& map, const std::vector<Vector2>& localPoints)
+void ColliderShapes::AddConvex(const Mapping& map, std::span<const Vector2> localPoints)
 {
-    std::vector<Vector2> mapped;
-    mapped.reserve(localPoints.size());
-    for (const Vector2 p : localPoints) mapped.push_back(map(p));
-    std::vector<Vector2> hull = Hull(Weld(mapped));
-    if (hull.size() < 3 || hull.size() > static_cast<std::size_t>(MaxPolygonVertices)) return;
-    if (SignedArea(hull) < MinArea || !WithinMaxSize(hull)) return;
-    _polygons.push_back(std::move(hull));
+    _mapped.clear();
+    for (const Vector2 p : localPoints) _mapped.push_back(map(p));
+    Weld(_mapped, _welded);
+    Hull(_welded, _hull);
+    if (_hull.size() < 3 || _hull.size() > static_cast<std::size_t>(MaxPolygonVertices)) return;
+    if (SignedArea(_hull) < MinArea || !WithinMaxSize(_hull)) return;
+    Polygon& polygon = _polygons.emplace_back();
+    std::copy(_hull.begin(), _hull.end(), polygon._points.begin());
+    polygon._count = _hull.size();
 }
 
 void ColliderShapes::AddSegment(const Mapping& map, Vector2 localA, Vector2 localB)
 {
     const Vector2 a = map(localA);
     const Vector2 b = map(localB);
-    if (!Finite(a) || !Finite(b) || (b - a).sqrMagnitude() < MinLength * MinLength || !WithinMaxSize({a, b}))
+    if (!Finite(a) || !Finite(b) || (b - a).sqrMagnitude() < MinLength * MinLength ||
+        !WithinMaxSize(std::array{a, b}))
         return;
     _segments.emplace_back(a, b);
 }

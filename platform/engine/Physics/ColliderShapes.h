@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/Physics/Bounds2D.h"
@@ -13,9 +17,14 @@ namespace Engine
 /// Degenerate pieces (zero area, zero length, zero radius) are dropped as they are added: a collider scaled
 /// to nothing collides with nothing. So are pieces larger than MaxSize, whose mass and inertia the physics
 /// engine cannot sum in floats (it aborts on them).
+/// Filling it again after Clear allocates nothing once it has held as much: bounds are asked of moving
+/// colliders every frame.
 class ColliderShapes
 {
 public:
+    /// Most vertices one convex piece may have (the physics engine's limit).
+    static constexpr int MaxPolygonVertices = 8;
+
     struct Circle
     {
         Vector2 center;
@@ -32,25 +41,38 @@ public:
         Vector2 axisScale() const;
     };
 
+    /// A convex piece, counter-clockwise, of 3 to MaxPolygonVertices points.
+    class Polygon
+    {
+    public:
+        std::size_t size() const { return _count; }
+        const Vector2& operator[](std::size_t i) const { return _points[i]; }
+        const Vector2* begin() const { return _points.data(); }
+        const Vector2* end() const { return _points.data() + _count; }
+
+    private:
+        friend class ColliderShapes;
+        std::array<Vector2, MaxPolygonVertices> _points{};
+        std::size_t _count = 0;
+    };
+
     void Clear();
 
     /// A circle of the collider's local space: the centre is mapped, the radius grows with the larger axis
     /// scale (an ellipse is not representable).
     void AddCircle(const Mapping& map, Vector2 localCenter, float localRadius);
     /// A convex polygon of at most MaxPolygonVertices local points in any winding.
-    void AddConvex(const Mapping& map, const std::vector<Vector2>& localPoints);
+    void AddConvex(const Mapping& map, std::span<const Vector2> localPoints);
     void AddSegment(const Mapping& map, Vector2 localA, Vector2 localB);
 
     const std::vector<Circle>& circles() const { return _circles; }
-    const std::vector<std::vector<Vector2>>& polygons() const { return _polygons; }
+    const std::vector<Polygon>& polygons() const { return _polygons; }
     const std::vector<std::pair<Vector2, Vector2>>& segments() const { return _segments; }
     bool empty() const { return _circles.empty() && _polygons.empty() && _segments.empty(); }
 
     /// Box around everything added; nullopt-like: a zero box at fallback when empty.
     Bounds2D BoundingBox(Vector2 fallback) const;
 
-    /// Most vertices one convex piece may have (the physics engine's limit).
-    static constexpr int MaxPolygonVertices = 8;
     /// Shortest segment and closest vertex distance kept, world units (the engine's linear slop).
     static constexpr float MinLength = 0.005f;
     /// Largest extent of one piece kept, world units: far beyond any game object (the physics engine is
@@ -65,7 +87,11 @@ public:
 
 private:
     std::vector<Circle> _circles;
-    std::vector<std::vector<Vector2>> _polygons;
+    std::vector<Polygon> _polygons;
     std::vector<std::pair<Vector2, Vector2>> _segments;
+    // Working lists of AddConvex, kept for their storage.
+    std::vector<Vector2> _mapped;
+    std::vector<Vector2> _welded;
+    std::vector<Vector2> _hull;
 };
 }  // namespace Engine

@@ -30,8 +30,7 @@ constexpr float RadiansToDegrees = 180.0f / Pi;
 constexpr std::size_t NotQueued = static_cast<std::size_t>(-1);
 // A transform-derived shape placement that moved less than this (world units) keeps its fixtures.
 constexpr float MappingTolerance = 1e-5f;
-// Half size of the box searched around a point query, world units.
-constexpr float PointSlop = 1e-4f;
+constexpr float PointSlop = Physics2D::PointSlop;
 // Boxes of queried colliders are widened by this much (world units) before they are paired, so the pairing
 // never drops a pair Box2D's overlap test (which allows a few float epsilons) would call touching.
 constexpr float QueriedBoxMargin = 1e-3f;
@@ -145,20 +144,20 @@ private:
     Physics2D& _world;
 };
 
-// The layer collision matrix; 32 layers do not fit Box2D's 16 category bits, so pairs are decided here.
-// Trigger pairs of query-only layers are refused too: the world finds those itself.
+// The layer collision matrix; 32 layers do not fit Box2D's 16 category bits, so pairs are decided here, with
+// a fixture's category bits holding its layer. Trigger pairs of query-only layers are refused too: the world
+// finds those itself.
 class Physics2D::LayerFilter final : public b2ContactFilter
 {
 public:
     explicit LayerFilter(const Physics2D& world) : _world(world) {}
 
+    // Asked for every pair of overlapping proxies Box2D finds: the layers are read from the fixtures
+    // themselves (their category bits), which the pairing has at hand already.
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override
     {
-        const int layerA = ColliderOf(fixtureA)->_layer;
-        const int layerB = ColliderOf(fixtureB)->_layer;
-        if (((_world._collisionMasks[layerA] >> layerB) & 1u) == 0) return false;
-        if ((fixtureA->IsSensor() || fixtureB->IsSensor()) && _world.QueryOnly(layerA, layerB)) return false;
-        return b2ContactFilter::ShouldCollide(fixtureA, fixtureB);
+        return _world._pairRules.Accepts(MovedProxySieve::LayerOf(*fixtureA), fixtureA->IsSensor(),
+                                         MovedProxySieve::LayerOf(*fixtureB), fixtureB->IsSensor());
     }
 
 private:
@@ -177,6 +176,7 @@ Physics2D::Physics2D(Runtime* runtime)
       _filter(std::make_unique<LayerFilter>(*this))
 {
     _collisionMasks.fill(~0u);
+    RefreshPairRules();
     _world->SetAllowSleeping(true);
     _world->SetContactListener(_recorder.get());
     _world->SetContactFilter(_filter.get());
@@ -300,9 +300,20 @@ void Physics2D::SetLayerPair(LayerMasks Physics2D::*masks, int layerA, int layer
         mask[layerB] &= ~bitA;
     }
     // Box2D's filter reads both tables, so the fixtures of those layers are filtered again.
+    world->RefreshPairRules();
     for (const ColliderSlot& slot : world->_colliders)
         if (slot.layer == layerA || slot.layer == layerB)
             for (b2Fixture* fixture : slot.collider->_fixtures) fixture->Refilter();
+}
+
+void Physics2D::RefreshPairRules()
+{
+    for (int layer = 0; layer < LayerCount; ++layer)
+    {
+        const std::uint32_t collides = _collisionMasks[layer];
+        _pairRules.solid[layer] = collides;
+        _pairRules.sensed[layer] = _queryOnlyOn ? collides & ~_queryOnlyMasks[layer] : collides;
+    }
 }
 
 bool Physics2D::GetQueryOnlyTriggerLayers(int layerA, int layerB)
@@ -344,6 +355,10 @@ void Physics2D::Step(float deltaSeconds)
     // Box2D updates its contacts at the start of its step, with the bodies where the sync put them: the
     // queried ones are found with the bodies in the same places.
     FindQueriedContacts();
+    // Box2D's step would begin by pairing the proxies that moved; done here, the lookups of those that can
+    // pair with nothing the filter accepts are left out, and the step finds nothing left to pair.
+    if (FastPaths::On(FastPaths::Path::PairSieve) && MovedProxySieve::PairsAtStepStart(*_world))
+        _sieve.PairMovedProxies(*_world, _pairRules, &Physics2D::AddSievePartners, this);
     _stepping = true;
     _world->Step(deltaSeconds > 0.0f ? deltaSeconds : 0.0f, VelocityIterations, PositionIterations);
     _stepping = false;
@@ -470,6 +485,7 @@ void Physics2D::Register(Collider2D& collider)
 
 void Physics2D::Unregister(Collider2D& collider)
 {
+    if (_stayDelivery != nullptr) HoldWeakly(collider);
     DetachCollider(collider);
     collider._transform->RemoveWatcher(collider);
     if (collider._queuedAt != NotQueued)
@@ -555,7 +571,12 @@ void Physics2D::Sync(bool beforeStep)
         if (layer == slot.layer) continue;
         slot.layer = layer;
         slot.collider->_layer = layer;
-        for (b2Fixture* fixture : slot.collider->_fixtures) fixture->Refilter();
+        for (b2Fixture* fixture : slot.collider->_fixtures)
+        {
+            b2Filter filter = fixture->GetFilterData();
+            filter.categoryBits = static_cast<std::uint16_t>(layer);
+            fixture->SetFilterData(filter);  // filters its contacts again
+        }
     }
 }
 
@@ -656,6 +677,11 @@ void Physics2D::WakeAround(b2Body& body)
             _world->QueryAABB(&waker, fixture->GetAABB(child));
 }
 
+b2Body* Physics2D::BodyOf(const Collider2D& collider)
+{
+    return collider._rigidbody != nullptr ? collider._rigidbody->_body : collider._ownBody;
+}
+
 Rigidbody2D* Physics2D::FindOwner(const Collider2D& collider) const
 {
     for (const GameObject* go = collider.gameObject(); go != nullptr; go = go->ParentObject())
@@ -717,7 +743,7 @@ void Physics2D::RefreshCollider(Collider2D& collider)
     mapping.ty = -sn * dx + cs * dy;
     if (!collider._shapeDirty && Close(mapping, collider._builtMapping)) return;
 
-    b2Body* body = collider._rigidbody != nullptr ? collider._rigidbody->_body : collider._ownBody;
+    b2Body* body = BodyOf(collider);
     DestroyFixtures(collider);
     BuildFixtures(collider, *body, mapping);
     collider._builtMapping = mapping;
@@ -772,7 +798,7 @@ void Physics2D::DestroyFixtures(Collider2D& collider)
 {
     if (collider._fixtures.empty()) return;
     EndQueriedPairs(collider);
-    b2Body* body = collider._rigidbody != nullptr ? collider._rigidbody->_body : collider._ownBody;
+    b2Body* body = BodyOf(collider);
     if (body != nullptr)
         for (b2Fixture* fixture : collider._fixtures) body->DestroyFixture(fixture);
     collider._fixtures.clear();
@@ -789,6 +815,7 @@ void Physics2D::BuildFixtures(Collider2D& collider, b2Body& body, const Collider
     def.friction = collider._friction;
     def.restitution = collider._bounciness;
     def.isSensor = collider._isTrigger;
+    def.filter.categoryBits = static_cast<std::uint16_t>(collider._layer);  // what LayerFilter reads
     def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
 
     for (const ColliderShapes::Circle& circle : shapes.circles())
@@ -953,12 +980,13 @@ void Physics2D::DeliverContacts()
                 notices.push_back({Enter, event.a, event.b, event.trigger});
                 // Only pairs with someone listening are followed step by step: a pile nobody listens to
                 // costs nothing here however much of it is awake.
-                const Collider2D* a = event.a.Get();
-                const Collider2D* b = event.b.Get();
+                Collider2D* a = event.a.Get();
+                Collider2D* b = event.b.Get();
                 if (a != nullptr && b != nullptr && (HasListeners(*a) || HasListeners(*b)))
                 {
                     pair.listenedIndex = _listenedPairs.size();
-                    _listenedPairs.push_back(slot);
+                    _listenedPairs.push_back(
+                        {slot, event.trigger, _deliveries, a, b, BodyOf(*a), BodyOf(*b)});
                 }
             }
             continue;
@@ -976,19 +1004,15 @@ void Physics2D::DeliverContacts()
     events.clear();
     _spareEvents.swap(events);
 
-    auto awake = [](const Collider2D& c)
+    auto awake = [](const b2Body* body) { return body != nullptr && body->IsAwake(); };
+    std::vector<StayNotice> stays;
+    stays.swap(_spareStays);
+    for (const ListenedPair& pair : _listenedPairs)
     {
-        const b2Body* body = c._rigidbody != nullptr ? c._rigidbody->_body : c._ownBody;
-        return body != nullptr && body->IsAwake();
-    };
-    for (const std::uint32_t slot : _listenedPairs)
-    {
-        const ContactPair& pair = _pairs[slot];
-        if (pair.enteredAt == _deliveries) continue;
-        const Collider2D* a = pair.a.Get();
-        const Collider2D* b = pair.b.Get();
-        if (a == nullptr || b == nullptr || (!awake(*a) && !awake(*b))) continue;
-        notices.push_back({Stay, pair.a, pair.b, pair.trigger});
+        if (pair.enteredAt == _deliveries || pair.a->IsDestroyed() || pair.b->IsDestroyed() ||
+            (!awake(pair.bodyA) && !awake(pair.bodyB)))
+            continue;
+        stays.push_back({pair.a, pair.b, pair.trigger});
     }
 
     for (const Notice& notice : notices)
@@ -1005,6 +1029,58 @@ void Physics2D::DeliverContacts()
     }
     notices.clear();
     _spareNotices.swap(notices);
+    DeliverStays(stays);
+    stays.clear();
+    _spareStays.swap(stays);
+}
+
+void Physics2D::DeliverStays(std::vector<StayNotice>& stays)
+{
+    std::vector<ObjectRef<Collider2D>> weak;
+    weak.swap(_spareWeak);
+    StayDelivery delivery{&stays, 0, &weak, _stayDelivery};
+    _stayDelivery = &delivery;
+    // Either side may have gone (or left the world) during an earlier callback.
+    auto live = [&weak](Collider2D* collider, int weakIndex) -> Collider2D*
+    {
+        if (weakIndex >= 0) return weak[static_cast<std::size_t>(weakIndex)].Get();
+        return collider->IsDestroyed() ? nullptr : collider;
+    };
+    for (; delivery.next < stays.size(); ++delivery.next)
+    {
+        const StayNotice& stay = stays[delivery.next];
+        Collider2D* a = live(stay.a, stay.weakA);
+        Collider2D* b = live(stay.b, stay.weakB);
+        if (a == nullptr || b == nullptr) continue;
+        Dispatch(Stay, *a, *b, stay.trigger);
+        const StayNotice& after = stays[delivery.next];  // a weak hold may have been added meanwhile
+        a = live(after.a, after.weakA);
+        b = live(after.b, after.weakB);
+        if (a == nullptr || b == nullptr) continue;
+        Dispatch(Stay, *b, *a, after.trigger);
+    }
+    _stayDelivery = delivery.outer;
+    weak.clear();
+    _spareWeak.swap(weak);
+}
+
+void Physics2D::HoldWeakly(const Collider2D& collider)
+{
+    for (StayDelivery* delivery = _stayDelivery; delivery != nullptr; delivery = delivery->outer)
+        for (std::size_t i = delivery->next; i < delivery->stays->size(); ++i)
+        {
+            StayNotice& stay = (*delivery->stays)[i];
+            if (stay.a == &collider && stay.weakA < 0)
+            {
+                stay.weakA = static_cast<int>(delivery->weak->size());
+                delivery->weak->emplace_back(stay.a);
+            }
+            if (stay.b == &collider && stay.weakB < 0)
+            {
+                stay.weakB = static_cast<int>(delivery->weak->size());
+                delivery->weak->emplace_back(stay.b);
+            }
+        }
 }
 
 void Physics2D::RemovePair(std::uint32_t slot)
@@ -1012,9 +1088,9 @@ void Physics2D::RemovePair(std::uint32_t slot)
     ContactPair& pair = _pairs[slot];
     if (pair.listenedIndex != ContactPair::NotListened)
     {
-        const std::uint32_t last = _listenedPairs.back();
+        const ListenedPair& last = _listenedPairs.back();
+        _pairs[last.slot].listenedIndex = pair.listenedIndex;
         _listenedPairs[pair.listenedIndex] = last;
-        _pairs[last].listenedIndex = pair.listenedIndex;
         _listenedPairs.pop_back();
     }
     _pairIndex.Erase(pair.key);
@@ -1023,7 +1099,7 @@ void Physics2D::RemovePair(std::uint32_t slot)
     {
         pair = std::move(_pairs[lastSlot]);
         *_pairIndex.Find(pair.key) = slot;
-        if (pair.listenedIndex != ContactPair::NotListened) _listenedPairs[pair.listenedIndex] = slot;
+        if (pair.listenedIndex != ContactPair::NotListened) _listenedPairs[pair.listenedIndex].slot = slot;
     }
     _pairs.pop_back();
 }
@@ -1180,6 +1256,7 @@ void Physics2D::FindQueriedContacts()
     {
         // Handed over between Box2D and this pass: whoever lets go reports the ends, the other the starts.
         _queryOnlyOn = on;
+        RefreshPairRules();
         if (!on) ForgetQueriedPairs();
         for (const ColliderSlot& slot : _colliders)
             if (_queryOnlyMasks[slot.layer] != 0)
@@ -1225,7 +1302,7 @@ void Physics2D::FindQueriedContacts()
     // What touched and touches no more ends; what touches now and did not begins; in the order of the keys.
     auto active = [](const Collider2D& c)
     {
-        const b2Body* body = c._rigidbody != nullptr ? c._rigidbody->_body : c._ownBody;
+        const b2Body* body = BodyOf(c);
         return body->IsAwake() && body->GetType() != b2_staticBody;
     };
     auto report = [this](ContactPhase phase, const QueriedPair& pair)
@@ -1262,6 +1339,18 @@ void Physics2D::FindQueriedContacts()
     PlaceQueriedPairs();
 }
 
+void Physics2D::AddSievePartners(void* world, std::uint32_t solidLayers, std::uint32_t sensorLayers,
+                                 MovedProxySieve& sieve)
+{
+    for (const ColliderSlot& slot : static_cast<Physics2D*>(world)->_colliders)
+    {
+        if ((((solidLayers | sensorLayers) >> slot.layer) & 1u) == 0) continue;
+        for (const b2Fixture* fixture : slot.collider->_fixtures)
+            if ((((fixture->IsSensor() ? sensorLayers : solidLayers) >> slot.layer) & 1u) != 0)
+                sieve.AddPartner(*fixture);
+    }
+}
+
 void Physics2D::GatherQueried()
 {
     for (QueriedLayer& layer : _queriedLayers)
@@ -1275,8 +1364,7 @@ void Physics2D::GatherQueried()
         if (_queryOnlyMasks[slot.layer] == 0) continue;
         Collider2D* collider = slot.collider;
         if (collider->_fixtures.empty()) continue;
-        const b2Body* body =
-            collider->_rigidbody != nullptr ? collider->_rigidbody->_body : collider->_ownBody;
+        const b2Body* body = BodyOf(*collider);
         if (body == nullptr || !body->IsEnabled()) continue;
         b2AABB box;
         box.lowerBound.SetZero();
@@ -1296,23 +1384,12 @@ void Physics2D::GatherQueried()
                 first = false;
             }
         }
-        static_assert(WorldPolygon::MaxVertices == b2_maxPolygonVertices);
         int polygon = -1;
         const b2Shape* shape = collider->_fixtures.front()->GetShape();
         if (collider->_fixtures.size() == 1 && shape->GetType() == b2Shape::e_polygon)
         {
-            const auto& source = static_cast<const b2PolygonShape&>(*shape);
-            const b2Transform& xf = body->GetTransform();
-            WorldPolygon& placed = _queriedPolygons.emplace_back();
-            placed.count = source.m_count;
-            placed.radius = source.m_radius;
-            for (int i = 0; i < source.m_count; ++i)
-            {
-                const b2Vec2 v = b2Mul(xf, source.m_vertices[i]);
-                const b2Vec2 n = b2Mul(xf.q, source.m_normals[i]);
-                placed.vertices[i] = {v.x, v.y};
-                placed.normals[i] = {n.x, n.y};
-            }
+            _queriedPolygons.emplace_back().Place(static_cast<const b2PolygonShape&>(*shape),
+                                                  body->GetTransform());
             polygon = static_cast<int>(_queriedPolygons.size()) - 1;
         }
         QueriedLayer& layer = _queriedLayers[slot.layer];
@@ -1324,24 +1401,6 @@ void Physics2D::GatherQueried()
     }
 }
 
-// The largest gap between the cores of two placed polygons along a face normal of a (negative: how deep b
-// reaches past every face of a); any gap found above enough is returned at once.
-float Physics2D::FaceSeparation(const WorldPolygon& a, const WorldPolygon& b, float enough)
-{
-    float largest = -b2_maxFloat;
-    for (int i = 0; i < a.count; ++i)
-    {
-        const Vector2 n = a.normals[i];
-        const Vector2 v = a.vertices[i];
-        float nearest = b2_maxFloat;
-        for (int j = 0; j < b.count; ++j)
-            nearest = std::min(nearest, n.x * (b.vertices[j].x - v.x) + n.y * (b.vertices[j].y - v.y));
-        if (nearest > enough) return nearest;
-        largest = std::max(largest, nearest);
-    }
-    return largest;
-}
-
 bool Physics2D::QueriedTouch(const QueriedCollider& qa, const QueriedCollider& qb) const
 {
     const b2Transform& xfA = qa.body->GetTransform();
@@ -1351,12 +1410,12 @@ bool Physics2D::QueriedTouch(const QueriedCollider& qa, const QueriedCollider& q
     // separations tell; only what is left, within rounding of touching, goes to the distance test.
     if (qa.polygon >= 0 && qb.polygon >= 0)
     {
-        const WorldPolygon& pa = _queriedPolygons[qa.polygon];
-        const WorldPolygon& pb = _queriedPolygons[qb.polygon];
-        const float apart = pa.radius + pb.radius + SurelyInsideDepth;
-        const float ab = FaceSeparation(pa, pb, apart);
+        const PlacedPolygon& pa = _queriedPolygons[qa.polygon];
+        const PlacedPolygon& pb = _queriedPolygons[qb.polygon];
+        const float apart = pa.radius() + pb.radius() + SurelyInsideDepth;
+        const float ab = pa.FaceSeparation(pb, apart);
         if (ab > apart) return false;
-        const float ba = FaceSeparation(pb, pa, apart);
+        const float ba = pb.FaceSeparation(pa, apart);
         if (ba > apart) return false;
         if (std::max(ab, ba) < -SurelyInsideDepth) return true;
         return b2TestOverlap(qa.collider->_fixtures.front()->GetShape(), 0,

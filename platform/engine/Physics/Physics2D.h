@@ -12,6 +12,8 @@
 #include "engine/Physics/BoxPairGrid.h"
 #include "engine/Physics/ColliderShapes.h"
 #include "engine/Physics/ContactPairIndex.h"
+#include "engine/Physics/MovedProxySieve.h"
+#include "engine/Physics/PlacedPolygon.h"
 #include "engine/Physics/RaycastHit2D.h"
 #include "engine/Vector2.h"
 
@@ -90,6 +92,8 @@ public:
                                 int layerMask = AllLayers);
     /// A collider whose shape contains the point, on a layer of layerMask, or nullptr.
     static Collider2D* OverlapPoint(Vector2 point, int layerMask = AllLayers);
+    /// Half size of the box OverlapPoint searches the world's tree with, world units.
+    static constexpr float PointSlop = 1e-4f;
 
     /// Brings transform changes into the world now (steps and queries do it themselves).
     static void SyncTransforms();
@@ -147,6 +151,20 @@ private:
         std::size_t listenedIndex = NotListened;  // place in _listenedPairs
     };
 
+    /// What a listened pair's Stays read, side by side. A pair still listed once a delivery has made its
+    /// changes has both colliders in the world (leaving it, or its body, ends their contacts), so both are
+    /// alive and on the bodies they had when the pair began.
+    struct ListenedPair
+    {
+        std::uint32_t slot;  // in _pairs
+        bool trigger;
+        std::uint64_t enteredAt;
+        Collider2D* a;
+        Collider2D* b;
+        const b2Body* bodyA;
+        const b2Body* bodyB;
+    };
+
     struct Notice
     {
         int kind;
@@ -154,6 +172,28 @@ private:
         ObjectRef<Collider2D> b;
         bool trigger;
     };
+
+    /// A Stay to deliver. The colliders are held bare, as the pair had them; one that leaves the world while
+    /// Stays are being delivered is held weakly from then on (HoldWeakly), since it may be freed before its
+    /// turn.
+    struct StayNotice
+    {
+        Collider2D* a;
+        Collider2D* b;
+        bool trigger;
+        int weakA = -1;  // in the delivery's weak list, or -1
+        int weakB = -1;
+    };
+    struct StayDelivery
+    {
+        std::vector<StayNotice>* stays;
+        std::size_t next;  // the first Stay not yet delivered
+        std::vector<ObjectRef<Collider2D>>* weak;
+        StayDelivery* outer;  // a delivery this one runs inside of (a callback that stepped), or nullptr
+    };
+    void DeliverStays(std::vector<StayNotice>& stays);
+    /// A collider leaves the world: Stays still to come that name it stop relying on its memory.
+    void HoldWeakly(const Collider2D& collider);
 
     using ListenerList = std::vector<std::pair<ObjectRef<Component>, IContactListener2D*>>;
 
@@ -191,8 +231,6 @@ private:
     void PlaceQueriedPairs();
     struct QueriedCollider;
     bool QueriedTouch(const QueriedCollider& a, const QueriedCollider& b) const;
-    struct WorldPolygon;
-    static float FaceSeparation(const WorldPolygon& a, const WorldPolygon& b, float enough);
     /// Ends the queried contacts of a collider whose fixtures go (or whose body changes): Box2D ends its own
     /// contacts there and then, so the queried ones end at the same point of the delivery order.
     void EndQueriedPairs(const Collider2D& collider);
@@ -202,6 +240,8 @@ private:
     static bool HasListeners(const Collider2D& collider);
     static void RefreshListeners(const Collider2D& collider);
     Rigidbody2D* FindOwner(const Collider2D& collider) const;
+    /// The Box2D body the collider's fixtures are on (its Rigidbody2D's or its own), or nullptr.
+    static b2Body* BodyOf(const Collider2D& collider);
     void WakeAround(b2Body& body);
 
     Collider2D* PointQuery(Vector2 point, int layerMask);
@@ -212,12 +252,19 @@ private:
     using LayerMasks = std::array<std::uint32_t, LayerCount>;
     /// Sets (on) or clears the pair's bit in both layers' rows of the table and refilters their fixtures.
     static void SetLayerPair(LayerMasks Physics2D::*masks, int layerA, int layerB, bool on);
+    /// The contact filter's rules from the collision table and the query-only pairs in force.
+    void RefreshPairRules();
+    /// Gives the sieve the fixtures of the asked layers (MovedProxySieve::PartnerSource).
+    static void AddSievePartners(void* world, std::uint32_t solidLayers, std::uint32_t sensorLayers,
+                                 MovedProxySieve& sieve);
 
     Runtime* _runtime = nullptr;
     std::unique_ptr<b2World> _world;
     std::unique_ptr<ContactRecorder> _recorder;
     std::unique_ptr<LayerFilter> _filter;
     LayerMasks _collisionMasks{};
+    MovedProxySieve::PairRules _pairRules;  // what the contact filter accepts
+    MovedProxySieve _sieve;
     // Dense, so that a step over a sleeping pile reads little more than Box2D's own bodies.
     struct BodySlot
     {
@@ -241,12 +288,15 @@ private:
     // _pairIndex.
     std::vector<ContactPair> _pairs;
     ContactPairIndex _pairIndex;
-    std::vector<std::uint32_t> _listenedPairs;  // slots in _pairs of the pairs listened to since they began
+    std::vector<ListenedPair> _listenedPairs;  // the pairs listened to since they began
     // Storage kept from one delivery to the next so that a steady frame allocates nothing. A delivery takes
     // a buffer by swapping it out and gives it back emptied; a delivery or callback nested inside it finds
     // the slot empty and works in a fresh one.
     std::vector<ContactEvent> _spareEvents;
     std::vector<Notice> _spareNotices;
+    std::vector<StayNotice> _spareStays;
+    std::vector<ObjectRef<Collider2D>> _spareWeak;
+    StayDelivery* _stayDelivery = nullptr;  // the innermost delivery of Stays under way
     std::vector<ListenerList> _spareListeners;
     std::uint32_t _nextColliderId = 1;
     std::uint64_t _deliveries = 0;
@@ -263,15 +313,6 @@ private:
         Collider2D* a;  // the one with the smaller id
         Collider2D* b;
         bool ended;  // ended early by EndQueriedPairs; either side may be gone
-    };
-    /// A single convex polygon of a queried collider, placed in the world for this pass.
-    struct WorldPolygon
-    {
-        static constexpr int MaxVertices = 8;
-        int count;
-        float radius;
-        std::array<Vector2, MaxVertices> vertices;
-        std::array<Vector2, MaxVertices> normals;
     };
     struct QueriedCollider
     {
@@ -290,7 +331,7 @@ private:
     LayerMasks _queryOnlyMasks{};
     bool _queryOnlyOn = false;  // some pair is set and the plain path is not asked for
     std::array<QueriedLayer, LayerCount> _queriedLayers;
-    std::vector<WorldPolygon> _queriedPolygons;
+    std::vector<PlacedPolygon> _queriedPolygons;
     BoxPairGrid _queriedGrid;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> _queriedCandidates;
     std::vector<QueriedPair> _queried;       // touching, by key

@@ -1,6 +1,9 @@
 #include "engine/Physics/PolygonCollider2D.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 namespace Engine
@@ -25,12 +28,13 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> points)
 void PolygonCollider2D::AddShapes(const ColliderShapes::Mapping& map, ColliderShapes& shapes) const
 {
     const Vector2 o = offset();
-    std::vector<Vector2> moved;
+    // Pieces have at most MaxPolygonVertices points (ConvexPieces).
+    std::array<Vector2, ColliderShapes::MaxPolygonVertices> moved;
     for (const auto& piece : _pieces)
     {
-        moved.clear();
-        for (const Vector2 p : piece) moved.push_back(p + o);
-        shapes.AddConvex(map, moved);
+        const std::size_t count = std::min(piece.size(), moved.size());
+        for (std::size_t i = 0; i < count; ++i) moved[i] = piece[i] + o;
+        shapes.AddConvex(map, std::span<const Vector2>(moved.data(), count));
     }
 }
 }  // namespace Engine

@@ -77,11 +77,18 @@ float Camera::pixelsPerUnit() const
 
 Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const
 {
-    const Vector3 eye = transform()->position();
+    return screenMapping().ToScreen(worldPoint);
+}
+
+Camera::ScreenMapping Camera::screenMapping() const
+{
     const Rect r = pixelRect();
-    const float ppu = pixelsPerUnit();
-    return {r.x + r.width * 0.5f + (worldPoint.x - eye.x) * ppu,
-            r.y + r.height * 0.5f + (worldPoint.y - eye.y) * ppu, worldPoint.z - eye.z};
+    ScreenMapping mapping;
+    mapping.eye = transform()->position();
+    mapping.centreX = r.x + r.width * 0.5f;
+    mapping.centreY = r.y + r.height * 0.5f;
+    mapping.pixelsPerUnit = pixelsPerUnit();
+    return mapping;
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const

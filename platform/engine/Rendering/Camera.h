@@ -57,6 +57,22 @@ public:
     void SetNearClipPlane(float distance) { _nearClipPlane = distance; }
 
     Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
+    /// WorldToScreenPoint with the camera's place, viewport and scale read once, for many points in a row
+    /// (valid while none of them and the screen size changes); gives the same values bit for bit.
+    struct ScreenMapping
+    {
+        Vector3 eye;
+        float centreX = 0.0f;
+        float centreY = 0.0f;
+        float pixelsPerUnit = 1.0f;
+
+        Vector3 ToScreen(Vector3 world) const
+        {
+            return {centreX + (world.x - eye.x) * pixelsPerUnit, centreY + (world.y - eye.y) * pixelsPerUnit,
+                    world.z - eye.z};
+        }
+    };
+    ScreenMapping screenMapping() const;
     Vector3 ScreenToWorldPoint(Vector3 screenPoint) const;
     /// A ray from the near plane through the screen point, along the view axis (+z).
     Ray ScreenPointToRay(Vector3 screenPoint) const;

@@ -117,7 +117,9 @@ Camera* Canvas::placementCamera() const
 
 void Canvas::PlaceRoot()
 {
-    if (!isRootCanvas() || _renderMode == RenderMode::WorldSpace) return;
+    // The mode first: a world-space canvas (a label over every unit) is placed by its object, and asking
+    // whether it is a root walks its parents.
+    if (_renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
     RectTransform* rect = GetComponent<RectTransform>();
     if (rect == nullptr) return;
     Transform* t = transform();

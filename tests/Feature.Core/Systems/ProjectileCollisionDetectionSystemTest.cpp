@@ -143,6 +143,40 @@ TEST_F(ProjectileCollisionDetectionSystemTest, ACollisionLastsUntilTheNextPhysic
     EXPECT_EQ(Collisions(), (std::vector<std::pair<int, int>>{{projectile, enemy}}));
 }
 
+TEST_F(ProjectileCollisionDetectionSystemTest, TheQueueReadIsTheOneTheObjectHasNow)
+{
+    AddSystem<CollisionCleanupSystem>();
+    AddSystem<ProjectileCollisionDetectionSystem>();
+    Init();
+    const int enemy = MakeEnemy(10);
+    const auto [projectile, first] = MakeProjectile(ProjectileType::Axe);
+    first->Push(EventType::Enter, ObjectOf(enemy));
+    RunFrame();
+    ASSERT_EQ(Collisions().size(), 1u);
+
+    // The queue component destroyed, another added: the new one is read, in this frame and later ones.
+    Engine::Object::Destroy(first);
+    auto* second = ObjectOf(projectile)->AddComponent<QueuedContacts>();
+    for (int frame = 0; frame < 2; ++frame)
+    {
+        second->Push(EventType::Enter, ObjectOf(enemy));
+        RunFrame();
+        EXPECT_EQ(Collisions(), (std::vector<std::pair<int, int>>{{projectile, enemy}})) << frame;
+        EXPECT_EQ(second->Pending(), 0u);
+    }
+
+    // The entity shown by another object: that object's queue.
+    Engine::GameObject* other = Engine::GameObject::Create("Other");
+    auto* third = other->AddComponent<QueuedContacts>();
+    Get<Viewable>(projectile).Object = other;
+    third->Push(EventType::Enter, ObjectOf(enemy));
+    second->Push(EventType::Enter, ObjectOf(enemy));
+    RunFrame();
+    EXPECT_EQ(Collisions(), (std::vector<std::pair<int, int>>{{projectile, enemy}}));
+    EXPECT_EQ(third->Pending(), 0u);
+    EXPECT_EQ(second->Pending(), 1u);
+}
+
 TEST_F(ProjectileCollisionDetectionSystemTest, ASwordsContactKillsTheEnemyItTouches)
 {
     AddSystem<CollisionCleanupSystem>();

@@ -39,6 +39,12 @@ class Ear final : public Engine::Component, public Listener
 public:
     int Heard() const override { return 3; }
 };
+// The interface first: it lies before the Component.
+class Front final : public Listener, public Engine::Component
+{
+public:
+    int Heard() const override { return 5; }
+};
 
 using ComponentSearch = EitherWay<HeadlessTest, Engine::FastPaths::Path::ComponentCasts>;
 
@@ -58,9 +64,13 @@ TEST_P(ComponentSearch, AnswersAsDynamicCastForEveryClassAndBase)
     Engine::GameObject* root = Engine::GameObject::Create("Root");
     Engine::GameObject* child = Engine::GameObject::Create("Child", root->transform());
     Engine::GameObject* hidden = Engine::GameObject::Create("Hidden", root->transform());
-    std::vector<Engine::Component*> all = {root->transform(),          root->AddComponent<Label>(),
-                                           child->AddComponent<Box>(), child->AddComponent<Ball>(),
-                                           root->AddComponent<Ear>(),  hidden->AddComponent<Round>()};
+    std::vector<Engine::Component*> all = {root->transform(),
+                                           root->AddComponent<Label>(),
+                                           child->AddComponent<Box>(),
+                                           child->AddComponent<Ball>(),
+                                           root->AddComponent<Ear>(),
+                                           hidden->AddComponent<Round>(),
+                                           hidden->AddComponent<Front>()};
     hidden->SetActive(false);
     ExpectAsDynamicCast<Shape>(all, "Shape");
     ExpectAsDynamicCast<Round>(all, "Round");
@@ -76,6 +86,7 @@ TEST_P(ComponentSearch, AnswersAsDynamicCastForEveryClassAndBase)
     EXPECT_EQ(root->GetComponentsInChildren<Shape>(true).size(), 3u);
     EXPECT_EQ(root->GetComponent<Listener>()->Heard(), 3);
     EXPECT_EQ(child->GetComponent<Listener>()->Heard(), 7);
+    EXPECT_EQ(hidden->GetComponent<Listener>()->Heard(), 5);
     EXPECT_EQ(root->GetComponent<Shape>(), nullptr);
 
     // A destroyed component is not found, whatever its class's answer.

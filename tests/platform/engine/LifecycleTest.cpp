@@ -11,8 +11,11 @@
 #include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectRef.h"
+#include "engine/ObjectRemap.h"
 #include "engine/Scene.h"
+#include "engine/SceneRegistry.h"
 #include "engine/Transform.h"
+#include "support/EitherWay.h"
 #include "support/HeadlessTest.h"
 
 namespace
@@ -346,6 +349,26 @@ TEST_F(LifecycleTest, InstantiateCopiesTheTreeAndWakesItBeforeReturning)
     EXPECT_EQ(Engine::Scene::Find("body"), copiedBody) << "templates are not in the scene";
 }
 
+TEST_F(LifecycleTest, ARemapGivesTheLastCopyAddedForAnOriginalAndPassesOthersThrough)
+{
+    std::vector<Engine::GameObject*> objects;
+    for (int i = 0; i < 6; ++i) objects.push_back(Engine::GameObject::Create("o"));
+    Engine::ObjectRemap remap;
+    remap.Add(objects[0], objects[1]);
+    remap.Add(objects[2], objects[3]);
+    EXPECT_EQ(remap.Map(objects[0]), objects[1]);
+    // Added after it was first asked, and again for an original it holds.
+    remap.Add(objects[4], objects[5]);
+    remap.Add(objects[0], objects[4]);
+    remap.Add(objects[0], objects[2]);
+    EXPECT_EQ(remap.Map(objects[0]), objects[2]);
+    EXPECT_EQ(remap.Map(objects[2]), objects[3]);
+    EXPECT_EQ(remap.Map(objects[4]), objects[5]);
+    EXPECT_EQ(remap.Map(objects[5]), objects[5]) << "not in the copied tree";
+    EXPECT_FALSE(remap.Contains(objects[1]));
+    EXPECT_EQ(remap.Map<Engine::GameObject>(nullptr), nullptr);
+}
+
 TEST_F(LifecycleTest, InstantiateOfAnUncopyableComponentFailsWithoutLeavingObjects)
 {
     auto* original = Engine::GameObject::CreateTemplate("broken");
@@ -524,4 +547,109 @@ TEST_P(FrameHooks, EachClassGetsItsOwnHooksInOrderWhileActiveInTheHierarchy)
 INSTANTIATE_TEST_SUITE_P(Ways, FrameHooks, testing::Values(true, false),
                          [](const testing::TestParamInfo<bool>& info)
                          { return info.param ? "Listed" : "Plain"; });
+
+// Notes when it is freed (its object may be half gone by then, so it keeps its own label).
+class Freed : public Engine::Component
+{
+public:
+    explicit Freed(std::string label = {}) : _label(std::move(label)) {}
+    ~Freed() override { g_events.push_back("freed " + _label); }
+
+private:
+    std::string _label;
+};
+
+// The end of the frame frees either by walking every living object or by visiting only what the destroys
+// touched; both must leave the same scene and free in the same order.
+class Frees : public EitherWay<HeadlessTest, Engine::FastPaths::Path::TouchedFrees>
+{
+protected:
+    void SetUp() override
+    {
+        EitherWay::SetUp();
+        g_events.clear();
+        g_frameHooks.clear();
+    }
+
+    static std::vector<std::string> Names(const std::vector<Engine::Transform*>& transforms)
+    {
+        std::vector<std::string> names;
+        for (const Engine::Transform* t : transforms) names.push_back(t->gameObject()->name());
+        return names;
+    }
+};
+
+TEST_P(Frees, TheLivingKeepTheirOrderAndLoseOnlyWhatWasDestroyed)
+{
+    using V = std::vector<std::string>;
+    auto* a = Engine::GameObject::Create("a");
+    auto* b = Engine::GameObject::Create("b", a->transform());
+    auto* c = Engine::GameObject::Create("c", b->transform());
+    auto* d = Engine::GameObject::Create("d", a->transform());
+    auto* e = Engine::GameObject::Create("e");
+    auto* f = Engine::GameObject::Create("f");
+    auto* g = Engine::GameObject::Create("g");
+    for (auto* go : {c, d, e}) go->AddComponent<Freed>(go->name());
+    f->AddComponent<Quiet>();
+    auto* fFreed = f->AddComponent<Freed>("f's");
+    RunFrames(1);
+    g_events.clear();
+
+    Engine::Object::Destroy(e);
+    Engine::Object::Destroy(fFreed);
+    Engine::Object::Destroy(c);
+    Engine::Object::Destroy(d);
+    d->transform()->SetParent(g->transform());  // a destroyed object moved under a living one
+    RunFrames(1);
+
+    EXPECT_EQ(g_events, (V{"freed f's", "freed c", "freed d", "freed e"}))
+        << "components of the living first, then objects, each in the order they were made";
+    V scene;
+    for (const auto& owned : Engine::SceneRegistry::Instance().objects()) scene.push_back(owned->name());
+    EXPECT_EQ(scene, (V{"a", "b", "f", "g"}));
+    EXPECT_EQ(Names(a->transform()->children()), V{"b"});
+    EXPECT_TRUE(b->transform()->children().empty());
+    EXPECT_TRUE(g->transform()->children().empty());
+    ASSERT_EQ(f->components().size(), 2u);
+    EXPECT_NE(f->GetComponent<Quiet>(), nullptr);
+}
+
+// The plain hook walk goes over the list of every component, which destroys leave with holes.
+TEST_P(Frees, HooksReachTheRestInOrderWhileDestroysLeaveHolesAndAfterTheyAreClosed)
+{
+    using V = std::vector<std::string>;
+    const Engine::FastPaths::Scoped plainHooks(Engine::FastPaths::Path::HookLists, false);
+    std::vector<Engine::GameObject*> objects;
+    for (const char* name : {"0", "1", "2", "3", "4", "5", "6", "7"})
+    {
+        objects.push_back(Engine::GameObject::Create(name));
+        objects.back()->AddComponent<UpdateAndFixed>();
+    }
+    RunFrames(1);
+    auto updates = [&]
+    {
+        g_frameHooks.clear();
+        RunFrames(1);
+        V seen;
+        for (const std::string& hook : g_frameHooks)
+            if (hook.ends_with(".Update")) seen.push_back(hook.substr(0, hook.find('.')));
+        return seen;
+    };
+    Engine::Object::Destroy(objects[2]);
+    RunFrames(1);
+    EXPECT_EQ(updates(), (V{"0", "1", "3", "4", "5", "6", "7"})) << "one hole";
+    Engine::Object::Destroy(objects[0]->GetComponent<UpdateAndFixed>());
+    Engine::Object::Destroy(objects[5]);
+    Engine::Object::Destroy(objects[7]);
+    RunFrames(1);
+    EXPECT_EQ(updates(), (V{"1", "3", "4", "6"})) << "closed";
+    objects[0]->AddComponent<UpdateAndFixed>();
+    Engine::Object::Destroy(objects[3]);
+    RunFrames(1);
+    EXPECT_EQ(updates(), (V{"1", "4", "6", "0"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Frees, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info)
+                         { return info.param ? "Touched" : "WalkingAll"; });
 }  // namespace

@@ -1,5 +1,7 @@
 #include <algorithm>
+
 #include "PhysicsFixture.h"
+#include "engine/SceneRegistry.h"
 
 using namespace Engine;
 
@@ -117,3 +119,46 @@ INSTANTIATE_TEST_SUITE_P(Body, FastMove, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info)
                          { return info.param ? "Continuous" : "Discrete"; });
 }  // namespace
+
+namespace
+{
+/// On its first Stay, frees the other ball there and then, as the end of a frame would.
+class FreesTheOtherOnStay final : public Engine::Component, public Engine::IContactListener2D
+{
+public:
+    Engine::GameObject* other = nullptr;
+    std::vector<std::string> stays;
+
+    void OnTriggerStay2D(Engine::Collider2D* collider) override
+    {
+        stays.push_back(collider->gameObject()->name());
+        if (other == nullptr) return;
+        Engine::Object::Destroy(other);
+        other = nullptr;
+        Engine::SceneRegistry::Instance().ProcessDestroys();
+    }
+};
+}  // namespace
+
+TEST_F(PhysicsTest, AColliderFreedDuringTheStaysHearsNoneOfItsOwnLaterStays)
+{
+    GameObject* sensor = Object("Sensor", {0.0f, 0.0f});
+    Box(sensor, {2.0f, 2.0f})->SetIsTrigger(true);
+    std::vector<GameObject*> balls;
+    for (const char* name : {"First", "Second"})
+    {
+        balls.push_back(DynamicBox(name, {0.0f, 0.0f}, {0.2f, 0.2f})->gameObject());
+        balls.back()->GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+        balls.back()->AddComponent<ContactLog>();
+    }
+    RunFrames(1);  // the enters
+    auto* freeing = balls[0]->AddComponent<FreesTheOtherOnStay>();
+    freeing->other = balls[1];
+
+    RunSeconds(0.1f);
+
+    // The first ball goes on hearing its Stays; the second, freed while its Stay was still to come, is
+    // never reached again.
+    ASSERT_GT(freeing->stays.size(), 1u);
+    EXPECT_EQ(freeing->stays, std::vector<std::string>(freeing->stays.size(), "Sensor"));
+}

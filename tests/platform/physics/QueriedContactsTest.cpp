@@ -209,6 +209,18 @@ INSTANTIATE_TEST_SUITE_P(
                                       if (frame == 60)
                                           twin.shot->transform()->SetLocalScale({1.5f, 1.5f, 1.0f});
                                   }},
+                      // Faces off the axes: the turned shot against a straight and a turned unit.
+                      QueriedCase{"TurnedShotThroughStraightAndTurnedUnits",
+                                  {0.0f, 1.6f},
+                                  -3.0f,
+                                  0.05f,
+                                  false,
+                                  [](int frame, Twin& twin)
+                                  {
+                                      if (frame != 0) return;
+                                      twin.shot->transform()->SetRotation(35.0f);
+                                      twin.units[1]->transform()->SetRotation(20.0f);
+                                  }},
                       // Stopped inside: both bodies fall asleep and the stays stop, until the shot moves on.
                       QueriedCase{
                           "ShotRestsInsideThenLeaves",

@@ -40,6 +40,9 @@ void HeroAttackSystem::Run(Ecs::SystemGroup&)
     const int hero = heroes.back();
     const float range = _unitPool->Get(hero).Range;
     const float dt = Engine::Time::deltaTime();
+    // The nearest enemy is the same for every melee weapon of the frame: looked for once, when first asked.
+    bool closestFound = false;
+    int closest = EcsWorldConstants::InvalidIndex;
 
     for (const int weaponEntity : *_weaponFilter)
     {
@@ -55,7 +58,12 @@ void HeroAttackSystem::Run(Ecs::SystemGroup&)
         {
             case WeaponType::Sword:
             case WeaponType::Axe:
-                target = GetClosestEnemy(hero, range);
+                if (!closestFound)
+                {
+                    closest = GetClosestEnemy(hero, range);
+                    closestFound = true;
+                }
+                target = closest;
                 break;
             case WeaponType::Bomb:
             case WeaponType::Crossbow:

@@ -30,7 +30,7 @@ void ProjectileCollisionDetectionSystem::Run(Ecs::SystemGroup&)
         {
             continue;
         }
-        auto* contacts = object->GetComponent<IProjectileContactSource>();
+        IProjectileContactSource* contacts = _sources.Find(projectile, *object);
         if (contacts == nullptr)
         {
             continue;
@@ -39,8 +39,13 @@ void ProjectileCollisionDetectionSystem::Run(Ecs::SystemGroup&)
         ProjectileContact contact;
         while (contacts->TryDequeue(contact))
         {
+            // Most of a queue is Stays: only an Enter's object is looked at.
+            if (contact.Type != ProjectileContact::EventType::Enter)
+            {
+                continue;
+            }
             const Engine::GameObject* touched = contact.ContactedObject.Get();
-            if (contact.Type != ProjectileContact::EventType::Enter || touched == nullptr)
+            if (touched == nullptr)
             {
                 continue;
             }

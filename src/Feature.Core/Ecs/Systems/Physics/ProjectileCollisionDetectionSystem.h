@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Feature.Core/Ecs/Helpers/ContactSourceIndex.h"
 #include "Feature.Core/Ecs/Helpers/ViewableIndex.h"
 #include "ecs/ISystem.h"
 
@@ -36,5 +37,6 @@ private:
     Ecs::Pool<Collision>* _collisionPool = nullptr;
     // Read afresh in each run that has a contact to place: units come and go between physics steps.
     ViewableIndex _viewables;
+    ContactSourceIndex _sources;
 };
 }  // namespace Feature::Core

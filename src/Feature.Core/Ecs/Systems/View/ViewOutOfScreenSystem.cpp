@@ -42,6 +42,7 @@ void ViewOutOfScreenSystem::Run(Ecs::SystemGroup&)
     const float right = r.x + r.width + r.width / 2.0f;
     const float bottom = r.y - r.height / 2.0f;
     const float top = r.y + r.height + r.height / 2.0f;
+    const Engine::Camera::ScreenMapping toScreen = camera->screenMapping();
 
     for (const int entity : *_viewableFilter)
     {
@@ -50,7 +51,7 @@ void ViewOutOfScreenSystem::Run(Ecs::SystemGroup&)
         {
             continue;
         }
-        const Engine::Vector3 p = camera->WorldToScreenPoint(object->transform()->position());
+        const Engine::Vector3 p = toScreen.ToScreen(object->transform()->position());
         const bool onScreen = p.x > left && p.x < right && p.y > bottom && p.y < top;
         if (!onScreen)
         {

@@ -1,0 +1,87 @@
+#include <cmath>
+#include <string>
+
+#include "PhysicsFixture.h"
+#include "engine/Physics/PointQueryArea.h"
+#include "engine/Physics/PolygonCollider2D.h"
+
+using namespace Engine;
+
+namespace
+{
+class PointQueryAreaTest : public PhysicsTest
+{
+protected:
+    /// A pile where shapes overlap, so that which collider a point query names depends on the order the
+    /// world's tree meets them: boxes turned into each other, a ball, a concave outline in pieces, a
+    /// trigger over part of the pile, one box on another layer, and a container's edges around.
+    void BuildPile()
+    {
+        Container(8.0f, 6.0f);
+        for (int i = 0; i < 12; ++i)
+        {
+            GameObject* go = Object("Box" + std::to_string(i), {-3.0f + 0.55f * i, 0.4f + 0.3f * (i % 4)});
+            go->transform()->SetRotation(17.0f * i);
+            Box(go, {0.9f, 0.6f});
+            if (i == 5) go->SetLayer(3);
+        }
+        _ball = Object("Ball", {0.2f, 1.0f})->AddComponent<CircleCollider2D>();
+        _ball->SetRadius(0.7f);
+        Object("L", {1.0f, 0.2f})
+            ->AddComponent<PolygonCollider2D>()
+            ->SetPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+        _zone = Box(Object("Zone", {-1.0f, 1.0f}), {2.5f, 1.5f});
+        _zone->SetIsTrigger(true);
+        auto* falling = DynamicBox("Falling", {0.5f, 4.0f}, {0.8f, 0.8f});
+        falling->gameObject()->transform()->SetRotation(30.0f);
+    }
+
+    CircleCollider2D* _ball = nullptr;
+    BoxCollider2D* _zone = nullptr;
+};
+
+// Every point of the area gets the very answer a point query gives, among overlapping shapes too, for
+// every layer mask; so do points outside the area and points the area cannot hold.
+TEST_F(PointQueryAreaTest, AnswersAsThePointQueryForEveryPoint)
+{
+    BuildPile();
+    RunFrames(20);  // the falling box moves: the tree holds moved boxes too
+    const Bounds2D area{{-3.5f, -0.5f}, {3.5f, 4.5f}};
+    int overlapped = 0;
+    for (const int mask : {Physics2D::AllLayers, ~(1 << 3), 1 << 3, 0})
+    {
+        SCOPED_TRACE(testing::Message() << "mask " << mask);
+        PointQueryArea query;
+        query.Gather(area, mask);
+        for (float y = -1.0f; y <= 5.0f; y += 0.0625f)
+            for (float x = -4.0f; x <= 4.0f; x += 0.0625f)
+            {
+                const Vector2 point{x, y};
+                const Collider2D* expected = Physics2D::OverlapPoint(point, mask);
+                ASSERT_EQ(query.OverlapPoint(point), expected) << "(" << x << ", " << y << ")";
+                if (expected == nullptr || mask != Physics2D::AllLayers) continue;
+                // Count the points where another collider holds the point too.
+                for (const Collider2D* other :
+                     {static_cast<Collider2D*>(_zone), static_cast<Collider2D*>(_ball)})
+                    if (other != expected && other->OverlapPoint(point)) ++overlapped;
+            }
+        EXPECT_EQ(query.OverlapPoint({NAN, 1.0f}), nullptr);
+    }
+    EXPECT_GT(overlapped, 100) << "the pile shows no point held by two colliders";
+
+    // An area that is not finite gathers nothing and asks the world for every point.
+    PointQueryArea unbounded;
+    unbounded.Gather({{-INFINITY, 0.0f}, {0.0f, 1.0f}});
+    EXPECT_EQ(unbounded.OverlapPoint({0.2f, 1.0f}), Physics2D::OverlapPoint({0.2f, 1.0f}));
+}
+
+// Gathering brings moved transforms into the world first, as a point query does.
+TEST_F(PointQueryAreaTest, SeesTransformsMovedBeforeTheGathering)
+{
+    BuildPile();
+    _ball->transform()->SetPosition({-2.0f, 3.5f, 0.0f});
+    PointQueryArea query;
+    query.Gather({{-3.0f, 0.0f}, {3.0f, 4.0f}});
+    EXPECT_EQ(query.OverlapPoint({-2.0f, 3.5f}), _ball);
+}
+}  // namespace
