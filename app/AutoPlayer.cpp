@@ -106,10 +106,10 @@ const Engine::Collider2D* AutoPlayer::TouchableCollider(int entity, const Engine
     const Engine::Collider2D* collider = nullptr;
     if (Engine::FastPaths::On(Engine::FastPaths::Path::AutoPlayerViews))
     {
-        // An item's tree rarely changes while it lies in the pack: search it again only when the scene's
-        // make-up changed (or the entity has another view).
+        // An item's tree rarely changes while it lies in the pack: search it again only when something in
+        // that tree changed (or the entity has another view).
         ViewCollider& known = _viewColliders[static_cast<std::size_t>(entity)];
-        const std::uint64_t now = Engine::GameObject::sceneChanges();
+        const std::uint64_t now = object->treeChanges();
         if (known.object != object || known.searchedAt != now)
             known = {object, now, object->GetComponentInChildren<Engine::Collider2D>()};
         collider = known.collider;
@@ -208,27 +208,23 @@ const std::vector<Candidate>& AutoPlayer::LookAtItems(Ecs::World& world)
         _candidates.push_back(
             {touchable.entity, item.Type, item.Level, *grip, overPool.Has(touchable.entity), rest.frames});
     }
-    // An item not seen in this look starts over when it is seen again.
+    // An item not seen in this look starts over when it is seen again. The items tracked are those seen
+    // in the last look and in this one.
     if (itemsOnly)
     {
-        // The items tracked are those of the last look and of this one.
         for (const int entity : _tracked)
             if (Stillness& rest = _still[static_cast<std::size_t>(entity)]; !rest.seen) rest = Stillness{};
-        _tracked.clear();
-        for (const Candidate& item : _candidates)
-        {
-            _still[static_cast<std::size_t>(item.entity)].seen = false;
-            _tracked.push_back(item.entity);
-        }
-        return _candidates;
     }
-    for (Stillness& rest : _still)
+    else
     {
-        if (!rest.tracked) continue;
-        if (!rest.seen)
-            rest = Stillness{};
-        else
-            rest.seen = false;
+        for (Stillness& rest : _still)
+            if (rest.tracked && !rest.seen) rest = Stillness{};
+    }
+    _tracked.clear();
+    for (const Candidate& item : _candidates)
+    {
+        _still[static_cast<std::size_t>(item.entity)].seen = false;
+        _tracked.push_back(item.entity);
     }
     return _candidates;
 }

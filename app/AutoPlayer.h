@@ -72,7 +72,7 @@ public:
     };
 
     /// The collider of an entity's view that a touch finds, as last searched for: good while the view
-    /// object is the same and the scene's make-up has not changed since (GameObject::sceneChanges).
+    /// object is the same and nothing in its tree has changed since (GameObject::treeChanges).
     struct ViewCollider
     {
         const Engine::GameObject* object = nullptr;

@@ -10,8 +10,8 @@ int main(int argc, char** argv)
     App::Options options;
     if (auto exit = App::ParseCommandLine(argc, argv, options, std::cout, std::cerr))
         return static_cast<int>(*exit);
-    // Without a display SDL still renders off-screen through its dummy video driver, and a headless run
-    // mixes its sounds on the dummy audio driver, which plays nothing.
+    // Without a display SDL still renders off-screen through its dummy video driver; on the dummy audio
+    // driver, which plays nothing, the game keeps its sounds' bookkeeping and opens no device.
     if (options.headless)
     {
         setenv("SDL_VIDEODRIVER", "dummy", 0);

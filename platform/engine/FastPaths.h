@@ -31,7 +31,7 @@ public:
         AnimationBindings,  ///< what an animator's clip writes to found again only when its tree changed
         StillTransforms,    ///< setting a transform to the values it holds is no change
         ComponentCasts,     ///< component searches answer "is it a T" from a table kept per class
-        AutoPlayerViews,    ///< the automatic player searches an item's tree only after a scene change
+        AutoPlayerViews,    ///< the automatic player searches an item's tree only after it changed
         LayerChanges,       ///< colliders' layers read again only after an object's layer was set
         RasterDiskCache,    ///< vector sprites' rasters kept in the data directory for the next run
         TraceEntities,      ///< a component's trace text copied from the last line while it stands

@@ -101,7 +101,6 @@ GameObject* SceneRegistry::Instantiate(const GameObject& original, Transform* pa
     built.reserve(objectCount);
     std::vector<std::pair<const Component*, Component*>> copies;
     copies.reserve(componentCount);
-    _objects.reserve(_objects.size() + objectCount);
 
     auto cloneNode = [&](auto& self, const GameObject& source) -> GameObject*
     {

@@ -34,7 +34,7 @@ struct Battle
 /// hit points changed, with the new value.
 std::vector<std::string> Hits(const Battle& battle, bool queried)
 {
-    FastPaths::Set(FastPaths::Path::ProjectileContacts, queried);
+    const FastPaths::Scoped contacts(FastPaths::Path::ProjectileContacts, queried);
     GameScene scene(GameScene::StandingCrowdInReach);
     scene.SpawnEnemies(battle.enemies);
     scene.Frame();
@@ -81,7 +81,6 @@ std::vector<std::string> Hits(const Battle& battle, bool queried)
         }
     }
     EXPECT_EQ(scene.Failures(), 0u);
-    FastPaths::Set(FastPaths::Path::ProjectileContacts, true);
     return hits;
 }
 

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -111,6 +112,36 @@ bool Touching(const b2Shape& a, int childA, const b2Transform& xfA, const b2Shap
     if (InnerPoint(b, xfB, point) && SurelyInside(a, xfA, point)) return true;
     if (InnerPoint(a, xfA, point) && SurelyInside(b, xfB, point)) return true;
     return b2TestOverlap(&a, childA, &b, childB, xfA, xfB);
+}
+
+// Sorts pairs by their key (two collider ids side by side), digit by digit from the least significant: a
+// volley through a crowd touches thousands of pairs a step, and a comparison sort spent most of its time
+// moving them. Ids above largestId do not occur.
+template <class Pair>
+void SortByKey(std::vector<Pair>& pairs, std::vector<Pair>& scratch, std::uint32_t largestId)
+{
+    constexpr int DigitBits = 11;
+    constexpr std::uint64_t DigitMask = (std::uint64_t{1} << DigitBits) - 1;
+    const int idBits = std::bit_width(largestId);
+    if (pairs.size() < 64 || idBits > 2 * DigitBits)
+    {
+        std::sort(pairs.begin(), pairs.end(), [](const Pair& l, const Pair& r) { return l.key < r.key; });
+        return;
+    }
+    const int digits = (idBits + DigitBits - 1) / DigitBits;  // per id
+    scratch.resize(pairs.size());
+    std::array<std::uint32_t, std::size_t{1} << DigitBits> starts;
+    for (int half = 0; half < 2; ++half)
+        for (int digit = 0; digit < digits; ++digit)
+        {
+            const int shift = 32 * half + DigitBits * digit;
+            starts.fill(0);
+            for (const Pair& pair : pairs) ++starts[(pair.key >> shift) & DigitMask];
+            std::uint32_t next = 0;
+            for (std::uint32_t& start : starts) next += std::exchange(start, next);
+            for (const Pair& pair : pairs) scratch[starts[(pair.key >> shift) & DigitMask]++] = pair;
+            pairs.swap(scratch);
+        }
 }
 
 void CheckLayer(int layer)
@@ -1296,8 +1327,7 @@ void Physics2D::FindQueriedContacts()
             }
         }
     }
-    std::sort(_queriedFound.begin(), _queriedFound.end(),
-              [](const QueriedPair& l, const QueriedPair& r) { return l.key < r.key; });
+    SortByKey(_queriedFound, _queriedNext, _nextColliderId);
 
     // What touched and touches no more ends; what touches now and did not begins; in the order of the keys.
     auto active = [](const Collider2D& c)

@@ -15,6 +15,8 @@ namespace
 // arithmetic can never leave out a shape the tree's own overlap test would meet.
 constexpr float CellMargin = 1e-3f;
 constexpr int MostCellsPerSide = 16;
+// Up to this many shapes every point looks at them all: cheaper than placing them in cells.
+constexpr std::size_t FewestGridded = 32;
 
 b2AABB ToB2(float minX, float minY, float maxX, float maxY)
 {
@@ -52,8 +54,10 @@ void PointQueryArea::Gather(Bounds2D area, int layerMask)
         {
             const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
             const b2AABB& box = broadPhase->GetFatAABB(proxyId);
+            auto* collider = reinterpret_cast<Collider2D*>(proxy->fixture->GetUserData().pointer);
             shapes->push_back({proxy->fixture,
-                               reinterpret_cast<Collider2D*>(proxy->fixture->GetUserData().pointer),
+                               collider,
+                               collider->_layer,
                                {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y}});
             return true;
         }
@@ -62,9 +66,13 @@ void PointQueryArea::Gather(Bounds2D area, int layerMask)
     Collector collector{&broadPhase, &_shapes};
     broadPhase.Query(&collector, ToB2(_area.minX, _area.minY, _area.maxX, _area.maxY));
     _gathered = true;
+    const std::size_t count = _shapes.size();
+    _allShapes.resize(count);
+    for (std::size_t i = 0; i < count; ++i) _allShapes[i] = static_cast<std::uint32_t>(i);
+    _gridded = count >= FewestGridded;
+    if (!_gridded) return;
 
     // Counting sort of the shapes into the cells, each cell's list in gathering order.
-    const std::size_t count = _shapes.size();
     const int side = std::clamp(static_cast<int>(std::sqrt(static_cast<float>(count))), 1, MostCellsPerSide);
     _columns = _rows = side;
     _cellsPerUnitX = static_cast<float>(side) / std::max(_area.maxX - _area.minX, 1e-6f);
@@ -85,8 +93,6 @@ void PointQueryArea::Gather(Bounds2D area, int layerMask)
     for (std::size_t i = 0; i < count; ++i)
         forEachCell(_shapes[i].box, [&](std::size_t cell)
                     { _cellShapes[_cellFill[cell]++] = static_cast<std::uint32_t>(i); });
-    _allShapes.resize(count);
-    for (std::size_t i = 0; i < count; ++i) _allShapes[i] = static_cast<std::uint32_t>(i);
 }
 
 Collider2D* PointQueryArea::OverlapPoint(Vector2 point) const
@@ -100,6 +106,7 @@ Collider2D* PointQueryArea::OverlapPoint(Vector2 point) const
     if (!_gathered || !(pointBox.minX >= _area.minX && pointBox.minY >= _area.minY &&
                         pointBox.maxX <= _area.maxX && pointBox.maxY <= _area.maxY))
         return Physics2D::OverlapPoint(point, _layerMask);
+    if (!_gridded) return FirstContaining(point, pointBox, _allShapes.data(), _allShapes.size());
     const int x = CellX(pointBox.minX), y = CellY(pointBox.minY);
     if (x != CellX(pointBox.maxX) || y != CellY(pointBox.maxY))
         return FirstContaining(point, pointBox, _allShapes.data(), _allShapes.size());
@@ -120,7 +127,7 @@ Collider2D* PointQueryArea::FirstContaining(Vector2 point, const Box& pointBox, 
         const Shape& shape = _shapes[indices[i]];
         if (!b2TestOverlap(ToB2(shape.box.minX, shape.box.minY, shape.box.maxX, shape.box.maxY), searched))
             continue;
-        if (((mask >> shape.collider->_layer) & 1u) == 0 || !shape.fixture->TestPoint(p)) continue;
+        if (((mask >> shape.layer) & 1u) == 0 || !shape.fixture->TestPoint(p)) continue;
         return shape.collider;
     }
     return nullptr;

@@ -38,7 +38,8 @@ private:
     {
         b2Fixture* fixture;
         Collider2D* collider;
-        Box box;  // the shape's box in the world's tree
+        int layer;  // the collider's, as the world has it
+        Box box;    // the shape's box in the world's tree
     };
 
     Collider2D* FirstContaining(Vector2 point, const Box& pointBox, const std::uint32_t* indices,
@@ -50,7 +51,9 @@ private:
     Box _area{};
     int _layerMask = Physics2D::AllLayers;
     std::vector<Shape> _shapes;
-    // A grid over the area: each cell lists, in gathering order, the shapes whose boxes reach into it.
+    // For many shapes, a grid over the area: each cell lists, in gathering order, the shapes whose boxes
+    // reach into it.
+    bool _gridded = false;
     int _columns = 1;
     int _rows = 1;
     float _cellsPerUnitX = 0.0f;

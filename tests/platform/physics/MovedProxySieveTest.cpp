@@ -30,7 +30,7 @@ protected:
 
     Run Play(bool sieve)
     {
-        FastPaths::Set(FastPaths::Path::PairSieve, sieve);
+        const FastPaths::Scoped pairing(FastPaths::Path::PairSieve, sieve);
         Physics2D::IgnoreLayerCollision(Shots, Shots);
         Physics2D::SetQueryOnlyTriggerLayers(Shots, Ground);
         Floor();
@@ -88,12 +88,6 @@ protected:
         }
         run.calls = log->calls;
         return run;
-    }
-
-    void TearDown() override
-    {
-        PhysicsTest::TearDown();
-        FastPaths::Set(FastPaths::Path::PairSieve, true);
     }
 
     static std::string Name(b2Fixture* fixture)

@@ -18,9 +18,11 @@ protected:
     void BuildPile()
     {
         Container(8.0f, 6.0f);
-        for (int i = 0; i < 12; ++i)
+        // Enough shapes that an area holding them all is searched through its grid of cells.
+        for (int i = 0; i < 36; ++i)
         {
-            GameObject* go = Object("Box" + std::to_string(i), {-3.0f + 0.55f * i, 0.4f + 0.3f * (i % 4)});
+            GameObject* go = Object("Box" + std::to_string(i),
+                                    {-3.0f + 0.18f * i, 0.4f + 0.3f * (i % 4) + 0.9f * (i % 3)});
             go->transform()->SetRotation(17.0f * i);
             Box(go, {0.9f, 0.6f});
             if (i == 5) go->SetLayer(3);
@@ -46,27 +48,29 @@ TEST_F(PointQueryAreaTest, AnswersAsThePointQueryForEveryPoint)
 {
     BuildPile();
     RunFrames(20);  // the falling box moves: the tree holds moved boxes too
-    const Bounds2D area{{-3.5f, -0.5f}, {3.5f, 4.5f}};
+    // The whole pile, and a corner of it with a few shapes only.
+    const Bounds2D areas[] = {{{-3.5f, -0.5f}, {3.5f, 4.5f}}, {{-0.5f, 0.5f}, {0.5f, 1.5f}}};
     int overlapped = 0;
     for (const int mask : {Physics2D::AllLayers, ~(1 << 3), 1 << 3, 0})
-    {
-        SCOPED_TRACE(testing::Message() << "mask " << mask);
-        PointQueryArea query;
-        query.Gather(area, mask);
-        for (float y = -1.0f; y <= 5.0f; y += 0.0625f)
-            for (float x = -4.0f; x <= 4.0f; x += 0.0625f)
-            {
-                const Vector2 point{x, y};
-                const Collider2D* expected = Physics2D::OverlapPoint(point, mask);
-                ASSERT_EQ(query.OverlapPoint(point), expected) << "(" << x << ", " << y << ")";
-                if (expected == nullptr || mask != Physics2D::AllLayers) continue;
-                // Count the points where another collider holds the point too.
-                for (const Collider2D* other :
-                     {static_cast<Collider2D*>(_zone), static_cast<Collider2D*>(_ball)})
-                    if (other != expected && other->OverlapPoint(point)) ++overlapped;
-            }
-        EXPECT_EQ(query.OverlapPoint({NAN, 1.0f}), nullptr);
-    }
+        for (const Bounds2D& area : areas)
+        {
+            SCOPED_TRACE(testing::Message() << "mask " << mask << ", area to x " << area.max.x);
+            PointQueryArea query;
+            query.Gather(area, mask);
+            for (float y = -1.0f; y <= 5.0f; y += 0.0625f)
+                for (float x = -4.0f; x <= 4.0f; x += 0.0625f)
+                {
+                    const Vector2 point{x, y};
+                    const Collider2D* expected = Physics2D::OverlapPoint(point, mask);
+                    ASSERT_EQ(query.OverlapPoint(point), expected) << "(" << x << ", " << y << ")";
+                    if (expected == nullptr || mask != Physics2D::AllLayers) continue;
+                    // Count the points where another collider holds the point too.
+                    for (const Collider2D* other :
+                         {static_cast<Collider2D*>(_zone), static_cast<Collider2D*>(_ball)})
+                        if (other != expected && other->OverlapPoint(point)) ++overlapped;
+                }
+            EXPECT_EQ(query.OverlapPoint({NAN, 1.0f}), nullptr);
+        }
     EXPECT_GT(overlapped, 100) << "the pile shows no point held by two colliders";
 
     // An area that is not finite gathers nothing and asks the world for every point.

@@ -82,8 +82,12 @@ std::size_t UnitLabelSpacingSystem::Gather(bool cached)
             continue;
         }
         const Engine::Vector2 size = parts.canvasRect->sizeDelta();
-        const Engine::Vector3 worldSize = parts.canvas->TransformVector({size.x, size.y, 0.0f});
-        const Engine::Vector3 centre = parts.canvas->position();
+        // The canvas's world matrix gives both its world size (TransformVector) and its centre (position,
+        // which is the matrix's own offset), so the line of parents is asked once, not twice.
+        const Engine::Transform::Matrix world = parts.canvas->localToWorld();
+        const Engine::Vector2 worldSize{world.a * size.x + world.c * size.y,
+                                        world.b * size.x + world.d * size.y};
+        const Engine::Vector2 centre{world.tx, world.ty};
         Label& label = _gathered[count++];
         label.entity = entity;
         label.x = centre.x;
