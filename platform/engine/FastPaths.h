@@ -52,6 +52,7 @@ public:
                           ///< world version moved
         TraceEntityTexts,  ///< entities whose components all stand copied whole from the last trace line
         TraceFields,       ///< a changed component's unchanged members copied from its last trace text
+        ParticleRasters,   ///< vector particles drawn from kept pixels rasterised at powers of two only
         Count
     };
 
