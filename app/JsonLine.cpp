@@ -1,181 +1,81 @@
 #include "JsonLine.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
+#include "ShortestFloat.h"
 #include "engine/FastPaths.h"
-#include "engine/FloatBits.h"
 
 namespace App
 {
 namespace
 {
-/// Formats one number as fmt's "{}" does, into a buffer on the stack, and appends it in one go.
-template <class T>
-void AppendNumber(std::string& text, T value)
-{
-    char digits[40];
-    const auto end = fmt::format_to(digits, FMT_COMPILE("{}"), value);
-    text.append(digits, end);
-}
+/// The longest text of a double as fmt's "{}" writes it: "-2.2250738585072014e-308".
+constexpr std::size_t DoubleRoom = 24;
 }  // namespace
 
-void JsonLine::Separate()
+void JsonLine::Grow(std::size_t count)
 {
-    if (_needComma) _text.push_back(',');
-    _needComma = true;
+    const std::size_t capacity = std::max({_capacity * 2, _size + count, std::size_t{4096}});
+    auto buffer = std::make_unique<char[]>(capacity);
+    if (_size > 0) std::memcpy(buffer.get(), _buffer.get(), _size);
+    _buffer = std::move(buffer);
+    _capacity = capacity;
 }
 
-JsonLine& JsonLine::BeginObject()
+char* JsonLine::WriteFloat(char* at, float value)
 {
-    Separate();
-    _text.push_back('{');
-    _needComma = false;
-    return *this;
-}
-
-JsonLine& JsonLine::EndObject()
-{
-    _text.push_back('}');
-    _needComma = true;
-    return *this;
-}
-
-JsonLine& JsonLine::BeginArray()
-{
-    Separate();
-    _text.push_back('[');
-    _needComma = false;
-    return *this;
-}
-
-JsonLine& JsonLine::EndArray()
-{
-    _text.push_back(']');
-    _needComma = true;
-    return *this;
-}
-
-JsonLine& JsonLine::Key(JsonName key)
-{
-    Separate();
-    _text.push_back('"');
-    _text.append(key.text);
-    _text.append("\":");
-    _needComma = false;
-    return *this;
-}
-
-JsonLine& JsonLine::Value(std::int64_t value)
-{
-    Separate();
-    AppendNumber(_text, value);
-    return *this;
-}
-
-JsonLine& JsonLine::Value(float value)
-{
-    if (!std::isfinite(value)) return Null();
-    Separate();
-    AppendFloat(value);
-    return *this;
-}
-
-void JsonLine::AppendFloat(float value)
-{
-    if (!Engine::FastPaths::On(Engine::FastPaths::Path::TraceNumbers))
-    {
-        AppendNumber(_text, value);
-        return;
-    }
-    if (!_floatTexts) _floatTexts = std::make_unique<std::array<FloatText, FloatTexts>>();
-    const std::uint32_t bits = Engine::FloatBits(value);
-    FloatText& known = (*_floatTexts)[(bits * 2654435761u) >> 20];  // 12 bits of a multiplicative hash
-    if (known.length == 0 || known.bits != bits)
-    {
-        const auto end = fmt::format_to(known.text, FMT_COMPILE("{}"), value);
-        known.length = static_cast<std::uint8_t>(end - known.text);
-        known.bits = bits;
-    }
-    _text.append(known.text, known.length);
+    if (Engine::FastPaths::On(Engine::FastPaths::Path::TraceNumbers)) return WriteShortestFloat(at, value);
+    return fmt::format_to(at, FMT_COMPILE("{}"), value);
 }
 
 JsonLine& JsonLine::Value(double value)
 {
     if (!std::isfinite(value)) return Null();
-    Separate();
-    AppendNumber(_text, value);
-    return *this;
-}
-
-JsonLine& JsonLine::Value(bool value)
-{
-    Separate();
-    _text.append(value ? "true" : "false");
+    char* at = Open(DoubleRoom);
+    Close(fmt::format_to(at, FMT_COMPILE("{}"), value));
     return *this;
 }
 
 JsonLine& JsonLine::Value(std::string_view text)
 {
-    Separate();
-    _text.push_back('"');
-    // Runs of characters that need no escape go in whole.
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
+    // Every character may become a six-character escape.
+    char* at = Open(2 + 6 * text.size());
+    *at++ = '"';
+    for (const char c : text)
     {
-        const char c = text[i];
-        const char* escape = nullptr;
         switch (c)
         {
             case '"':
-                escape = "\\\"";
+                at = JsonCopy(at, "\\\"");
                 break;
             case '\\':
-                escape = "\\\\";
+                at = JsonCopy(at, "\\\\");
                 break;
             case '\n':
-                escape = "\\n";
+                at = JsonCopy(at, "\\n");
                 break;
             case '\r':
-                escape = "\\r";
+                at = JsonCopy(at, "\\r");
                 break;
             case '\t':
-                escape = "\\t";
+                at = JsonCopy(at, "\\t");
                 break;
             default:
-                if (static_cast<unsigned char>(c) >= 0x20) continue;
+                if (static_cast<unsigned char>(c) >= 0x20)
+                    *at++ = c;
+                else
+                    at = fmt::format_to(at, FMT_COMPILE("\\u{:04x}"), static_cast<unsigned>(c));
         }
-        _text.append(text.data() + run, i - run);
-        run = i + 1;
-        if (escape != nullptr)
-            _text.append(escape);
-        else
-            fmt::format_to(std::back_inserter(_text), FMT_COMPILE("\\u{:04x}"), static_cast<unsigned>(c));
     }
-    _text.append(text.data() + run, text.size() - run);
-    _text.push_back('"');
+    *at++ = '"';
+    Close(at);
     return *this;
 }
 
-JsonLine& JsonLine::Fragment(std::string_view json)
-{
-    Separate();
-    _text.append(json);
-    return *this;
-}
-
-JsonLine& JsonLine::Null()
-{
-    Separate();
-    _text.append("null");
-    return *this;
-}
-
-void JsonLine::Clear()
-{
-    _text.clear();
-    _needComma = false;
-}
 }  // namespace App

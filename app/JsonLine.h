@@ -1,10 +1,15 @@
 #pragma once
 
-#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "ShortestFloat.h"
 
 namespace App
 {
@@ -43,25 +48,143 @@ public:
     JsonLine& Null();
     /// A whole value written before (an object, an array, a number...), placed as the next value.
     JsonLine& Fragment(std::string_view json);
+    /// Text written before that brings its own separator (",\"Key\":value", or a first member without one),
+    /// placed as it stands.
+    JsonLine& Raw(std::string_view json);
 
-    const std::string& text() const { return _text; }
+    std::string_view text() const { return {_buffer.get(), _size}; }
     void Clear();
 
 private:
-    void Separate();
-    void AppendFloat(float value);
-
-    std::string _text;
-    /// Floats recently written, by their bits: a trace writes the same few values again and again.
-    struct FloatText
+    /// Where the next `count` characters go, after a comma when one is due.
+    char* Open(std::size_t count);
+    /// Room for `count` more characters at the end.
+    char* Room(std::size_t count)
     {
-        std::uint32_t bits = 0;
-        std::uint8_t length = 0;  // 0: empty
-        char text[15];
-    };
-    static constexpr std::size_t FloatTexts = 4096;
-    std::unique_ptr<std::array<FloatText, FloatTexts>> _floatTexts;
+        if (_capacity - _size < count) Grow(count);
+        return _buffer.get() + _size;
+    }
+    void Grow(std::size_t count);
+    void Close(const char* end) { _size = static_cast<std::size_t>(end - _buffer.get()); }
+    static char* WriteFloat(char* at, float value);
+
+    /// The line, written in place: a line is made of many short pieces, and each goes in with one check
+    /// for room.
+    std::unique_ptr<char[]> _buffer;
+    std::size_t _size = 0;
+    std::size_t _capacity = 0;
     /// False right after an opening bracket or a key: no comma before the next value.
     bool _needComma = false;
 };
+// The small pieces are inline: a line is thousands of them.
+/// Copies text to at and returns its end.
+inline char* JsonCopy(char* at, std::string_view text)
+{
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
+/// Longest texts of a number as fmt's "{}" writes it: "-9223372036854775808", and a float's (see
+/// ShortestFloatRoom).
+constexpr std::size_t JsonIntegerRoom = 20;
+constexpr std::size_t JsonFloatRoom = ShortestFloatRoom;
+
+inline char* JsonLine::Open(std::size_t count)
+{
+    char* at = Room(count + 1);
+    if (_needComma) *at++ = ',';
+    _needComma = true;
+    return at;
+}
+
+inline JsonLine& JsonLine::BeginObject()
+{
+    char* at = Open(1);
+    *at++ = '{';
+    Close(at);
+    _needComma = false;
+    return *this;
+}
+
+inline JsonLine& JsonLine::EndObject()
+{
+    *Room(1) = '}';
+    ++_size;
+    _needComma = true;
+    return *this;
+}
+
+inline JsonLine& JsonLine::BeginArray()
+{
+    char* at = Open(1);
+    *at++ = '[';
+    Close(at);
+    _needComma = false;
+    return *this;
+}
+
+inline JsonLine& JsonLine::EndArray()
+{
+    *Room(1) = ']';
+    ++_size;
+    _needComma = true;
+    return *this;
+}
+
+inline JsonLine& JsonLine::Key(JsonName key)
+{
+    char* at = Open(key.text.size() + 3);
+    *at++ = '"';
+    at = JsonCopy(at, key.text);
+    *at++ = '"';
+    *at++ = ':';
+    Close(at);
+    _needComma = false;
+    return *this;
+}
+
+inline JsonLine& JsonLine::Value(std::int64_t value)
+{
+    char* at = Open(JsonIntegerRoom);
+    Close(std::to_chars(at, at + JsonIntegerRoom, value).ptr);
+    return *this;
+}
+
+inline JsonLine& JsonLine::Value(float value)
+{
+    if (!std::isfinite(value)) return Null();
+    Close(WriteFloat(Open(JsonFloatRoom), value));
+    return *this;
+}
+
+inline JsonLine& JsonLine::Value(bool value)
+{
+    Close(JsonCopy(Open(5), value ? "true" : "false"));
+    return *this;
+}
+
+inline JsonLine& JsonLine::Fragment(std::string_view json)
+{
+    Close(JsonCopy(Open(json.size()), json));
+    return *this;
+}
+
+inline JsonLine& JsonLine::Raw(std::string_view json)
+{
+    Close(JsonCopy(Room(json.size()), json));
+    _needComma = true;
+    return *this;
+}
+
+inline JsonLine& JsonLine::Null()
+{
+    Close(JsonCopy(Open(4), "null"));
+    return *this;
+}
+
+inline void JsonLine::Clear()
+{
+    _size = 0;
+    _needComma = false;
+}
 }  // namespace App

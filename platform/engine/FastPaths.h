@@ -35,7 +35,7 @@ public:
         LayerChanges,       ///< colliders' layers read again only after an object's layer was set
         RasterDiskCache,    ///< vector sprites' rasters kept in the data directory for the next run
         TraceEntities,      ///< a component's trace text copied from the last line while it stands
-        TraceNumbers,       ///< the trace's floats written from a table of recent ones
+        TraceNumbers,       ///< the trace's floats laid out from their shortest digits by its own writer
         SoftwareDraws,      ///< SDL's software renderer blends kept resampled images of repeated draws
         WindowSurface,      ///< a software-drawn window shown through the display's own surface
         ParticleTurns,      ///< particles on SDL's software renderer drawn straight into the window's surface
@@ -48,6 +48,11 @@ public:
         AutoPlayerItems,  ///< the automatic player walks the items and the items it tracks, not every entity
         DummyAudio,       ///< a run on SDL's dummy audio driver plays on the null backend: no clip decoded
         WatcherPools,     ///< the headless report reads the hero, the director and the items from their pools
+        TraceViewMarks,   ///< a view's trace text read again only when its object's tree or its transform's
+                          ///< world version moved
+        TraceEntityTexts,  ///< entities whose components all stand copied whole from the last trace line
+        TraceFields,       ///< a changed component's unchanged members copied from its last trace text
+        ParticleRasters,   ///< vector particles drawn from kept pixels rasterised at powers of two only
         Count
     };
 

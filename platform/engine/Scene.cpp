@@ -57,6 +57,12 @@ std::vector<GameObject*> Scene::AllObjects()
     return result;
 }
 
+void Scene::ForEachObject(const std::function<void(GameObject&)>& visit)
+{
+    for (const auto& owned : SceneRegistry::Instance().objects())
+        if (Live(*owned)) visit(*owned);
+}
+
 std::vector<GameObject*> Scene::RootObjects()
 {
     std::vector<GameObject*> result;

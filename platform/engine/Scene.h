@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     /// Every live object (not destroyed), in creation order, inactive ones included.
     static std::vector<GameObject*> AllObjects();
     static std::vector<GameObject*> RootObjects();
+    /// Calls visit for every object AllObjects would list, in its order, without making the list: for a
+    /// search that looks for several things at once in every frame. visit must not make or free objects.
+    static void ForEachObject(const std::function<void(GameObject&)>& visit);
     /// Scene objects not yet freed (including those destroyed this frame).
     static std::size_t objectCount();
 

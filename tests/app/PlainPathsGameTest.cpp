@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, PlainPaths,
                                          FastPaths::Path::LayerChanges, FastPaths::Path::WorldMatrices,
                                          FastPaths::Path::TraceEntities, FastPaths::Path::TraceNumbers,
                                          FastPaths::Path::GripSearch, FastPaths::Path::AutoPlayerItems,
-                                         FastPaths::Path::WatcherPools),
+                                         FastPaths::Path::WatcherPools, FastPaths::Path::TraceViewMarks,
+                                         FastPaths::Path::TraceEntityTexts, FastPaths::Path::TraceFields),
                          [](const testing::TestParamInfo<FastPaths::Path>& info)
                          {
                              std::string name(FastPaths::Name(info.param));

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,7 +12,6 @@
 #include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Rendering/SpriteRenderer.h"
-#include "support/EitherWay.h"
 #include "support/HeadlessTest.h"
 
 namespace
@@ -99,12 +100,33 @@ TEST_F(TraceLine, DescribesViewsByTheirSceneObjects)
     EXPECT_EQ(entities[2]["Viewable"], json::parse(R"({"Object": null})"));
 }
 
-using KeptTexts = EitherWay<TraceLine, Engine::FastPaths::Path::TraceEntities>;
+/// Lines written with the kept texts, each shortcut among them switched off in turn (the last: the kept texts
+/// themselves, so the line is written from nothing).
+class KeptTexts : public TraceLine, public testing::WithParamInterface<std::optional<Engine::FastPaths::Path>>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam()) _off.emplace(*GetParam(), false);
+        TraceLine::SetUp();
+    }
+    void TearDown() override
+    {
+        TraceLine::TearDown();
+        _off.reset();
+    }
+
+private:
+    std::optional<Engine::FastPaths::Scoped> _off;
+};
 
 // Line after line, whatever changes in an entity or its view, the line is the one written from nothing.
 TEST_P(KeptTexts, EveryChangeShowsInTheNextLine)
 {
-    Engine::GameObject* parent = Engine::GameObject::Create("Level");
+    Engine::GameObject* stage = Engine::GameObject::Create("Stage");
+    Engine::GameObject* parent = Engine::GameObject::Create("Level", stage->transform());
+    Engine::GameObject* other = Engine::GameObject::Create("Other", stage->transform());
+    other->transform()->SetLocalPosition({3.0f, 0.0f, 0.0f});
     Engine::GameObject* view = Engine::GameObject::Create("Sword_1", parent->transform());
     auto* sprite =
         Engine::GameObject::Create("Sprite", view->transform())->AddComponent<Engine::SpriteRenderer>();
@@ -113,13 +135,13 @@ TEST_P(KeptTexts, EveryChangeShowsInTheNextLine)
     int item = world.NewEntity();
     world.GetPool<Viewable>().Add(item).Object = view;
     world.GetPool<Item>().Add(item) = {ItemType::Sword, 1};
+    const int rune = world.NewEntity();
+    world.GetPool<Modifier>().Add(rune) = {ModifierType::Attack, UnitType::Hero, -1, item, 5};
 
     auto fresh = [&]
     {
-        const bool on = Engine::FastPaths::On(Engine::FastPaths::Path::TraceEntities);
-        Engine::FastPaths::Set(Engine::FastPaths::Path::TraceEntities, false);
+        const Engine::FastPaths::Scoped written(Engine::FastPaths::Path::TraceEntities, false);
         (void)Line();
-        Engine::FastPaths::Set(Engine::FastPaths::Path::TraceEntities, on);
         return text;
     };
     struct Step
@@ -130,15 +152,30 @@ TEST_P(KeptTexts, EveryChangeShowsInTheNextLine)
     const Step steps[] = {
         {"nothing", [] {}},
         {"a field", [&] { world.GetPool<Item>().Get(item).Level = 2; }},
+        {"the first field", [&] { world.GetPool<Item>().Get(item).Type = ItemType::Bomb; }},
+        {"a field amid others", [&] { world.GetPool<Modifier>().Get(rune).UnitIndex = 4; }},
         {"the view's parent moved",
          [&] {
              parent->transform()->SetLocalPosition({0.25f, 0.0f, 0.0f});
          }},
+        {"the stage above it turned", [&] { stage->transform()->SetLocalRotation(10.0f); }},
         {"the view turned", [&] { view->transform()->SetLocalRotation(15.0f); }},
+        {"the view moved and back",
+         [&]
+         {
+             view->transform()->SetLocalPosition({1.0f, 0.0f, 0.0f});
+             view->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+         }},
+        {"the view under another parent, its place kept",
+         [&] { view->transform()->SetParent(other->transform(), true); }},
+        {"the view under another parent, its local place kept",
+         [&] { view->transform()->SetParent(parent->transform(), false); }},
         {"the sprite off", [&] { sprite->SetEnabled(false); }},
         {"the view renamed", [&] { view->SetName("Sword_2"); }},
-        {"the layout renamed", [&] { parent->SetName("Stage"); }},
+        {"the layout renamed", [&] { parent->SetName("Field"); }},
         {"a sprite found before the old one", [&] { view->AddComponent<Engine::SpriteRenderer>(); }},
+        {"that sprite destroyed",
+         [&] { Engine::Object::Destroy(view->GetComponent<Engine::SpriteRenderer>()); }},
         {"a component added", [&] { world.GetPool<ItemOverLimit>().Add(item).Elapsed = 1.5f; }},
         {"a component removed", [&] { world.GetPool<ItemOverLimit>().Del(item); }},
         {"the entity gone, its index reused",
@@ -149,6 +186,7 @@ TEST_P(KeptTexts, EveryChangeShowsInTheNextLine)
              world.GetPool<Viewable>().Add(item).Object = view;
              world.GetPool<Item>().Add(item) = {ItemType::Axe, 1};
          }},
+        {"its view destroyed", [&] { Engine::Object::Destroy(view); }},
         {"no view", [&] { world.GetPool<Viewable>().Get(item).Object = nullptr; }},
     };
     for (const Step& step : steps)
@@ -162,9 +200,19 @@ TEST_P(KeptTexts, EveryChangeShowsInTheNextLine)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, KeptTexts, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool>& info)
-                         { return info.param ? "Kept" : "Fresh"; });
+INSTANTIATE_TEST_SUITE_P(Ways, KeptTexts,
+                         testing::Values(std::nullopt, Engine::FastPaths::Path::TraceViewMarks,
+                                         Engine::FastPaths::Path::TraceEntityTexts,
+                                         Engine::FastPaths::Path::TraceFields,
+                                         Engine::FastPaths::Path::TraceEntities),
+                         [](const testing::TestParamInfo<std::optional<Engine::FastPaths::Path>>& info)
+                         {
+                             if (!info.param) return std::string("AllKept");
+                             std::string name =
+                                 "Without_" + std::string(Engine::FastPaths::Name(*info.param));
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 TEST_F(TraceLine, ScreenTextsAreNullWithoutTheirWidgets)
 {

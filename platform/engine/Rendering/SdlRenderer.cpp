@@ -41,6 +41,16 @@ int StepUp(float pixels)
     return std::clamp(steps * SvgSizeStep, SvgSizeStep, MaxTextureSide);
 }
 
+/// A particle shrinks in every frame of its short life, so each size step would be rasterised anew in a
+/// burst's first frames. Where particles are drawn from kept pixels, which are sampled from the halving
+/// nearest their drawn size, one raster at the power of two at or above the pixels drawn serves them all.
+int PowerOfTwoAbove(float pixels)
+{
+    int side = 8;
+    while (side < MaxTextureSide && static_cast<float>(side) < pixels) side *= 2;
+    return side;
+}
+
 int HorizontalPart(TextAnchor a)
 {
     return static_cast<int>(a) % 3;
@@ -167,10 +177,18 @@ SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface* surface)
 }
 
 const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const Sprite& sprite, float drawnWidth,
-                                                             float drawnHeight)
+                                                             float drawnHeight, bool particle)
 {
     SpriteKey key{sprite.id(), 0, 0};
-    if (sprite.isVector())
+    if (sprite.isVector() && particle && FastPaths::On(FastPaths::Path::ParticleRasters) &&
+        _draws->SamplesParticles())
+    {
+        float scaleX = 1.0f, scaleY = 1.0f;
+        SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+        key.width = PowerOfTwoAbove(drawnWidth * scaleX);
+        key.height = PowerOfTwoAbove(drawnHeight * scaleY);
+    }
+    else if (sprite.isVector())
     {
         key.width = StepUp(drawnWidth);
         key.height = StepUp(drawnHeight);
@@ -263,7 +281,8 @@ const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const Text& text, int
 
 void SdlRenderer::DrawQuad(const DrawCommand& c)
 {
-    const CachedTexture* entry = c.sprite != nullptr ? SpriteTexture(*c.sprite, c.width, c.height) : &_white;
+    const CachedTexture* entry =
+        c.sprite != nullptr ? SpriteTexture(*c.sprite, c.width, c.height, c.particle) : &_white;
     if (entry == nullptr || entry->texture == nullptr) return;
     SDL_Texture* texture = entry->texture;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);

@@ -103,7 +103,8 @@ private:
     void EnsureOffscreenTarget();
     void DrawQuad(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
-    const CachedTexture* SpriteTexture(const Sprite& sprite, float drawnWidth, float drawnHeight);
+    const CachedTexture* SpriteTexture(const Sprite& sprite, float drawnWidth, float drawnHeight,
+                                       bool particle = false);
     /// The label's glyphs in white; with outlinePixels > 0, their outline of that width instead.
     const CachedTexture* TextTexture(const Text& text, int pixelSize, int wrapWidth, int outlinePixels = 0);
     TTF_Font* Font(FontStyle style, int pixelSize);

@@ -197,6 +197,8 @@ void SoftwareDrawCache::Copy(SDL_Texture* texture, std::uint64_t textureId, cons
     SDL_Rect viewport{};
     if (!WindowSurfaceDrawer::ViewportPixels(_renderer, viewport)) return plain();
     const int outputWidth = viewport.w, outputHeight = viewport.h;
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetRendererOutputSize(_renderer, &windowWidth, &windowHeight);
 
     Key key = Key::Of(Kind::Scaled, textureId, used);
     key.scaleX = scaleX;
@@ -218,7 +220,15 @@ void SoftwareDrawCache::Copy(SDL_Texture* texture, std::uint64_t textureId, cons
         const bool unscaled = key.width == used.w && key.height == used.h;
         const bool outside =
             x >= outputWidth || y >= outputHeight || x + key.width <= 0 || y + key.height <= 0;
-        if (unscaled || outside || key.width <= 0 || key.height <= 0) return plain();
+        // The renderer resamples a copy that reaches past the window's edge whole and then cuts it, as a kept
+        // image is cut; one that reaches only past a letterbox bar's edge it resamples cut, in another phase.
+        const bool inside =
+            x >= 0 && y >= 0 && x + key.width <= outputWidth && y + key.height <= outputHeight;
+        const bool pastTheWindow = x + viewport.x < 0 || y + viewport.y < 0 ||
+                                   x + viewport.x + key.width > windowWidth ||
+                                   y + viewport.y + key.height > windowHeight;
+        if (unscaled || outside || !(inside || pastTheWindow) || key.width <= 0 || key.height <= 0)
+            return plain();
         const std::size_t hash = KeyHash()(key);
         const std::size_t bytes = ImageBytes(key.width, key.height);
         const Image* image = Kept(key, hash);
@@ -284,6 +294,12 @@ void SoftwareDrawCache::Copy(SDL_Texture* texture, std::uint64_t textureId, cons
     TintLike(sized, texture);
     SDL_RenderCopyExF(_renderer, sized, nullptr, &destination, angle, centre,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SoftwareDrawCache::SamplesParticles() const
+{
+    return _software && FastPaths::On(FastPaths::Path::SoftwareDraws) &&
+           FastPaths::On(FastPaths::Path::ParticleTurns) && _surface.Drawing();
 }
 
 bool SoftwareDrawCache::DrawSampled(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect& part,

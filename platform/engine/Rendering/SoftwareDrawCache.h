@@ -53,6 +53,8 @@ public:
     void Copy(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect* part,
               const SDL_FRect& destination, double angle, const SDL_FPoint* centre, int flip,
               bool fleeting = false);
+    /// Whether a fleeting copy drawn now would be drawn from the texture's kept pixels.
+    bool SamplesParticles() const;
     /// Closes the frame: what it drew becomes "the frame before", and unused images are freed.
     void EndFrame();
     /// Frees every image (their textures belong to the renderer).

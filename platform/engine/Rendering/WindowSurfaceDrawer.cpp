@@ -26,7 +26,9 @@ WindowSurfaceDrawer::WindowSurfaceDrawer(SDL_Renderer* renderer) : _renderer(ren
 
 bool WindowSurfaceDrawer::Drawing() const
 {
-    if (!_window || SDL_GetRenderTarget(_renderer) != nullptr) return false;
+    // A clip rectangle would have to cut every copy too; nothing sets one.
+    if (!_window || SDL_GetRenderTarget(_renderer) != nullptr || SDL_RenderIsClipEnabled(_renderer))
+        return false;
     const SDL_Surface* surface = WindowSurface(_renderer);
     if (surface == nullptr || (surface->format->format != SDL_PIXELFORMAT_RGB888 &&
                                surface->format->format != SDL_PIXELFORMAT_ARGB8888))

@@ -24,7 +24,7 @@ public:
     explicit WindowSurfaceDrawer(SDL_Renderer* renderer);
 
     /// Whether Draw can draw now: the software renderer drawing into a window of 32-bit RGB pixels, not into
-    /// a texture.
+    /// a texture, with no clip rectangle.
     bool Drawing() const;
     /// Draws image as SDL_RenderCopyExF would draw a texture of its pixels at destination (Screen pixels),
     /// turned by angle degrees clockwise about centre (relative to destination; its middle for nullptr),

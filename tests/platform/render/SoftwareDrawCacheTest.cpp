@@ -186,22 +186,31 @@ TEST_F(SoftwareDrawCacheTest, KeptImagesGiveTheSoftwareRenderersOwnPixels)
         {"a turned label", Label, {}, {90.0f, 1750.0f, 250.0f, 60.0f}, -12.0, true, SDL_FLIP_NONE, 255, 255, 255, 255},
     };
     // clang-format on
-    for (const Draw& draw : cases)
+    // The window as made, and wider: the Screen letterboxed in it (the pixels compared are the viewport's).
+    for (const int windowWidth : {540, 720})
     {
-        SCOPED_TRACE(draw.name);
-        // Over another draw, so that the blend onto what is already there counts too.
-        const std::vector<Draw> frame = {cases[2], draw};
-        FastPaths::Set(FastPaths::Path::SoftwareDraws, false);
-        SoftwareDrawCache plain(_renderer);
-        const std::vector<Uint32> expected = Frames(plain, frame, 1);
-        FastPaths::Set(FastPaths::Path::SoftwareDraws, true);
-        SoftwareDrawCache kept(_renderer);
-        // Frame 1 draws directly, 2 keeps the plain copies, 3 the turned ones, 4 draws from them all.
-        const std::vector<Uint32> actual = Frames(kept, frame, 4);
-        EXPECT_GT(kept.reusedDraws(), 0u);
-        std::size_t differing = 0;
-        for (std::size_t i = 0; i < expected.size(); ++i) differing += expected[i] != actual[i] ? 1 : 0;
-        EXPECT_EQ(differing, 0u);
+        SCOPED_TRACE(windowWidth);
+        SDL_SetWindowSize(_window, windowWidth, 960);
+        for (const Draw& draw : cases)
+        {
+            // SDL 2.26's own turned copies stand off their place in a letterboxed window: only the unturned
+            // ones can be held against it there.
+            if (windowWidth != 540 && (draw.angle != 0.0 || draw.flip != SDL_FLIP_NONE)) continue;
+            SCOPED_TRACE(draw.name);
+            // Over another draw, so that the blend onto what is already there counts too.
+            const std::vector<Draw> frame = {cases[2], draw};
+            FastPaths::Set(FastPaths::Path::SoftwareDraws, false);
+            SoftwareDrawCache plain(_renderer);
+            const std::vector<Uint32> expected = Frames(plain, frame, 1);
+            FastPaths::Set(FastPaths::Path::SoftwareDraws, true);
+            SoftwareDrawCache kept(_renderer);
+            // Frame 1 draws directly, 2 keeps the plain copies, 3 the turned ones, 4 draws from them all.
+            const std::vector<Uint32> actual = Frames(kept, frame, 4);
+            EXPECT_GT(kept.reusedDraws(), 0u);
+            std::size_t differing = 0;
+            for (std::size_t i = 0; i < expected.size(); ++i) differing += expected[i] != actual[i] ? 1 : 0;
+            EXPECT_EQ(differing, 0u);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -254,6 +256,70 @@ TEST_F(SpriteRenderingTest, BadSpriteFilesAreReportedWithTheirName)
         }
     }
     EXPECT_THROW(Sprite::CreateSolid(4, 4, Color::white(), 0.0f), Engine::DataError);
+}
+
+TEST_F(SpriteRenderingTest, AVectorParticleBurstInAWindowIsRasterisedAtAFewSizesAndDrawnAlike)
+{
+    // A burst of particles that shrink every frame, in a window (540 x 960 showing the 1080 x 1920 Screen).
+    using Engine::FastPaths;
+    const FastPaths::Scoped kept(FastPaths::Path::SoftwareDraws, true);
+    const FastPaths::Scoped sampled(FastPaths::Path::ParticleTurns, true);
+    struct Drawn
+    {
+        std::size_t textures = 0;
+        int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+        double red = 0.0;
+    };
+    const auto burst = [this](bool fewSizes)
+    {
+        const FastPaths::Scoped rasters(FastPaths::Path::ParticleRasters, fewSizes);
+        Engine::Random::InitState(7);
+        Engine::SdlRenderer::Settings settings;
+        settings.window = true;
+        settings.vsync = false;
+        Engine::SdlRenderer renderer(&runtime(), settings);
+        runtime().SetRenderEnabled(true);
+        _camera->SetBackgroundColor(Color::black());
+        GameObject* go = GameObject::Create("Poof");
+        auto* ps = go->AddComponent<Engine::ParticleSystem>();
+        ps->SetSprite(Sprite::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
+                                      R"(<circle cx="32" cy="32" r="30" fill="#ff0000"/></svg>)",
+                                      "dot.svg"));
+        ps->main().startLifetime = 0.5f;
+        ps->main().startSize = 0.6f;
+        ps->main().startSpeed = 1.0f;
+        ps->main().burstCount = 20;
+        ps->Play();
+        RunFrames(2);
+        const std::size_t before = renderer.cachedTextureCount();
+        RunFrames(12);
+        Drawn drawn;
+        drawn.textures = renderer.cachedTextureCount() - before;
+        EXPECT_TRUE(renderer.Screenshot(_path));
+        runtime().SetRenderEnabled(false);
+        Picture picture(_path);
+        EXPECT_TRUE(picture.ok());
+        for (int y = 0; picture.ok() && y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (const Picture::Rgb p = picture.At(x, y); p.r > 0)
+                    drawn = {drawn.textures,           std::min(drawn.left, x),   std::min(drawn.top, y),
+                             std::max(drawn.right, x), std::max(drawn.bottom, y), drawn.red + p.r};
+        Engine::Object::Destroy(go);
+        RunFrames(1);
+        return drawn;
+    };
+    const Drawn everySize = burst(false);
+    const Drawn fewSizes = burst(true);
+    // Each size step rasterised anew, or one raster per power of two of the pixels drawn.
+    EXPECT_GE(everySize.textures, 4u);
+    EXPECT_LE(fewSizes.textures, 1u);
+    // The same place and colours, sampled from another raster.
+    ASSERT_GT(everySize.right, everySize.left);
+    const int boxShift =
+        std::max({std::abs(fewSizes.left - everySize.left), std::abs(fewSizes.top - everySize.top),
+                  std::abs(fewSizes.right - everySize.right), std::abs(fewSizes.bottom - everySize.bottom)});
+    EXPECT_LE(boxShift, 1);
+    EXPECT_NEAR(fewSizes.red, everySize.red, everySize.red * 0.03);
 }
 
 TEST_F(SpriteRenderingTest, ParticleBurstSpreadsFadesAndEndsTheSameWayEveryRun)
