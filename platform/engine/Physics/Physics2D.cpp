@@ -13,6 +13,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/FastPaths.h"
+#include "engine/FloatBits.h"
 #include "engine/GameObject.h"
 #include "engine/GamePause.h"
 #include "engine/Physics/Collider2D.h"
@@ -765,11 +766,9 @@ void Physics2D::RefreshCollider(Collider2D& collider)
     const float dy = m.ty - origin.y;
     // A body moved or turned as a whole leaves its colliders' placements as they were: most refreshes end
     // here, without the sine and cosine.
-    const std::array<std::uint32_t, 7> inputs = {
-        std::bit_cast<std::uint32_t>(m.a),  std::bit_cast<std::uint32_t>(m.b),
-        std::bit_cast<std::uint32_t>(m.c),  std::bit_cast<std::uint32_t>(m.d),
-        std::bit_cast<std::uint32_t>(dx),   std::bit_cast<std::uint32_t>(dy),
-        std::bit_cast<std::uint32_t>(angle)};
+    const std::array<std::uint32_t, 7> inputs = {FloatBits(m.a),  FloatBits(m.b), FloatBits(m.c),
+                                                 FloatBits(m.d),  FloatBits(dx),  FloatBits(dy),
+                                                 FloatBits(angle)};
     if (!collider._shapeDirty && collider._placedFromKnown && inputs == collider._placedFrom) return;
     const float cs = std::cos(angle);
     const float sn = std::sin(angle);
