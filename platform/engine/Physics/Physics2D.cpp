@@ -32,7 +32,6 @@ constexpr float RadiansToDegrees = 180.0f / Pi;
 constexpr std::size_t NotQueued = static_cast<std::size_t>(-1);
 // A transform-derived shape placement that moved less than this (world units) keeps its fixtures.
 constexpr float MappingTolerance = 1e-5f;
-constexpr float PointSlop = Physics2D::PointSlop;
 // Boxes of queried colliders are widened by this much (world units) before they are paired, so the pairing
 // never drops a pair Box2D's overlap test (which allows a few float epsilons) would call touching.
 constexpr float QueriedBoxMargin = 1e-3f;
