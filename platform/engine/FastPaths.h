@@ -53,6 +53,8 @@ public:
         TraceEntityTexts,  ///< entities whose components all stand copied whole from the last trace line
         TraceFields,       ///< a changed component's unchanged members copied from its last trace text
         ParticleRasters,   ///< vector particles drawn from kept pixels rasterised at powers of two only
+        MoverLookups,      ///< where few colliders of a pair of layers (or few moved proxies) meet many, the
+                           ///< few are looked up in Box2D's tree instead of pairing every box of both
         Count
     };
 

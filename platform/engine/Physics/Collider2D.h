@@ -121,6 +121,10 @@ private:
     std::uint32_t _queriedFirst = 0;
     std::uint32_t _queriedCount = 0;
     std::uint32_t _queriedFill = 0;
+    // Its entry in the queried pass _gatheredPass, and the last lookup in the tree that found it.
+    std::uint64_t _gatheredPass = 0;
+    std::uint32_t _gatheredEntry = 0;
+    std::uint64_t _lookedUpBy = 0;
     // The last bounds() answer, good while neither the transforms up to the root nor the shape changed.
     mutable Bounds2D _bounds;
     mutable std::uint64_t _boundsVersion = 0;  // world version of the transform then; 0: none

@@ -35,6 +35,9 @@ constexpr float MappingTolerance = 1e-5f;
 // Boxes of queried colliders are widened by this much (world units) before they are paired, so the pairing
 // never drops a pair Box2D's overlap test (which allows a few float epsilons) would call touching.
 constexpr float QueriedBoxMargin = 1e-3f;
+// A layer of queried colliders is looked up in Box2D's tree, not paired over a grid, when the other layer of
+// the pair has more than this many times as many.
+constexpr std::size_t LookupShare = 4;
 // A point this deep (world units) inside a polygon is inside it beyond any rounding of Box2D's overlap test.
 constexpr float SurelyInsideDepth = 1e-4f;
 
@@ -1331,32 +1334,21 @@ void Physics2D::FindQueriedContacts()
     _queriedFound.clear();
     for (int layerA = 0; layerA < LayerCount; ++layerA)
     {
-        const QueriedLayer& probes = _queriedLayers[layerA];
-        if (_queryOnlyMasks[layerA] == 0 || probes.colliders.empty()) continue;
+        const std::size_t countA = _queriedLayers[layerA].members.size();
+        if (_queryOnlyMasks[layerA] == 0 || countA == 0) continue;
         for (int layerB = layerA; layerB < LayerCount; ++layerB)
         {
-            const QueriedLayer& targets = _queriedLayers[layerB];
-            if (((_queryOnlyMasks[layerA] & _collisionMasks[layerA]) >> layerB & 1u) == 0 ||
-                targets.colliders.empty())
+            const std::size_t countB = _queriedLayers[layerB].members.size();
+            if (((_queryOnlyMasks[layerA] & _collisionMasks[layerA]) >> layerB & 1u) == 0 || countB == 0)
                 continue;
-            _queriedCandidates.clear();
-            _queriedGrid.Find(probes.boxes, targets.boxes, layerA == layerB, _queriedCandidates);
-            for (const auto& [p, t] : _queriedCandidates)
-            {
-                const QueriedCollider& a = probes.colliders[p];
-                const QueriedCollider& b = targets.colliders[t];
-                // Box2D's rules for a contact: two bodies, one of them dynamic; here also a trigger on a side
-                // (solid pairs are Box2D's). With both sides asleep it keeps a contact as it was, and so
-                // does the merge below.
-                if (a.body == b.body || (!a.dynamic && !b.dynamic) || (!a.sensor && !b.sensor) ||
-                    (!a.active && !b.active))
-                    continue;
-                if (!QueriedTouch(a, b)) continue;
-                const bool aFirst = a.collider->_id < b.collider->_id;
-                Collider2D* first = aFirst ? a.collider : b.collider;
-                Collider2D* second = aFirst ? b.collider : a.collider;
-                _queriedFound.push_back({PairKey(first->_id, second->_id), first, second, false});
-            }
+            // A few shots among many units (or units among many shots): each of the few asks the tree what it
+            // meets, and the many are not even looked at.
+            const bool lookUp = layerA != layerB && FastPaths::On(FastPaths::Path::MoverLookups) &&
+                                LookupShare * std::min(countA, countB) < std::max(countA, countB);
+            if (lookUp)
+                PairQueriedByLookups(layerA, layerB, countA < countB);
+            else
+                PairQueriedByGrid(layerA, layerB);
         }
     }
     SortByKey(_queriedFound, _queriedNext, _nextColliderId);
@@ -1417,63 +1409,170 @@ void Physics2D::GatherQueried()
 {
     for (QueriedLayer& layer : _queriedLayers)
     {
-        layer.colliders.clear();
+        layer.members.clear();
+        layer.gathered = false;
+        layer.entries.clear();
         layer.boxes.clear();
     }
+    _queriedEntries.clear();
     _queriedPolygons.clear();
+    ++_gatherPasses;
     for (const ColliderSlot& slot : _colliders)
+        if (_queryOnlyMasks[slot.layer] != 0) _queriedLayers[slot.layer].members.push_back(slot.collider);
+}
+
+std::uint32_t Physics2D::QueriedEntry(Collider2D& collider)
+{
+    if (collider._gatheredPass == _gatherPasses) return collider._gatheredEntry;
+    collider._gatheredPass = _gatherPasses;
+    collider._gatheredEntry = NoQueriedEntry;
+    if (collider._fixtures.empty()) return NoQueriedEntry;
+    const b2Body* body = BodyOf(collider);
+    if (body == nullptr || !body->IsEnabled()) return NoQueriedEntry;
+    b2AABB box;
+    box.lowerBound.SetZero();
+    box.upperBound.SetZero();
+    bool first = true;
+    for (const b2Fixture* fixture : collider._fixtures)
     {
-        if (_queryOnlyMasks[slot.layer] == 0) continue;
-        Collider2D* collider = slot.collider;
-        if (collider->_fixtures.empty()) continue;
-        const b2Body* body = BodyOf(*collider);
-        if (body == nullptr || !body->IsEnabled()) continue;
-        b2AABB box;
-        box.lowerBound.SetZero();
-        box.upperBound.SetZero();
-        bool first = true;
-        for (const b2Fixture* fixture : collider->_fixtures)
+        const b2Shape* shape = fixture->GetShape();
+        for (int child = 0; child < shape->GetChildCount(); ++child)
         {
-            const b2Shape* shape = fixture->GetShape();
-            for (int child = 0; child < shape->GetChildCount(); ++child)
+            b2AABB part;
+            shape->ComputeAABB(&part, body->GetTransform(), child);
+            if (first)
+                box = part;
+            else
+                box.Combine(part);
+            first = false;
+        }
+    }
+    const b2Shape* shape = collider._fixtures.front()->GetShape();
+    const bool onePolygon = collider._fixtures.size() == 1 && shape->GetType() == b2Shape::e_polygon;
+    collider._gatheredEntry = static_cast<std::uint32_t>(_queriedEntries.size());
+    _queriedEntries.push_back(
+        {&collider, body,
+         BoxPairGrid::Box{box.lowerBound.x - QueriedBoxMargin, box.lowerBound.y - QueriedBoxMargin,
+                          box.upperBound.x + QueriedBoxMargin, box.upperBound.y + QueriedBoxMargin},
+         onePolygon ? UnplacedPolygon : -1, body->IsAwake() && body->GetType() != b2_staticBody,
+         body->GetType() == b2_dynamicBody, collider._fixtures.front()->IsSensor()});
+    return collider._gatheredEntry;
+}
+
+Physics2D::QueriedLayer& Physics2D::GatheredLayer(int index)
+{
+    QueriedLayer& layer = _queriedLayers[index];
+    if (layer.gathered) return layer;
+    layer.gathered = true;
+    for (Collider2D* collider : layer.members)
+    {
+        const std::uint32_t entry = QueriedEntry(*collider);
+        if (entry == NoQueriedEntry) continue;
+        layer.entries.push_back(entry);
+        layer.boxes.push_back(_queriedEntries[entry].box);
+    }
+    return layer;
+}
+
+void Physics2D::PairQueriedByGrid(int layerA, int layerB)
+{
+    const QueriedLayer& probes = GatheredLayer(layerA);
+    const QueriedLayer& targets = GatheredLayer(layerB);
+    _queriedCandidates.clear();
+    _queriedGrid.Find(probes.boxes, targets.boxes, layerA == layerB, _queriedCandidates);
+    for (const auto& [p, t] : _queriedCandidates) TryQueriedPair(probes.entries[p], targets.entries[t]);
+}
+
+void Physics2D::PairQueriedByLookups(int layerA, int layerB, bool lookUpA)
+{
+    const int asking = lookUpA ? layerA : layerB;
+    const int asked = lookUpA ? layerB : layerA;
+    struct Finder final : b2QueryCallback
+    {
+        int layer;
+        std::uint64_t lookup;
+        std::vector<Collider2D*>* found;
+        bool ReportFixture(b2Fixture* fixture) override
+        {
+            // A collider of several fixtures (or of a chain's segments) is met once per proxy.
+            Collider2D* collider = ColliderOf(fixture);
+            if (collider->_layer == layer && collider->_lookedUpBy != lookup)
             {
-                b2AABB part;
-                shape->ComputeAABB(&part, body->GetTransform(), child);
-                if (first)
-                    box = part;
-                else
-                    box.Combine(part);
-                first = false;
+                collider->_lookedUpBy = lookup;
+                found->push_back(collider);
             }
+            return true;
         }
-        int polygon = -1;
-        const b2Shape* shape = collider->_fixtures.front()->GetShape();
-        if (collider->_fixtures.size() == 1 && shape->GetType() == b2Shape::e_polygon)
+    } finder;
+    finder.layer = asked;
+    finder.found = &_queriedLookedUp;
+    const QueriedLayer& few = GatheredLayer(asking);
+    for (const std::uint32_t entry : few.entries)
+    {
+        // The tree holds every fixture of an enabled body within its fat box, which holds the fixture where
+        // its body is now; the lookup's box reaches a margin past any box the grid would pair this one with.
+        const BoxPairGrid::Box box = _queriedEntries[entry].box;
+        b2AABB reach;
+        reach.lowerBound.Set(box.minX - 2.0f * QueriedBoxMargin, box.minY - 2.0f * QueriedBoxMargin);
+        reach.upperBound.Set(box.maxX + 2.0f * QueriedBoxMargin, box.maxY + 2.0f * QueriedBoxMargin);
+        finder.lookup = ++_queriedLookups;
+        _queriedLookedUp.clear();
+        _world->QueryAABB(&finder, reach);
+        for (Collider2D* collider : _queriedLookedUp)
         {
-            _queriedPolygons.emplace_back().Place(static_cast<const b2PolygonShape&>(*shape),
-                                                  body->GetTransform());
-            polygon = static_cast<int>(_queriedPolygons.size()) - 1;
+            const std::uint32_t other = QueriedEntry(*collider);
+            if (other == NoQueriedEntry) continue;
+            const BoxPairGrid::Box& with = _queriedEntries[other].box;
+            if (!(box.minX <= with.maxX && with.minX <= box.maxX && box.minY <= with.maxY &&
+                  with.minY <= box.maxY))
+                continue;
+            if (lookUpA)
+                TryQueriedPair(entry, other);
+            else
+                TryQueriedPair(other, entry);
         }
-        QueriedLayer& layer = _queriedLayers[slot.layer];
-        layer.colliders.push_back(
-            {collider, body, polygon, body->IsAwake() && body->GetType() != b2_staticBody,
-             body->GetType() == b2_dynamicBody, collider->_fixtures.front()->IsSensor()});
-        layer.boxes.push_back({box.lowerBound.x - QueriedBoxMargin, box.lowerBound.y - QueriedBoxMargin,
-                               box.upperBound.x + QueriedBoxMargin, box.upperBound.y + QueriedBoxMargin});
     }
 }
 
-bool Physics2D::QueriedTouch(const QueriedCollider& qa, const QueriedCollider& qb) const
+void Physics2D::TryQueriedPair(std::uint32_t onA, std::uint32_t onB)
+{
+    QueriedCollider& a = _queriedEntries[onA];
+    QueriedCollider& b = _queriedEntries[onB];
+    // Box2D's rules for a contact: two bodies, one of them dynamic; here also a trigger on a side (solid
+    // pairs are Box2D's). With both sides asleep it keeps a contact as it was, and so does the merge below.
+    if (a.body == b.body || (!a.dynamic && !b.dynamic) || (!a.sensor && !b.sensor) ||
+        (!a.active && !b.active))
+        return;
+    if (!QueriedTouch(a, b)) return;
+    const bool aFirst = a.collider->_id < b.collider->_id;
+    Collider2D* first = aFirst ? a.collider : b.collider;
+    Collider2D* second = aFirst ? b.collider : a.collider;
+    _queriedFound.push_back({PairKey(first->_id, second->_id), first, second, false});
+}
+
+void Physics2D::Place(QueriedCollider& entry)
+{
+    if (entry.polygon != UnplacedPolygon) return;
+    entry.polygon = static_cast<int>(_queriedPolygons.size());
+    _queriedPolygons.emplace_back().Place(
+        static_cast<const b2PolygonShape&>(*entry.collider->_fixtures.front()->GetShape()),
+        entry.body->GetTransform());
+}
+
+bool Physics2D::QueriedTouch(QueriedCollider& qa, QueriedCollider& qb)
 {
     const b2Transform& xfA = qa.body->GetTransform();
     const b2Transform& xfB = qb.body->GetTransform();
     // Box2D's own overlap test for sensors where it is in doubt, so both ways agree to the last bit. Two
     // convex polygons are clearly apart or clearly overlapping along most of a crossing, as their face
     // separations tell; only what is left, within rounding of touching, goes to the distance test.
-    if (qa.polygon >= 0 && qb.polygon >= 0)
+    if (qa.polygon != -1 && qb.polygon != -1)
     {
-        const PlacedPolygon& pa = _queriedPolygons[qa.polygon];
-        const PlacedPolygon& pb = _queriedPolygons[qb.polygon];
+        // Both placed before either is read: placing may move the list.
+        Place(qa);
+        Place(qb);
+        const PlacedPolygon& pa = _queriedPolygons[static_cast<std::size_t>(qa.polygon)];
+        const PlacedPolygon& pb = _queriedPolygons[static_cast<std::size_t>(qb.polygon)];
         const float apart = pa.radius() + pb.radius() + SurelyInsideDepth;
         const float ab = pa.FaceSeparation(pb, apart);
         if (ab > apart) return false;

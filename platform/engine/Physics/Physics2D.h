@@ -230,7 +230,21 @@ private:
     void ForgetQueriedPairs();
     void PlaceQueriedPairs();
     struct QueriedCollider;
-    bool QueriedTouch(const QueriedCollider& a, const QueriedCollider& b) const;
+    struct QueriedLayer;
+    /// The collider's entry in this pass (found on first use), or NoQueriedEntry when it has no fixtures in
+    /// the world.
+    std::uint32_t QueriedEntry(Collider2D& collider);
+    /// Fills the layer's list of entries and boxes, once a pass.
+    QueriedLayer& GatheredLayer(int layer);
+    /// Pairs layers a and b over a grid of all their boxes.
+    void PairQueriedByGrid(int layerA, int layerB);
+    /// Pairs layers a and b by looking the few colliders of one of them up in Box2D's tree.
+    void PairQueriedByLookups(int layerA, int layerB, bool lookUpA);
+    /// Notes the pair of the entries (the one on layer a first, as the pass pairs them) if it touches.
+    void TryQueriedPair(std::uint32_t onA, std::uint32_t onB);
+    /// Places an entry's polygon for the pass, the first time a touch test needs it.
+    void Place(QueriedCollider& entry);
+    bool QueriedTouch(QueriedCollider& a, QueriedCollider& b);
     /// Ends the queried contacts of a collider whose fixtures go (or whose body changes): Box2D ends its own
     /// contacts there and then, so the queried ones end at the same point of the delivery order.
     void EndQueriedPairs(const Collider2D& collider);
@@ -314,23 +328,34 @@ private:
         Collider2D* b;
         bool ended;  // ended early by EndQueriedPairs; either side may be gone
     };
+    static constexpr std::uint32_t NoQueriedEntry = static_cast<std::uint32_t>(-1);
+    static constexpr int UnplacedPolygon = -2;
     struct QueriedCollider
     {
         Collider2D* collider;
         const b2Body* body;
-        int polygon;  // in _queriedPolygons when the collider is one polygon, else -1
+        BoxPairGrid::Box box;  // around its fixtures, widened by the pairing's margin
+        // In _queriedPolygons once placed (UnplacedPolygon until a touch test needs it); -1 when the collider
+        // is not one polygon.
+        int polygon;
         bool active;  // awake and not static: Box2D updates a contact only when a side is
         bool dynamic;
         bool sensor;
     };
     struct QueriedLayer
     {
-        std::vector<QueriedCollider> colliders;
-        std::vector<BoxPairGrid::Box> boxes;
+        std::vector<Collider2D*> members;  // this pass's colliders on the layer, in the world's order
+        bool gathered = false;             // entries and boxes filled
+        std::vector<std::uint32_t> entries;
+        std::vector<BoxPairGrid::Box> boxes;  // the entries' boxes, side by side for the grid
     };
     LayerMasks _queryOnlyMasks{};
     bool _queryOnlyOn = false;  // some pair is set and the plain path is not asked for
     std::array<QueriedLayer, LayerCount> _queriedLayers;
+    std::vector<QueriedCollider> _queriedEntries;  // this pass's, made on first use
+    std::uint64_t _gatherPasses = 0;
+    std::vector<Collider2D*> _queriedLookedUp;  // what one lookup in the tree found
+    std::uint64_t _queriedLookups = 0;
     std::vector<PlacedPolygon> _queriedPolygons;
     BoxPairGrid _queriedGrid;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> _queriedCandidates;

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "PhysicsFixture.h"
+#include "engine/FastPaths.h"
 
 using namespace Engine;
 
@@ -95,6 +96,15 @@ protected:
             listen(unit);
             twin.units.push_back(unit);
         }
+        // Still scenery far off on the units' layer, which then has many times the shot's colliders: the shot
+        // is looked up in Box2D's tree, unless the lookups are switched off.
+        for (int i = 0; i < 8; ++i)
+        {
+            GameObject* rock =
+                Object("Rock" + std::to_string(i), {2.0f * static_cast<float>(i), twin.y + 30.0f});
+            Box(rock, {1.0f, 1.0f})->SetIsTrigger(true);
+            rock->SetLayer(unitLayer);
+        }
         twin.shot = Object("Shot", {c.shotFrom, twin.y});
         auto* body = twin.shot->AddComponent<Rigidbody2D>();
         body->SetGravityScale(0.0f);
@@ -109,29 +119,35 @@ protected:
 TEST_P(QueriedContactsTest, GivesTheCallsBox2DGivesInTheSameFrames)
 {
     const QueriedCase& c = GetParam();
-    Physics2D::SetQueryOnlyTriggerLayers(QueriedShots, QueriedUnits);
-    ASSERT_TRUE(Physics2D::GetQueryOnlyTriggerLayers(QueriedUnits, QueriedShots));
-    ASSERT_FALSE(Physics2D::GetQueryOnlyTriggerLayers(PlainShots, PlainUnits));
-    int frame = 0;
-    Twin queried;
-    Twin plain;
-    plain.y = TwinDistance;
-    Build(queried, QueriedShots, QueriedUnits, frame);
-    Build(plain, PlainShots, PlainUnits, frame);
-
-    for (frame = 0; frame < 120; ++frame)
+    for (const bool lookups : {true, false})
     {
-        for (Twin* twin : {&queried, &plain})
-        {
-            if (c.script) c.script(frame, *twin);
-            if (c.shotSpeed != 0.0f && twin->shot != nullptr)
-                twin->MoveShot(c.shotFrom + c.shotSpeed * static_cast<float>(frame));
-        }
-        RunFrames(1);
-    }
+        SCOPED_TRACE(lookups ? "shot looked up in the tree" : "all boxes paired over a grid");
+        const FastPaths::Scoped pairing(FastPaths::Path::MoverLookups, lookups);
+        Physics2D::SetQueryOnlyTriggerLayers(QueriedShots, QueriedUnits);
+        ASSERT_TRUE(Physics2D::GetQueryOnlyTriggerLayers(QueriedUnits, QueriedShots));
+        ASSERT_FALSE(Physics2D::GetQueryOnlyTriggerLayers(PlainShots, PlainUnits));
+        int frame = 0;
+        Twin queried;
+        Twin plain;
+        plain.y = TwinDistance;
+        Build(queried, QueriedShots, QueriedUnits, frame);
+        Build(plain, PlainShots, PlainUnits, frame);
 
-    ASSERT_FALSE(plain.log.empty());
-    EXPECT_EQ(queried.log, plain.log);
+        for (frame = 0; frame < 120; ++frame)
+        {
+            for (Twin* twin : {&queried, &plain})
+            {
+                if (c.script) c.script(frame, *twin);
+                if (c.shotSpeed != 0.0f && twin->shot != nullptr)
+                    twin->MoveShot(c.shotFrom + c.shotSpeed * static_cast<float>(frame));
+            }
+            RunFrames(1);
+        }
+
+        ASSERT_FALSE(plain.log.empty());
+        EXPECT_EQ(queried.log, plain.log);
+        Relaunch();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
