@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/FastPaths.h"
+
 namespace
 {
 // Box2D keeps to itself whether its next step begins by pairing, and which proxies a fixture has. An explicit
@@ -23,6 +25,10 @@ struct FixtureProxiesAccess
     friend int32 b2Fixture::*ProxyCountMember() { return Count; }
 };
 template struct FixtureProxiesAccess<&b2Fixture::m_proxies, &b2Fixture::m_proxyCount>;
+
+// The moved proxies are looked up in the tree, not paired with every partner over a grid, when the tree
+// holds more than this many times as many proxies.
+constexpr std::size_t LookupShare = 4;
 
 Engine::BoxPairGrid::Box BoxOf(const b2AABB& box)
 {
@@ -101,6 +107,14 @@ void MovedProxySieve::Choose(const b2BroadPhase& broadPhase, const std::int32_t*
         _probeBoxes.push_back(BoxOf(broadPhase.GetFatAABB(moved[i])));
     }
     if (_probes.empty()) return;
+    // A few moved proxies (shots flying over a pile at rest) ask the tree about their own boxes; gathering
+    // every partner in the world would cost more than that.
+    if (FastPaths::On(FastPaths::Path::MoverLookups) &&
+        LookupShare * _probes.size() < static_cast<std::size_t>(broadPhase.GetProxyCount()))
+    {
+        ChooseByLookups();
+        return;
+    }
 
     _targets.clear();
     _targetBoxes.clear();
@@ -116,6 +130,42 @@ void MovedProxySieve::Choose(const b2BroadPhase& broadPhase, const std::int32_t*
         if (probe.body->GetType() != b2_dynamicBody && target.body->GetType() != b2_dynamicBody) continue;
         if (!_rules->Accepts(probe.layer, probe.sensor, target.layer, target.sensor)) continue;
         _chosen[static_cast<std::size_t>(probe.move)] = 1;
+    }
+}
+
+void MovedProxySieve::ChooseByLookups()
+{
+    // What the grid over the partners decides, asked of the tree: its leaves are the same fat boxes, and
+    // every fixture in the world is in it.
+    struct Finder
+    {
+        const b2BroadPhase* broadPhase;
+        const PairRules* rules;
+        const Side* probe;
+        bool found;
+        bool QueryCallback(std::int32_t proxyId)
+        {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            const b2Fixture& fixture = *proxy->fixture;
+            const b2Body* body = fixture.GetBody();
+            if (body == probe->body) return true;
+            if (probe->body->GetType() != b2_dynamicBody && body->GetType() != b2_dynamicBody) return true;
+            if (!rules->Accepts(probe->layer, probe->sensor, LayerOf(fixture), fixture.IsSensor()))
+                return true;
+            found = true;
+            return false;
+        }
+    } finder{_broadPhase, _rules, nullptr, false};
+    for (std::size_t p = 0; p < _probes.size(); ++p)
+    {
+        const BoxPairGrid::Box& box = _probeBoxes[p];
+        b2AABB fat;
+        fat.lowerBound.Set(box.minX, box.minY);
+        fat.upperBound.Set(box.maxX, box.maxY);
+        finder.probe = &_probes[p];
+        finder.found = false;
+        _broadPhase->Query(&finder, fat);
+        if (finder.found) _chosen[static_cast<std::size_t>(_probes[p].move)] = 1;
     }
 }
 

@@ -78,6 +78,9 @@ private:
         std::int32_t move;  // place in the move buffer (probes only)
     };
 
+    /// Chooses each probe that the tree shows a proxy it may pair with.
+    void ChooseByLookups();
+
     b2ContactManager* _contacts = nullptr;
     const b2BroadPhase* _broadPhase = nullptr;
     const PairRules* _rules = nullptr;

@@ -28,12 +28,19 @@ protected:
         std::vector<std::string> calls;
     };
 
-    Run Play(bool sieve)
+    Run Play(bool sieve, bool lookups = false)
     {
         const FastPaths::Scoped pairing(FastPaths::Path::PairSieve, sieve);
+        const FastPaths::Scoped lookingUp(FastPaths::Path::MoverLookups, lookups);
         Physics2D::IgnoreLayerCollision(Shots, Shots);
         Physics2D::SetQueryOnlyTriggerLayers(Shots, Ground);
         Floor();
+        // A still wall off to the side: with it the tree holds many times the proxies that move each step, so
+        // the sieve may ask the tree about the moved ones instead of pairing them with every partner.
+        for (int i = 0; i < 80; ++i)
+            Box(Object("Brick" + std::to_string(i),
+                       {12.0f + 0.5f * static_cast<float>(i % 4), 0.25f + 0.5f * static_cast<float>(i / 4)}),
+                {0.5f, 0.5f});
         std::vector<Rigidbody2D*> pile;
         for (int i = 0; i < 12; ++i)
             pile.push_back(DynamicBox(
@@ -98,17 +105,20 @@ protected:
 
 TEST_F(MovedProxySieveTest, MakesBox2DsContactsInBox2DsOrder)
 {
-    const Run sieved = Play(true);
-    Relaunch();
     const Run plain = Play(false);
-
-    ASSERT_EQ(sieved.contacts.size(), plain.contacts.size());
-    for (std::size_t frame = 0; frame < plain.contacts.size(); ++frame)
+    for (const bool lookups : {false, true})
     {
-        ASSERT_EQ(sieved.contacts[frame], plain.contacts[frame]) << "frame " << frame;
-        ASSERT_EQ(sieved.poses[frame], plain.poses[frame]) << "frame " << frame;
+        SCOPED_TRACE(lookups ? "moved proxies looked up in the tree" : "moved proxies paired over a grid");
+        Relaunch();
+        const Run sieved = Play(true, lookups);
+        ASSERT_EQ(sieved.contacts.size(), plain.contacts.size());
+        for (std::size_t frame = 0; frame < plain.contacts.size(); ++frame)
+        {
+            ASSERT_EQ(sieved.contacts[frame], plain.contacts[frame]) << "frame " << frame;
+            ASSERT_EQ(sieved.poses[frame], plain.poses[frame]) << "frame " << frame;
+        }
+        EXPECT_EQ(sieved.calls, plain.calls);
     }
-    EXPECT_EQ(sieved.calls, plain.calls);
     // The scene does what it is meant to: shots knock the pile about and cross the detector.
     EXPECT_GT(std::count(plain.calls.begin(), plain.calls.end(), std::string("TriggerEnter:Shot0")), 0);
     EXPECT_NE(plain.poses.front(), plain.poses.back());
