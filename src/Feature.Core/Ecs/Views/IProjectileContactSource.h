@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/GameObject.h"
-#include "engine/ObjectRef.h"
+#include "engine/ObjectHandle.h"
 
 namespace Feature::Core
 {
@@ -15,8 +15,9 @@ struct ProjectileContact
         Exit = 2,
     };
 
-    /// The unit's root object. A weak handle: the unit may be gone by the time the contact is read.
-    Engine::ObjectRef<Engine::GameObject> ContactedObject;
+    /// The unit's root object. A weak handle: the unit may be gone by the time the contact is read. A slot
+    /// and generation rather than a shared life marker, as a crowd queues thousands of these a step.
+    Engine::ObjectHandle<Engine::GameObject> ContactedObject;
     EventType Type = EventType::Enter;
 };
 
