@@ -1078,7 +1078,11 @@ void Physics2D::DeliverContacts()
         if (pair.enteredAt == _deliveries || pair.a->IsDestroyed() || pair.b->IsDestroyed() ||
             (!awake(pair.bodyA) && !awake(pair.bodyB)))
             continue;
-        stays.push_back({pair.a, pair.b, pair.trigger});
+        // Who listens is read once a delivery: a side nobody listens to (a unit a shot flies through) is not
+        // called at all.
+        const bool toA = HasListeners(*pair.a);
+        const bool toB = HasListeners(*pair.b);
+        if (toA || toB) stays.push_back({pair.a, pair.b, pair.trigger, toA, toB});
     }
 
     for (const Notice& notice : notices)
@@ -1118,11 +1122,15 @@ void Physics2D::DeliverStays(std::vector<StayNotice>& stays)
         Collider2D* a = live(stay.a, stay.weakA);
         Collider2D* b = live(stay.b, stay.weakB);
         if (a == nullptr || b == nullptr) continue;
-        Dispatch(Stay, *a, *b, stay.trigger);
+        if (stay.toA) Dispatch(Stay, *a, *b, stay.trigger);
         const StayNotice& after = stays[delivery.next];  // a weak hold may have been added meanwhile
-        a = live(after.a, after.weakA);
-        b = live(after.b, after.weakB);
-        if (a == nullptr || b == nullptr) continue;
+        if (!after.toB) continue;
+        if (stay.toA)
+        {
+            a = live(after.a, after.weakA);
+            b = live(after.b, after.weakB);
+            if (a == nullptr || b == nullptr) continue;
+        }
         Dispatch(Stay, *b, *a, after.trigger);
     }
     _stayDelivery = delivery.outer;

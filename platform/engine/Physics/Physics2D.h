@@ -181,6 +181,8 @@ private:
         Collider2D* a;
         Collider2D* b;
         bool trigger;
+        bool toA;  // a has listeners (as read once this delivery)
+        bool toB;
         int weakA = -1;  // in the delivery's weak list, or -1
         int weakB = -1;
     };
