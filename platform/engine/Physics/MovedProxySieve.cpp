@@ -69,9 +69,11 @@ bool MovedProxySieve::PairsAtStepStart(const b2World& world)
     return world.*NewContactsMember();
 }
 
-void MovedProxySieve::PairMovedProxies(b2World& world, const PairRules& rules, PartnerSource partners,
-                                       void* context)
+void MovedProxySieve::PairMovedProxies(b2World& world, const PairRules& rules, std::uint32_t solidPresent,
+                                       std::uint32_t sensorPresent, PartnerSource partners, void* context)
 {
+    _solidPresent = solidPresent;
+    _sensorPresent = sensorPresent;
     // The contact manager is only handed out read-only; pairing is what its own step does with it.
     auto& contacts = const_cast<b2ContactManager&>(world.GetContactManager());
     _contacts = &contacts;
@@ -98,8 +100,8 @@ void MovedProxySieve::Choose(const b2BroadPhase& broadPhase, const std::int32_t*
         const int layer = LayerOf(fixture);
         const bool sensor = fixture.IsSensor();
         const std::uint32_t withSolid =
-            (sensor ? _rules->sensed : _rules->solid)[static_cast<std::size_t>(layer)];
-        const std::uint32_t withSensor = _rules->sensed[static_cast<std::size_t>(layer)];
+            (sensor ? _rules->sensed : _rules->solid)[static_cast<std::size_t>(layer)] & _solidPresent;
+        const std::uint32_t withSensor = _rules->sensed[static_cast<std::size_t>(layer)] & _sensorPresent;
         if ((withSolid | withSensor) == 0) continue;
         solidLayers |= withSolid;
         sensorLayers |= withSensor;

@@ -58,8 +58,11 @@ public:
     static bool PairsAtStepStart(const b2World& world);
 
     /// Pairs the moved proxies of world now, as the start of its next step would; that step then finds
-    /// nothing left to pair. Call only when PairsAtStepStart, right before stepping.
-    void PairMovedProxies(b2World& world, const PairRules& rules, PartnerSource partners, void* context);
+    /// nothing left to pair. Call only when PairsAtStepStart, right before stepping. solidPresent and
+    /// sensorPresent have a bit for every layer that has solid (sensor) fixtures in the world (more will do):
+    /// a moved proxy that may pair with none of them is not looked at further.
+    void PairMovedProxies(b2World& world, const PairRules& rules, std::uint32_t solidPresent,
+                          std::uint32_t sensorPresent, PartnerSource partners, void* context);
 
     /// During PairMovedProxies: a fixture that may pair with the moved proxies.
     void AddPartner(const b2Fixture& fixture);
@@ -84,6 +87,8 @@ private:
     b2ContactManager* _contacts = nullptr;
     const b2BroadPhase* _broadPhase = nullptr;
     const PairRules* _rules = nullptr;
+    std::uint32_t _solidPresent = 0;
+    std::uint32_t _sensorPresent = 0;
     PartnerSource _partners = nullptr;
     void* _context = nullptr;
     std::vector<std::uint8_t> _chosen;  // per place in the move buffer

@@ -392,7 +392,8 @@ void Physics2D::Step(float deltaSeconds)
     // Box2D's step would begin by pairing the proxies that moved; done here, the lookups of those that can
     // pair with nothing the filter accepts are left out, and the step finds nothing left to pair.
     if (FastPaths::On(FastPaths::Path::PairSieve) && MovedProxySieve::PairsAtStepStart(*_world))
-        _sieve.PairMovedProxies(*_world, _pairRules, &Physics2D::AddSievePartners, this);
+        _sieve.PairMovedProxies(*_world, _pairRules, PresentLayers(false), PresentLayers(true),
+                                &Physics2D::AddSievePartners, this);
     _stepping = true;
     _world->Step(deltaSeconds > 0.0f ? deltaSeconds : 0.0f, VelocityIterations, PositionIterations);
     _stepping = false;
@@ -603,6 +604,11 @@ void Physics2D::Sync(bool beforeStep)
     {
         const int layer = slot.gameObject->layer();
         if (layer == slot.layer) continue;
+        for (b2Fixture* fixture : slot.collider->_fixtures)
+        {
+            CountFixtures(slot.layer, fixture->IsSensor(), -1);
+            CountFixtures(layer, fixture->IsSensor(), 1);
+        }
         slot.layer = layer;
         slot.collider->_layer = layer;
         for (b2Fixture* fixture : slot.collider->_fixtures)
@@ -847,6 +853,8 @@ void Physics2D::DestroyFixtures(Collider2D& collider)
     if (collider._fixtures.empty()) return;
     EndQueriedPairs(collider);
     b2Body* body = BodyOf(collider);
+    for (const b2Fixture* fixture : collider._fixtures)
+        CountFixtures(collider._layer, fixture->IsSensor(), -1);
     if (body != nullptr)
         for (b2Fixture* fixture : collider._fixtures) body->DestroyFixture(fixture);
     collider._fixtures.clear();
@@ -865,6 +873,7 @@ void Physics2D::BuildFixtures(Collider2D& collider, b2Body& body, const Collider
     def.isSensor = collider._isTrigger;
     def.filter.categoryBits = static_cast<std::uint16_t>(collider._layer);  // what LayerFilter reads
     def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+    const std::size_t before = collider._fixtures.size();
 
     for (const ColliderShapes::Circle& circle : shapes.circles())
     {
@@ -890,6 +899,21 @@ void Physics2D::BuildFixtures(Collider2D& collider, b2Body& body, const Collider
         def.shape = &shape;
         collider._fixtures.push_back(body.CreateFixture(&def));
     }
+    CountFixtures(collider._layer, collider._isTrigger, static_cast<int>(collider._fixtures.size() - before));
+}
+
+void Physics2D::CountFixtures(int layer, bool sensor, int change)
+{
+    (sensor ? _sensorFixtures : _solidFixtures)[static_cast<std::size_t>(layer)] += change;
+}
+
+std::uint32_t Physics2D::PresentLayers(bool sensor) const
+{
+    const auto& counts = sensor ? _sensorFixtures : _solidFixtures;
+    std::uint32_t layers = 0;
+    for (int layer = 0; layer < LayerCount; ++layer)
+        if (counts[static_cast<std::size_t>(layer)] > 0) layers |= 1u << layer;
+    return layers;
 }
 
 void Physics2D::ApplyMass(Rigidbody2D& rigidbody)

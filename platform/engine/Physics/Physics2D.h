@@ -224,6 +224,10 @@ private:
     void DestroyFixtures(Collider2D& collider);
     void BuildFixtures(Collider2D& collider, b2Body& body, const ColliderShapes::Mapping& mapping);
     void ApplyMass(Rigidbody2D& body);
+    /// Fixtures made (change > 0) or destroyed on a layer.
+    void CountFixtures(int layer, bool sensor, int change);
+    /// A bit for each layer that has solid (or sensor) fixtures.
+    std::uint32_t PresentLayers(bool sensor) const;
     void WriteBack();
     void DeliverContacts();
     bool QueryOnly(int layerA, int layerB) const;
@@ -281,6 +285,8 @@ private:
     LayerMasks _collisionMasks{};
     MovedProxySieve::PairRules _pairRules;  // what the contact filter accepts
     MovedProxySieve _sieve;
+    std::array<int, LayerCount> _solidFixtures{};  // fixtures per layer, for the sieve
+    std::array<int, LayerCount> _sensorFixtures{};
     // Dense, so that a step over a sleeping pile reads little more than Box2D's own bodies.
     struct BodySlot
     {

@@ -54,8 +54,8 @@ protected:
             Box(unit, {1.2f, 1.8f})->SetIsTrigger(true);
         }
         GameObject* detector = Object("Detector", {3.0f, 1.5f});
-        detector->SetLayer(Detectors);
         Box(detector, {0.5f, 3.0f})->SetIsTrigger(true);
+        detector->SetLayer(Detectors);  // after its collider joined the world: its fixture changes layer
         ContactLog* log = detector->AddComponent<ContactLog>();
 
         std::vector<GameObject*> shots;
