@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
 #include "engine/Physics/Bounds2D.h"
+#include "engine/Physics/BoxPairGrid.h"
 #include "engine/Physics/ColliderShapes.h"
 #include "engine/Transform.h"
 #include "engine/Vector2.h"
@@ -125,6 +126,13 @@ private:
     std::uint64_t _gatheredPass = 0;
     std::uint32_t _gatheredEntry = 0;
     std::uint64_t _lookedUpBy = 0;
+    // Counts the times its fixtures were made or destroyed.
+    std::uint64_t _fixturesMade = 0;
+    // The queried pass's box around its fixtures (widened by the pass's margin), kept with the fixtures'
+    // _fixturesMade and the bits of their body's placement it was worked out for.
+    BoxPairGrid::Box _queriedBox{};
+    std::array<std::uint32_t, 4> _queriedBoxFrom{};
+    std::uint64_t _queriedBoxFixtures = static_cast<std::uint64_t>(-1);
     // The last bounds() answer, good while neither the transforms up to the root nor the shape changed.
     mutable Bounds2D _bounds;
     mutable std::uint64_t _boundsVersion = 0;  // world version of the transform then; 0: none

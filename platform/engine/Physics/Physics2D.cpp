@@ -855,6 +855,7 @@ void Physics2D::DestroyFixtures(Collider2D& collider)
     b2Body* body = BodyOf(collider);
     for (const b2Fixture* fixture : collider._fixtures)
         CountFixtures(collider._layer, fixture->IsSensor(), -1);
+    ++collider._fixturesMade;
     if (body != nullptr)
         for (b2Fixture* fixture : collider._fixtures) body->DestroyFixture(fixture);
     collider._fixtures.clear();
@@ -874,6 +875,7 @@ void Physics2D::BuildFixtures(Collider2D& collider, b2Body& body, const Collider
     def.filter.categoryBits = static_cast<std::uint16_t>(collider._layer);  // what LayerFilter reads
     def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
     const std::size_t before = collider._fixtures.size();
+    ++collider._fixturesMade;
 
     for (const ColliderShapes::Circle& circle : shapes.circles())
     {
@@ -1461,33 +1463,43 @@ std::uint32_t Physics2D::QueriedEntry(Collider2D& collider)
     if (collider._fixtures.empty()) return NoQueriedEntry;
     const b2Body* body = BodyOf(collider);
     if (body == nullptr || !body->IsEnabled()) return NoQueriedEntry;
-    b2AABB box;
-    box.lowerBound.SetZero();
-    box.upperBound.SetZero();
-    bool first = true;
-    for (const b2Fixture* fixture : collider._fixtures)
+    // A collider at rest (an item in a settled pile, a unit standing) has the box it had: the same fixtures
+    // where they were, bit for bit.
+    const b2Transform& placed = body->GetTransform();
+    const std::array<std::uint32_t, 4> from = {FloatBits(placed.p.x), FloatBits(placed.p.y),
+                                               FloatBits(placed.q.s), FloatBits(placed.q.c)};
+    if (!FastPaths::On(FastPaths::Path::MoverLookups) ||
+        collider._queriedBoxFixtures != collider._fixturesMade || collider._queriedBoxFrom != from)
     {
-        const b2Shape* shape = fixture->GetShape();
-        for (int child = 0; child < shape->GetChildCount(); ++child)
+        b2AABB box;
+        box.lowerBound.SetZero();
+        box.upperBound.SetZero();
+        bool first = true;
+        for (const b2Fixture* fixture : collider._fixtures)
         {
-            b2AABB part;
-            shape->ComputeAABB(&part, body->GetTransform(), child);
-            if (first)
-                box = part;
-            else
-                box.Combine(part);
-            first = false;
+            const b2Shape* shape = fixture->GetShape();
+            for (int child = 0; child < shape->GetChildCount(); ++child)
+            {
+                b2AABB part;
+                shape->ComputeAABB(&part, placed, child);
+                if (first)
+                    box = part;
+                else
+                    box.Combine(part);
+                first = false;
+            }
         }
+        collider._queriedBox = {box.lowerBound.x - QueriedBoxMargin, box.lowerBound.y - QueriedBoxMargin,
+                                box.upperBound.x + QueriedBoxMargin, box.upperBound.y + QueriedBoxMargin};
+        collider._queriedBoxFrom = from;
+        collider._queriedBoxFixtures = collider._fixturesMade;
     }
     const b2Shape* shape = collider._fixtures.front()->GetShape();
     const bool onePolygon = collider._fixtures.size() == 1 && shape->GetType() == b2Shape::e_polygon;
     collider._gatheredEntry = static_cast<std::uint32_t>(_queriedEntries.size());
-    _queriedEntries.push_back(
-        {&collider, body,
-         BoxPairGrid::Box{box.lowerBound.x - QueriedBoxMargin, box.lowerBound.y - QueriedBoxMargin,
-                          box.upperBound.x + QueriedBoxMargin, box.upperBound.y + QueriedBoxMargin},
-         onePolygon ? UnplacedPolygon : -1, body->IsAwake() && body->GetType() != b2_staticBody,
-         body->GetType() == b2_dynamicBody, collider._fixtures.front()->IsSensor()});
+    _queriedEntries.push_back({&collider, body, collider._queriedBox, onePolygon ? UnplacedPolygon : -1,
+                               body->IsAwake() && body->GetType() != b2_staticBody,
+                               body->GetType() == b2_dynamicBody, collider._fixtures.front()->IsSensor()});
     return collider._gatheredEntry;
 }
 
@@ -1519,15 +1531,19 @@ void Physics2D::PairQueriedByLookups(int layerA, int layerB, bool lookUpA)
 {
     const int asking = lookUpA ? layerA : layerB;
     const int asked = lookUpA ? layerB : layerA;
-    struct Finder final : b2QueryCallback
+    // Asked of the broad phase's tree directly: the world's own query would add a call per proxy met.
+    const b2BroadPhase& broadPhase = _world->GetContactManager().m_broadPhase;
+    struct Finder
     {
+        const b2BroadPhase* broadPhase;
         int layer;
         std::uint64_t lookup;
         std::vector<Collider2D*>* found;
-        bool ReportFixture(b2Fixture* fixture) override
+        bool QueryCallback(std::int32_t proxyId)
         {
             // A collider of several fixtures (or of a chain's segments) is met once per proxy.
-            Collider2D* collider = ColliderOf(fixture);
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            Collider2D* collider = ColliderOf(proxy->fixture);
             if (collider->_layer == layer && collider->_lookedUpBy != lookup)
             {
                 collider->_lookedUpBy = lookup;
@@ -1536,6 +1552,7 @@ void Physics2D::PairQueriedByLookups(int layerA, int layerB, bool lookUpA)
             return true;
         }
     } finder;
+    finder.broadPhase = &broadPhase;
     finder.layer = asked;
     finder.found = &_queriedLookedUp;
     const QueriedLayer& few = GatheredLayer(asking);
@@ -1549,7 +1566,7 @@ void Physics2D::PairQueriedByLookups(int layerA, int layerB, bool lookUpA)
         reach.upperBound.Set(box.maxX + 2.0f * QueriedBoxMargin, box.maxY + 2.0f * QueriedBoxMargin);
         finder.lookup = ++_queriedLookups;
         _queriedLookedUp.clear();
-        _world->QueryAABB(&finder, reach);
+        broadPhase.Query(&finder, reach);
         for (Collider2D* collider : _queriedLookedUp)
         {
             const std::uint32_t other = QueriedEntry(*collider);
