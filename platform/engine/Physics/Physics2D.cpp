@@ -171,8 +171,7 @@ private:
         // Which fixture Box2D calls A depends on its broad phase; the older collider comes first.
         if (b->_id < a->_id) std::swap(a, b);
         const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-        _world._events.push_back(
-            {phase, a->_id, b->_id, ObjectRef<Collider2D>(a), ObjectRef<Collider2D>(b), trigger});
+        _world._events.push_back({phase, a->_id, b->_id, ColliderHandle(a), ColliderHandle(b), trigger});
     }
 
     Physics2D& _world;
@@ -1395,8 +1394,8 @@ void Physics2D::FindQueriedContacts()
     };
     auto report = [this](ContactPhase phase, const QueriedPair& pair)
     {
-        _events.push_back({phase, pair.a->_id, pair.b->_id, ObjectRef<Collider2D>(pair.a),
-                           ObjectRef<Collider2D>(pair.b), true});
+        _events.push_back(
+            {phase, pair.a->_id, pair.b->_id, ColliderHandle(pair.a), ColliderHandle(pair.b), true});
     };
     _queriedNext.clear();
     std::size_t o = 0;
@@ -1680,8 +1679,8 @@ void Physics2D::EndQueriedPairs(const Collider2D& collider)
         QueriedPair& pair = _queried[_queriedByCollider[collider._queriedFirst + k]];
         if (pair.ended) continue;
         pair.ended = true;
-        _events.push_back({ContactPhase::End, pair.a->_id, pair.b->_id, ObjectRef<Collider2D>(pair.a),
-                           ObjectRef<Collider2D>(pair.b), true});
+        _events.push_back({ContactPhase::End, pair.a->_id, pair.b->_id, ColliderHandle(pair.a),
+                           ColliderHandle(pair.b), true});
     }
 }
 
@@ -1694,8 +1693,8 @@ void Physics2D::ForgetQueriedPairs()
 {
     for (const QueriedPair& pair : _queried)
         if (!pair.ended)
-            _events.push_back({ContactPhase::End, pair.a->_id, pair.b->_id, ObjectRef<Collider2D>(pair.a),
-                               ObjectRef<Collider2D>(pair.b), true});
+            _events.push_back({ContactPhase::End, pair.a->_id, pair.b->_id, ColliderHandle(pair.a),
+                               ColliderHandle(pair.b), true});
     _queried.clear();
     ++_queriedPasses;
 }

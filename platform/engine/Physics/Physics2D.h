@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ISubsystem.h"
+#include "engine/ObjectHandle.h"
 #include "engine/ObjectRef.h"
 #include "engine/Physics/BoxPairGrid.h"
 #include "engine/Physics/ColliderShapes.h"
@@ -122,6 +123,10 @@ private:
     class ContactRecorder;
     class LayerFilter;
 
+    /// How contact records name their colliders: one may be freed while its last contact's end waits to be
+    /// delivered. A handle copies without counting a shared life marker up and down.
+    using ColliderHandle = ObjectHandle<Collider2D>;
+
     enum class ContactPhase
     {
         Begin,
@@ -133,8 +138,8 @@ private:
         ContactPhase phase;
         std::uint32_t idA;
         std::uint32_t idB;
-        ObjectRef<Collider2D> a;
-        ObjectRef<Collider2D> b;
+        ColliderHandle a;
+        ColliderHandle b;
         bool trigger;
         std::uint32_t order = 0;  // place in the delivery's list as recorded
     };
@@ -142,8 +147,8 @@ private:
     struct ContactPair
     {
         std::uint64_t key = 0;
-        ObjectRef<Collider2D> a;
-        ObjectRef<Collider2D> b;
+        ColliderHandle a;
+        ColliderHandle b;
         int touching = 0;  // touching fixture pairs (one collider may have several fixtures)
         bool trigger = false;
         std::uint64_t enteredAt = 0;  // delivery that reported Enter
@@ -168,8 +173,8 @@ private:
     struct Notice
     {
         int kind;
-        ObjectRef<Collider2D> a;
-        ObjectRef<Collider2D> b;
+        ColliderHandle a;
+        ColliderHandle b;
         bool trigger;
     };
 
