@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -1022,13 +1023,7 @@ void Physics2D::DeliverContacts()
     // own changes in the order they came. So a projectile entering several units at once meets them in the
     // same order however its contacts were found.
     for (std::size_t i = 0; i < events.size(); ++i) events[i].order = static_cast<std::uint32_t>(i);
-    std::sort(events.begin(), events.end(),
-              [](const ContactEvent& l, const ContactEvent& r)
-              {
-                  const std::uint64_t keyL = PairKey(l.idA, l.idB);
-                  const std::uint64_t keyR = PairKey(r.idA, r.idB);
-                  return keyL != keyR ? keyL < keyR : l.order < r.order;
-              });
+    SortEvents(events);
     // The pairs' entries in the index are scattered: each is asked for a few events ahead of its turn.
     constexpr std::size_t EventsAhead = 8;
     for (std::size_t i = 0; i < std::min(EventsAhead, events.size()); ++i)
@@ -1127,6 +1122,47 @@ void Physics2D::DeliverContacts()
     DeliverStays(stays);
     stays.clear();
     _spareStays.swap(stays);
+}
+
+void Physics2D::SortEvents(std::vector<ContactEvent>& events)
+{
+    auto before = [](const ContactEvent& l, const ContactEvent& r)
+    {
+        const std::uint64_t keyL = PairKey(l.idA, l.idB);
+        const std::uint64_t keyR = PairKey(r.idA, r.idB);
+        return keyL != keyR ? keyL < keyR : l.order < r.order;
+    };
+    // Most of a busy step's changes come from the queried pass, already in key order: only the others
+    // (Box2D's, and the ends of colliders that went) are sorted, then merged with that run.
+    std::size_t runStart = 0;
+    std::size_t runLength = 0;
+    for (std::size_t start = 0; start < events.size();)
+    {
+        std::size_t end = start + 1;
+        while (end < events.size() && before(events[end - 1], events[end])) ++end;
+        if (end - start > runLength)
+        {
+            runStart = start;
+            runLength = end - start;
+        }
+        start = end;
+    }
+    if (runLength == events.size()) return;
+    constexpr std::size_t WorthMerging = 32;
+    if (runLength < WorthMerging)
+    {
+        std::sort(events.begin(), events.end(), before);
+        return;
+    }
+    const auto run = events.begin() + static_cast<std::ptrdiff_t>(runStart);
+    const auto runEnd = run + static_cast<std::ptrdiff_t>(runLength);
+    _eventsAside.assign(events.begin(), run);
+    _eventsAside.insert(_eventsAside.end(), runEnd, events.end());
+    std::sort(_eventsAside.begin(), _eventsAside.end(), before);
+    _eventsMerged.clear();
+    std::merge(run, runEnd, _eventsAside.begin(), _eventsAside.end(), std::back_inserter(_eventsMerged),
+               before);
+    std::copy(_eventsMerged.begin(), _eventsMerged.end(), events.begin());
 }
 
 void Physics2D::DeliverStays(std::vector<StayNotice>& stays)

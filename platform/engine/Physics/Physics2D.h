@@ -199,6 +199,8 @@ private:
         StayDelivery* outer;  // a delivery this one runs inside of (a callback that stepped), or nullptr
     };
     void DeliverStays(std::vector<StayNotice>& stays);
+    /// Puts a delivery's events in the order of their pairs' keys, each pair's in the order recorded.
+    void SortEvents(std::vector<ContactEvent>& events);
     /// A collider leaves the world: Stays still to come that name it stop relying on its memory.
     void HoldWeakly(const Collider2D& collider);
 
@@ -320,6 +322,8 @@ private:
     // a buffer by swapping it out and gives it back emptied; a delivery or callback nested inside it finds
     // the slot empty and works in a fresh one.
     std::vector<ContactEvent> _spareEvents;
+    std::vector<ContactEvent> _eventsAside;  // SortEvents' working lists
+    std::vector<ContactEvent> _eventsMerged;
     std::vector<Notice> _spareNotices;
     std::vector<StayNotice> _spareStays;
     std::vector<ObjectRef<Collider2D>> _spareWeak;

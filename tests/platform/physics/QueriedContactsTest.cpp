@@ -251,3 +251,48 @@ INSTANTIATE_TEST_SUITE_P(
                           }}),
     [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
+
+namespace
+{
+/// Notes the index of each unit its shot enters, in one log shared by all shots.
+class EnterOrderLog final : public Component, public IContactListener2D
+{
+public:
+    std::vector<int>* entered = nullptr;
+    void OnTriggerEnter2D(Collider2D* other) override
+    {
+        entered->push_back(std::stoi(other->gameObject()->name()));
+    }
+};
+
+/// One delivery holds the queried pass's enters, in the order of their pairs, and Box2D's, in its tree's
+/// order: the calls still go out pair by pair in the order the pairs' colliders were made.
+TEST_F(PhysicsTest, EntersFoundBothWaysInOneStepGoOutInTheOrderTheCollidersWereMade)
+{
+    Physics2D::SetQueryOnlyTriggerLayers(QueriedShots, QueriedUnits);
+    constexpr int Units = 80;  // every other one on the queried layers
+    for (int i = 0; i < Units; ++i)
+    {
+        GameObject* unit = Object(std::to_string(i), {2.0f * static_cast<float>(i), 0.0f});
+        Box(unit, {1.0f, 1.0f})->SetIsTrigger(true);
+        unit->SetLayer(i % 2 == 0 ? QueriedUnits : PlainUnits);
+    }
+    RunFrames(1);
+    std::vector<int> entered;
+    // One shot inside each unit, made in a scrambled order.
+    for (int made = 0; made < Units; ++made)
+    {
+        const int i = made * 37 % Units;
+        GameObject* shot = Object("Shot", {2.0f * static_cast<float>(i), 0.0f});
+        shot->SetLayer(i % 2 == 0 ? QueriedShots : PlainShots);
+        shot->AddComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+        Box(shot, {0.3f, 0.3f})->SetIsTrigger(true);
+        shot->AddComponent<EnterOrderLog>()->entered = &entered;
+    }
+    RunFrames(1);
+
+    std::vector<int> inOrder(Units);
+    for (int i = 0; i < Units; ++i) inOrder[static_cast<std::size_t>(i)] = i;
+    EXPECT_EQ(entered, inOrder);
+}
+}  // namespace
