@@ -53,6 +53,8 @@ public:
         TraceEntityTexts,  ///< entities whose components all stand copied whole from the last trace line
         TraceFields,       ///< a changed component's unchanged members copied from its last trace text
         ParticleRasters,   ///< vector particles drawn from kept pixels rasterised at powers of two only
+        AnimatorStates,    ///< an animator tries only the transitions that can leave its state and keeps
+                           ///< what each state's clip writes to
         Count
     };
 

@@ -8,6 +8,7 @@
 
 #include "engine/Animation/AnimationSystem.h"
 #include "engine/Debug.h"
+#include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 
@@ -57,6 +58,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     _controller = std::move(controller);
     _values.clear();
     _behaviours.clear();
+    _bindings.clear();
     _state = -1;
     _time = 0.0f;
     if (!_controller) return;
@@ -79,8 +81,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
                 ReportMissingBehaviour(*_controller, state.name, name);
         }
     }
-    // Room for the largest clip, so that entering another state later allocates nothing.
-    _binding.Reserve(curves, tracks);
+    // Room for the largest clip in each, so that entering another state later allocates nothing either way.
+    _bindings.resize(_controller->states().size());
+    for (AnimationBinding& binding : _bindings) binding.Reserve(curves, tracks);
 }
 
 void Animator::SetBool(int id, bool value)
@@ -155,7 +158,12 @@ void Animator::SampleCurrent()
     const float length = state.clip->length();
     if (length > 0.0f)
         t = state.clip->loop() ? std::fmod(std::max(t, 0.0f), length) : std::clamp(t, 0.0f, length);
-    state.clip->Sample(*gameObject(), t, _binding);
+    state.clip->Sample(*gameObject(), t, BindingOf(_state));
+}
+
+AnimationBinding& Animator::BindingOf(int state)
+{
+    return _bindings[FastPaths::On(FastPaths::Path::AnimatorStates) ? static_cast<std::size_t>(state) : 0];
 }
 
 void Animator::Step(float deltaSeconds)
@@ -171,6 +179,14 @@ void Animator::Step(float deltaSeconds)
     _time += deltaSeconds * _speed * current.speed;
     // The pose reached this frame is written before leaving, so a one-shot clip always shows its end.
     SampleCurrent();
+    const int next = NextState(current);
+    if (next < 0) return;
+    Enter(next);
+    if (_controller && _state >= 0) SampleCurrent();
+}
+
+int Animator::NextState(const AnimatorController::State& current) const
+{
     const float normalized = GetCurrentAnimatorStateInfo().normalizedTime;
     const bool clipDone = !current.clip || current.clip->length() <= 0.0f;
     auto fires = [&](const AnimatorController::Transition& t)
@@ -180,23 +196,20 @@ void Animator::Step(float deltaSeconds)
             if (_values[static_cast<std::size_t>(c.parameter)] != c.value) return false;
         return true;
     };
-    int next = -1;
-    for (const auto& t : _controller->transitions())
-        if (t.from == _state && fires(t))
-        {
-            next = t.to;
-            break;
-        }
-    if (next < 0)
-        for (const auto& t : _controller->transitions())
-            if (t.from == AnimatorController::AnyState && t.to != _state && fires(t))
-            {
-                next = t.to;
-                break;
-            }
-    if (next < 0) return;
-    Enter(next);
-    if (_controller && _state >= 0) SampleCurrent();
+    const auto& transitions = _controller->transitions();
+    if (FastPaths::On(FastPaths::Path::AnimatorStates))
+    {
+        for (const int i : _controller->leaving(_state))
+            if (fires(transitions[static_cast<std::size_t>(i)]))
+                return transitions[static_cast<std::size_t>(i)].to;
+        return -1;
+    }
+    // The plain way: every transition looked at, the state's own first, then the "Any" ones.
+    for (const auto& t : transitions)
+        if (t.from == _state && fires(t)) return t.to;
+    for (const auto& t : transitions)
+        if (t.from == AnimatorController::AnyState && t.to != _state && fires(t)) return t.to;
+    return -1;
 }
 
 void Animator::OnEnable()

@@ -61,9 +61,14 @@ protected:
 private:
     void Enter(int state);
     void SampleCurrent();
+    /// The state the first transition that fires leads to, or -1.
+    int NextState(const AnimatorController::State& current) const;
+    AnimationBinding& BindingOf(int state);
 
     std::shared_ptr<const AnimatorController> _controller;
-    AnimationBinding _binding;  // of the current state's clip
+    // One per state, each kept bound to its state's clip (the plain way binds the first to whichever
+    // clip plays).
+    std::vector<AnimationBinding> _bindings;
     std::vector<bool> _values;
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> _behaviours;
     std::vector<int> _reportedIds;
