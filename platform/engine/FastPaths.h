@@ -55,6 +55,8 @@ public:
         ParticleRasters,   ///< vector particles drawn from kept pixels rasterised at powers of two only
         AnimatorStates,    ///< an animator tries only the transitions that can leave its state and keeps
                            ///< what each state's clip writes to
+        ViewWrites,        ///< a unit view's place and hit points written again only when what it would be
+                           ///< given, or the transform it is placed against, changed since the last write
         Count
     };
 

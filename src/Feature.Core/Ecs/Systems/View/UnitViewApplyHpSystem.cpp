@@ -10,6 +10,7 @@
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "engine/FastPaths.h"
+#include "engine/FloatBits.h"
 #include "engine/GameObject.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
@@ -27,6 +28,7 @@ void UnitViewApplyHpSystem::Init(Ecs::SystemGroup& systems)
 void UnitViewApplyHpSystem::Run(Ecs::SystemGroup&)
 {
     const bool cached = Engine::FastPaths::On(Engine::FastPaths::Path::UnitViewParts);
+    const bool keep = cached && Engine::FastPaths::On(Engine::FastPaths::Path::ViewWrites);
     for (const int entity : *_unitFilter)
     {
         const Unit& unit = _unitPool->Get(entity);
@@ -39,12 +41,20 @@ void UnitViewApplyHpSystem::Run(Ecs::SystemGroup&)
         const float fill = static_cast<float>(unit.Hp) / static_cast<float>(unit.MaxHp);
         if (cached)
         {
-            const ViewParts& parts = PartsOf(entity, *object);
+            ViewParts& parts = PartsOf(entity, *object);
+            const std::uint32_t fillBits = Engine::FloatBits(fill);
+            if (keep && parts.shown && parts.shownHp == unit.Hp && parts.shownFill == fillBits)
+            {
+                continue;
+            }
             ShowHp(parts.label, unit.Hp);
             for (Engine::Image* bar : parts.bars)
             {
                 bar->SetFillAmount(fill);
             }
+            parts.shown = true;
+            parts.shownHp = unit.Hp;
+            parts.shownFill = fillBits;
         }
         else
         {
@@ -62,7 +72,7 @@ void UnitViewApplyHpSystem::Run(Ecs::SystemGroup&)
 
 // A unit's view is made from a template and keeps its label and bars for life, so they are looked for once
 // per view object rather than in every frame.
-const UnitViewApplyHpSystem::ViewParts& UnitViewApplyHpSystem::PartsOf(int entity, Engine::GameObject& object)
+UnitViewApplyHpSystem::ViewParts& UnitViewApplyHpSystem::PartsOf(int entity, Engine::GameObject& object)
 {
     const auto index = static_cast<std::size_t>(entity);
     if (index >= _parts.size())
@@ -76,6 +86,7 @@ const UnitViewApplyHpSystem::ViewParts& UnitViewApplyHpSystem::PartsOf(int entit
         parts.label = object.GetComponentInChildren<Engine::Text>();
         parts.bars.clear();
         FindBars(object, parts.bars);
+        parts.shown = false;
     }
     return parts;
 }

@@ -25,7 +25,8 @@ struct Unit;
 struct Viewable;
 
 /// Shows every unit's hit points on its view: the first text label in the object writes Hp as a decimal
-/// number (a negative value too), and every image tagged HpBarTag fills to Hp / MaxHp.
+/// number (a negative value too), and every image tagged HpBarTag fills to Hp / MaxHp. A view is written
+/// again only when the values it would be given changed.
 class UnitViewApplyHpSystem final : public Ecs::ISystem
 {
 public:
@@ -41,10 +42,14 @@ private:
         std::uint64_t objectId = 0;  ///< instance id of the view these were found in; 0: none yet
         Engine::Text* label = nullptr;
         std::vector<Engine::Image*> bars;
+        /// What they were last given: nothing else writes them, so the same again would change nothing.
+        bool shown = false;
+        int shownHp = 0;
+        std::uint32_t shownFill = 0;  ///< bits of the fill asked for
     };
 
     /// The parts of the entity's view, found again when the entity shows another object.
-    const ViewParts& PartsOf(int entity, Engine::GameObject& object);
+    ViewParts& PartsOf(int entity, Engine::GameObject& object);
     static void ShowHp(Engine::Text* label, int hp);
     /// Gathers every image tagged HpBarTag on `object` and its active children.
     static void FindBars(const Engine::GameObject& object, std::vector<Engine::Image*>& bars);
