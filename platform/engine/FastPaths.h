@@ -57,6 +57,7 @@ public:
                            ///< what each state's clip writes to
         ViewWrites,        ///< a unit view's place and hit points written again only when what it would be
                            ///< given, or the transform it is placed against, changed since the last write
+        WorldPositions,    ///< a transform's world position kept until it or a transform above it changes
         Count
     };
 
