@@ -16,6 +16,8 @@ namespace Engine
 {
 namespace
 {
+constexpr std::size_t ValueBits = 64;
+
 struct MissingBehaviours
 {
     std::set<std::pair<std::string, std::string>> reported;
@@ -35,6 +37,7 @@ Animator::Animator(const Animator& other) : Component(other), _speed(other._spee
 {
     SetController(other._controller);
     _values = other._values;
+    _moreValues = other._moreValues;
 }
 
 Animator::~Animator()
@@ -56,13 +59,17 @@ int Animator::StringToHash(std::string_view name)
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller)
 {
     _controller = std::move(controller);
-    _values.clear();
+    _values = 0;
+    _moreValues.clear();
     _behaviours.clear();
     _bindings.clear();
     _state = -1;
     _time = 0.0f;
     if (!_controller) return;
-    for (const auto& p : _controller->parameters()) _values.push_back(p.defaultValue);
+    const auto& parameters = _controller->parameters();
+    if (parameters.size() > ValueBits) _moreValues.resize(parameters.size() - ValueBits);
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        SetValue(static_cast<int>(i), parameters[i].defaultValue);
     std::size_t curves = 0;
     std::size_t tracks = 0;
     for (const auto& state : _controller->states())
@@ -101,13 +108,13 @@ void Animator::SetBool(int id, bool value)
         }
         return;
     }
-    _values[static_cast<std::size_t>(index)] = value;
+    SetValue(index, value);
 }
 
 bool Animator::GetBool(int id) const
 {
     const int index = _controller ? _controller->FindParameter(id) : -1;
-    return index >= 0 && _values[static_cast<std::size_t>(index)];
+    return index >= 0 && Value(index);
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const
@@ -193,7 +200,7 @@ int Animator::NextState(const AnimatorController::State& current) const
     {
         if (t.exitTime && !clipDone && normalized < *t.exitTime) return false;
         for (const auto& c : t.conditions)
-            if (_values[static_cast<std::size_t>(c.parameter)] != c.value) return false;
+            if (Value(c.parameter) != c.value) return false;
         return true;
     };
     const auto& transitions = _controller->transitions();
@@ -210,6 +217,24 @@ int Animator::NextState(const AnimatorController::State& current) const
     for (const auto& t : transitions)
         if (t.from == AnimatorController::AnyState && t.to != _state && fires(t)) return t.to;
     return -1;
+}
+
+bool Animator::Value(int parameter) const
+{
+    const auto bit = static_cast<std::size_t>(parameter);
+    return bit < ValueBits ? ((_values >> bit) & 1u) != 0 : _moreValues[bit - ValueBits];
+}
+
+void Animator::SetValue(int parameter, bool value)
+{
+    const auto bit = static_cast<std::size_t>(parameter);
+    if (bit >= ValueBits)
+    {
+        _moreValues[bit - ValueBits] = value;
+        return;
+    }
+    const std::uint64_t mask = std::uint64_t{1} << bit;
+    _values = value ? (_values | mask) : (_values & ~mask);
 }
 
 void Animator::OnEnable()

@@ -118,6 +118,33 @@ TEST_F(AnimationTest, TransitionsFollowBoolsAndBehavioursHearStateEntry)
     EXPECT_EQ(log().Count(Engine::LogLevel::Warning), 1u);
 }
 
+TEST_F(AnimationTest, EveryParameterKeepsItsOwnValueHoweverManyThereAre)
+{
+    json controller = json::parse(R"({"defaultState": "Idle", "states": [{"name": "Idle"}, {"name": "Go"}],
+        "transitions": [{"from": "Idle", "to": "Go", "conditions": [{"parameter": "P69"}, {"parameter": "P0"},
+                                                                   {"parameter": "P64", "value": false}]}]})");
+    for (int i = 0; i < 70; ++i) controller["parameters"].push_back({{"name", "P" + std::to_string(i)}});
+    controller["parameters"][64]["default"] = true;
+    GameObject* unit = GameObject::Create("Unit");
+    auto* animator = unit->AddComponent<Animator>();
+    animator->SetController(AnimatorController::FromJson(controller, "many.json", {}));
+
+    EXPECT_TRUE(animator->GetBool("P64")) << "its default";
+    for (const char* name : {"P0", "P63", "P69"})
+    {
+        animator->SetBool(name, true);
+        EXPECT_TRUE(animator->GetBool(name)) << name;
+    }
+    for (const char* name : {"P1", "P62", "P65", "P68"}) EXPECT_FALSE(animator->GetBool(name)) << name;
+    RunFrames(2);
+    EXPECT_TRUE(animator->IsInState("Idle")) << "P64 still holds";
+    animator->SetBool("P64", false);
+    animator->SetBool("P63", false);
+    EXPECT_TRUE(animator->GetBool("P69"));
+    RunFrames(1);
+    EXPECT_TRUE(animator->IsInState("Go"));
+}
+
 TEST_F(AnimationTest, BadControllerFilesNameTheFault)
 {
     struct Case
