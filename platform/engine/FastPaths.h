@@ -58,6 +58,8 @@ public:
         ViewWrites,        ///< a unit view's place and hit points written again only when what it would be
                            ///< given, or the transform it is placed against, changed since the last write
         WorldPositions,    ///< a transform's world position kept until it or a transform above it changes
+        TableHandles,  ///< a handle resolved from the object table alone: whether its object is destroyed,
+                       ///< and a scene object's transform, are kept beside the slot
         Count
     };
 

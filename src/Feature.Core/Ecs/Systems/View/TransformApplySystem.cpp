@@ -28,14 +28,15 @@ void TransformApplySystem::Run(Ecs::SystemGroup&)
                       Engine::FastPaths::On(Engine::FastPaths::Path::StillTransforms);
     for (const int entity : *_transformFilter)
     {
-        Engine::GameObject* object = _viewablePool->Get(entity).Object;
-        if (object == nullptr)
+        const Engine::ObjectHandle<Engine::GameObject>& view = _viewablePool->Get(entity).Object;
+        Engine::Transform* found = view.transform();
+        if (found == nullptr)
         {
             continue;
         }
         const Transform& simulated = _transformPool->Get(entity);
-        Engine::Transform& transform = *object->transform();
-        Written now{object->GetInstanceID(), 0, Engine::FloatBits(simulated.Position.x),
+        Engine::Transform& transform = *found;
+        Written now{view.identity(), 0, Engine::FloatBits(simulated.Position.x),
                     Engine::FloatBits(simulated.Position.y), Engine::FloatBits(simulated.Rotation)};
         Written* last = nullptr;
         if (keep)
@@ -47,8 +48,8 @@ void TransformApplySystem::Run(Ecs::SystemGroup&)
             }
             last = &_written[index];
             now.worldVersion = transform.worldVersion();
-            if (last->objectId == now.objectId && last->worldVersion == now.worldVersion &&
-                last->x == now.x && last->y == now.y && last->rotation == now.rotation)
+            if (last->view == now.view && last->worldVersion == now.worldVersion && last->x == now.x &&
+                last->y == now.y && last->rotation == now.rotation)
             {
                 continue;
             }

@@ -31,7 +31,7 @@ private:
     /// What was last written to an entity's view, and the view's world version after it.
     struct Written
     {
-        std::uint64_t objectId = 0;  ///< instance id of the view; 0: none yet
+        std::uint64_t view = 0;  ///< identity of the handle to the view; 0: none yet
         std::uint64_t worldVersion = 0;
         std::uint32_t x = 0;  ///< bits of the simulated position and rotation
         std::uint32_t y = 0;

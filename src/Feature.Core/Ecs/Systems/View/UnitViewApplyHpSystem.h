@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ecs/ISystem.h"
+#include "engine/ObjectHandle.h"
 
 namespace Ecs
 {
@@ -39,7 +40,7 @@ private:
     /// What a unit's view shows its hit points with, found in the view's tree the first time it is seen.
     struct ViewParts
     {
-        std::uint64_t objectId = 0;  ///< instance id of the view these were found in; 0: none yet
+        std::uint64_t view = 0;  ///< identity of the handle to the view these were found in; 0: none yet
         Engine::Text* label = nullptr;
         std::vector<Engine::Image*> bars;
         /// What they were last given: nothing else writes them, so the same again would change nothing.
@@ -49,7 +50,8 @@ private:
     };
 
     /// The parts of the entity's view, found again when the entity shows another object.
-    ViewParts& PartsOf(int entity, Engine::GameObject& object);
+    ViewParts& PartsOf(int entity, const Engine::ObjectHandle<Engine::GameObject>& view,
+                       Engine::GameObject& object);
     static void ShowHp(Engine::Text* label, int hp);
     /// Gathers every image tagged HpBarTag on `object` and its active children.
     static void FindBars(const Engine::GameObject& object, std::vector<Engine::Image*>& bars);
