@@ -11,6 +11,7 @@ class GameObject;
 class Graphic;
 class Image;
 class SpriteRenderer;
+class Transform;
 
 /// Where one clip's curves and sprite tracks land under one root object: the objects their paths name and
 /// the components they write. Found when first asked and kept while the root's tree stands (see
@@ -25,6 +26,7 @@ public:
     struct Target
     {
         GameObject* object = nullptr;
+        Transform* transform = nullptr;  ///< the object's, read without reading the object
         SpriteRenderer* sprite = nullptr;
         /// The one a property uses, without a sprite: a colour curve's graphic, a track's image, an alpha
         /// curve's group.
