@@ -55,6 +55,13 @@ public:
         ParticleRasters,   ///< vector particles drawn from kept pixels rasterised at powers of two only
         MoverLookups,      ///< where few colliders of a pair of layers (or few moved proxies) meet many, the
                            ///< few are looked up in Box2D's tree instead of pairing every box of both
+        AnimatorStates,    ///< an animator tries only the transitions that can leave its state and keeps
+                           ///< what each state's clip writes to
+        ViewWrites,        ///< a unit view's place and hit points written again only when what it would be
+                           ///< given, or the transform it is placed against, changed since the last write
+        WorldPositions,    ///< a transform's world position kept until it or a transform above it changes
+        TableHandles,  ///< a handle resolved from the object table alone: whether its object is destroyed,
+                       ///< and a scene object's transform, are kept beside the slot
         Count
     };
 
