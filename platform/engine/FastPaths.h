@@ -53,6 +53,8 @@ public:
         TraceEntityTexts,  ///< entities whose components all stand copied whole from the last trace line
         TraceFields,       ///< a changed component's unchanged members copied from its last trace text
         ParticleRasters,   ///< vector particles drawn from kept pixels rasterised at powers of two only
+        AreaReuse,  ///< a look of the automatic player that finds the shapes of its area as they were keeps
+                    ///< the grips it found then
         Count
     };
 
