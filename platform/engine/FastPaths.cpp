@@ -21,7 +21,8 @@ constexpr std::array<std::string_view, PathCount> Names = {
     "pair-sieve",      "touched-frees",       "turned-draws",
     "grip-search",     "autoplayer-items",    "dummy-audio",
     "watcher-pools",   "trace-view-marks",    "trace-entity-texts",
-    "trace-fields",    "particle-rasters",    "area-reuse"};
+    "trace-fields",    "particle-rasters",    "area-reuse",
+    "mapped-bounds"};
 // A path added without a name could not be switched off.
 static_assert(std::none_of(Names.begin(), Names.end(), [](std::string_view name) { return name.empty(); }));
 }  // namespace

@@ -55,6 +55,8 @@ public:
         ParticleRasters,   ///< vector particles drawn from kept pixels rasterised at powers of two only
         AreaReuse,  ///< a look of the automatic player that finds the shapes of its area as they were keeps
                     ///< the grips it found then
+        MappedBounds,  ///< an outline's bounds from its mapped points when its margins show the shapes keep
+                       ///< them all
         Count
     };
 
