@@ -57,6 +57,7 @@ public:
                     ///< the grips it found then
         MappedBounds,  ///< an outline's bounds from its mapped points when its margins show the shapes keep
                        ///< them all
+        PopupSearch,   ///< the automatic player's glance for a legal-terms popup lists no objects
         Count
     };
 

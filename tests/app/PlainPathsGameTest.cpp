@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, PlainPaths,
                                          FastPaths::Path::GripSearch, FastPaths::Path::AutoPlayerItems,
                                          FastPaths::Path::WatcherPools, FastPaths::Path::TraceViewMarks,
                                          FastPaths::Path::TraceEntityTexts, FastPaths::Path::TraceFields,
-                                         FastPaths::Path::AreaReuse, FastPaths::Path::MappedBounds),
+                                         FastPaths::Path::AreaReuse, FastPaths::Path::MappedBounds,
+                                         FastPaths::Path::PopupSearch),
                          [](const testing::TestParamInfo<FastPaths::Path>& info)
                          {
                              std::string name(FastPaths::Name(info.param));
