@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, PathCount> Names = {
     "grip-search",     "autoplayer-items",    "dummy-audio",
     "watcher-pools",   "trace-view-marks",    "trace-entity-texts",
     "trace-fields",    "particle-rasters",    "area-reuse",
-    "mapped-bounds",   "popup-search"};
+    "mapped-bounds",   "popup-search",        "subsystem-walks"};
 // A path added without a name could not be switched off.
 static_assert(std::none_of(Names.begin(), Names.end(), [](std::string_view name) { return name.empty(); }));
 }  // namespace

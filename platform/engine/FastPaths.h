@@ -55,9 +55,10 @@ public:
         ParticleRasters,   ///< vector particles drawn from kept pixels rasterised at powers of two only
         AreaReuse,  ///< a look of the automatic player that finds the shapes of its area as they were keeps
                     ///< the grips it found then
-        MappedBounds,  ///< an outline's bounds from its mapped points when its margins show the shapes keep
-                       ///< them all
-        PopupSearch,   ///< the automatic player's glance for a legal-terms popup lists no objects
+        MappedBounds,    ///< an outline's bounds from its mapped points when its margins show the shapes keep
+                         ///< them all
+        PopupSearch,     ///< the automatic player's glance for a legal-terms popup lists no objects
+        SubsystemWalks,  ///< a frame's hook walk checks that a subsystem is still there only after a removal
         Count
     };
 
