@@ -23,7 +23,8 @@ constexpr std::array<std::string_view, PathCount> Names = {
     "watcher-pools",   "trace-view-marks",    "trace-entity-texts",
     "trace-fields",    "particle-rasters",    "mover-lookups",
     "animator-states", "view-writes",         "world-positions",
-    "table-handles"};
+    "table-handles",   "area-reuse",          "mapped-bounds",
+    "popup-search",    "subsystem-walks"};
 // A path added without a name could not be switched off.
 static_assert(std::none_of(Names.begin(), Names.end(), [](std::string_view name) { return name.empty(); }));
 }  // namespace

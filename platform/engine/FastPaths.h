@@ -62,6 +62,12 @@ public:
         WorldPositions,    ///< a transform's world position kept until it or a transform above it changes
         TableHandles,  ///< a handle resolved from the object table alone: whether its object is destroyed,
                        ///< and a scene object's transform, are kept beside the slot
+        AreaReuse,  ///< a look of the automatic player that finds the shapes of its area as they were keeps
+                    ///< the grips it found then
+        MappedBounds,    ///< an outline's bounds from its mapped points when its margins show the shapes keep
+                         ///< them all
+        PopupSearch,     ///< the automatic player's glance for a legal-terms popup lists no objects
+        SubsystemWalks,  ///< a frame's hook walk checks that a subsystem is still there only after a removal
         Count
     };
 
