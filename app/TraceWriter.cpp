@@ -41,7 +41,7 @@ TraceWriter::TraceWriter(std::filesystem::path file) : _file(std::move(file))
         _fd = -1;
         gzbuffer(Gz(_gzip), 1 << 17);
     }
-    _buffer.reserve(BlockSize + BlockSize / 4);
+    _block.Reserve(BlockSize + BlockSize / 4);
 }
 
 TraceWriter::~TraceWriter()
@@ -52,18 +52,31 @@ TraceWriter::~TraceWriter()
 
 void TraceWriter::WriteLine(std::string_view text)
 {
-    if (_failed) return;
-    _buffer.append(text);
-    _buffer.push_back('\n');
-    if (_buffer.size() >= BlockSize || !Engine::FastPaths::On(Engine::FastPaths::Path::TraceBuffer)) Flush();
+    _block.Clear();
+    _block.Raw(text);
+    EndLine();
+}
+
+void TraceWriter::EndLine()
+{
+    if (_failed)
+    {
+        _block.ClearAll();
+        return;
+    }
+    _block.EndLine();
+    if (_block.endedLines().size() >= BlockSize ||
+        !Engine::FastPaths::On(Engine::FastPaths::Path::TraceBuffer))
+        Flush();
 }
 
 void TraceWriter::Flush()
 {
-    if (_buffer.empty()) return;
+    const std::string_view lines = _block.endedLines();
+    if (lines.empty()) return;
     if (_gzip != nullptr)
     {
-        if (gzwrite(Gz(_gzip), _buffer.data(), static_cast<unsigned>(_buffer.size())) <= 0)
+        if (gzwrite(Gz(_gzip), lines.data(), static_cast<unsigned>(lines.size())) <= 0)
         {
             int code = 0;
             const char* message = gzerror(Gz(_gzip), &code);
@@ -72,8 +85,8 @@ void TraceWriter::Flush()
     }
     else
     {
-        const char* at = _buffer.data();
-        std::size_t left = _buffer.size();
+        const char* at = lines.data();
+        std::size_t left = lines.size();
         while (left > 0)
         {
             const ssize_t written = ::write(_fd, at, left);
@@ -84,7 +97,7 @@ void TraceWriter::Flush()
             left -= static_cast<std::size_t>(written);
         }
     }
-    _buffer.clear();
+    _block.ClearAll();
 }
 
 void TraceWriter::Close()
@@ -112,7 +125,7 @@ void TraceWriter::Close()
 void TraceWriter::Fail(const std::string& what)
 {
     _failed = true;
-    _buffer.clear();
+    _block.ClearAll();
     throw Engine::DataError(_file.string(), "", what);
 }
 }  // namespace App

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "JsonLine.h"
+
 namespace App
 {
 /// The --trace file: lines gathered in a large buffer and written in blocks, gzip-compressed when the file
@@ -21,6 +23,11 @@ public:
 
     /// Adds text and a newline.
     void WriteLine(std::string_view text);
+    /// Where the next line may be written in place, straight into the block (clear it first; what the
+    /// block holds before it is not its text); EndLine adds it. Spares a copy of every line.
+    JsonLine& nextLine() { return _block; }
+    /// Adds the line written into nextLine() and a newline.
+    void EndLine();
     /// Writes what is buffered and closes the file; throws Engine::DataError when that fails. Later calls
     /// do nothing.
     void Close();
@@ -36,7 +43,8 @@ private:
     int _fd = -1;
     /// zlib's gzFile, when compressing.
     void* _gzip = nullptr;
-    std::string _buffer;
+    /// The lines not yet written.
+    JsonLine _block;
     bool _failed = false;
 };
 }  // namespace App

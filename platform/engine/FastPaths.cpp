@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, PathCount> Names = {
     "pair-sieve",      "touched-frees",       "turned-draws",
     "grip-search",     "autoplayer-items",    "dummy-audio",
     "watcher-pools",   "trace-view-marks",    "trace-entity-texts",
-    "trace-fields",    "particle-rasters"};
+    "trace-fields",    "particle-rasters",    "trace-lines-in-place"};
 // A path added without a name could not be switched off.
 static_assert(std::none_of(Names.begin(), Names.end(), [](std::string_view name) { return name.empty(); }));
 }  // namespace

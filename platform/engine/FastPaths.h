@@ -50,9 +50,10 @@ public:
         WatcherPools,     ///< the headless report reads the hero, the director and the items from their pools
         TraceViewMarks,   ///< a view's trace text read again only when its object's tree or its transform's
                           ///< world version moved
-        TraceEntityTexts,  ///< entities whose components all stand copied whole from the last trace line
-        TraceFields,       ///< a changed component's unchanged members copied from its last trace text
-        ParticleRasters,   ///< vector particles drawn from kept pixels rasterised at powers of two only
+        TraceEntityTexts,   ///< entities whose components all stand copied whole from the last trace line
+        TraceFields,        ///< a changed component's unchanged members copied from its last trace text
+        ParticleRasters,    ///< vector particles drawn from kept pixels rasterised at powers of two only
+        TraceLinesInPlace,  ///< trace lines written straight into the trace writer's block
         Count
     };
 

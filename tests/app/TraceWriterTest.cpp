@@ -53,11 +53,29 @@ TEST(TraceWriter, LinesReachTheFileWholeAndCompressedOnesReadBackTheSame)
         App::TraceWriter writer(dir / name);
         EXPECT_EQ(writer.compressed(), name.ends_with(".gz"));
         expected.clear();
-        // Past one block, so that both a block write and the final one are exercised.
+        // Past one block, so that both a block write and the final one are exercised; lines handed over
+        // and lines written in place, mixed.
         for (int i = 0; i < 40000; ++i)
         {
             const std::string line = "{\"frame\":" + std::to_string(i) + ",\"entities\":[]}";
-            writer.WriteLine(line);
+            if (i % 3 == 0)
+            {
+                writer.WriteLine(line);
+            }
+            else
+            {
+                App::JsonLine& inPlace = writer.nextLine();
+                inPlace.Clear();
+                inPlace.BeginObject()
+                    .Key("frame")
+                    .Value(i)
+                    .Key("entities")
+                    .BeginArray()
+                    .EndArray()
+                    .EndObject();
+                EXPECT_EQ(inPlace.text(), line);
+                writer.EndLine();
+            }
             expected += line + "\n";
         }
         writer.Close();
