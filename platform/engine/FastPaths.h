@@ -54,6 +54,7 @@ public:
         TraceFields,        ///< a changed component's unchanged members copied from its last trace text
         ParticleRasters,    ///< vector particles drawn from kept pixels rasterised at powers of two only
         TraceLinesInPlace,  ///< trace lines written straight into the trace writer's block
+        TraceWidgetMarks,   ///< the trace's widgets looked for again only on objects whose tree changed
         Count
     };
 
