@@ -1,22 +1,26 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "JsonLine.h"
+#include "WriterThread.h"
 
 namespace App
 {
 /// The --trace file: lines gathered in a large buffer and written in blocks, gzip-compressed when the file
-/// name ends in ".gz". Every failed write (a full disk, a device that refuses data) throws Engine::DataError
-/// naming the file, so a run never ends as if done with its trace cut short.
+/// name ends in ".gz", on a thread of its own while the next block fills. Every failed write (a full disk, a
+/// device that refuses data) throws Engine::DataError naming the file, from the next block handed over or
+/// from Close, so a run never ends as if done with its trace cut short.
 class TraceWriter
 {
 public:
     /// Creates or empties the file; throws Engine::DataError when it cannot.
     explicit TraceWriter(std::filesystem::path file);
-    /// Closes without reporting: call Close to learn whether everything reached the file.
+    /// Writes what is buffered and closes without reporting: call Close to learn whether everything reached
+    /// the file.
     ~TraceWriter();
     TraceWriter(const TraceWriter&) = delete;
     TraceWriter& operator=(const TraceWriter&) = delete;
@@ -36,7 +40,11 @@ public:
     bool compressed() const { return _gzip != nullptr; }
 
 private:
+    /// Hands the lines gathered to the writer thread, or writes them now without one.
     void Flush();
+    /// Writes lines to the file; what failed, empty when nothing did. Runs on the writer thread when there is
+    /// one.
+    std::string WriteBlock(std::string_view lines);
     [[noreturn]] void Fail(const std::string& what);
 
     std::filesystem::path _file;
@@ -46,5 +54,8 @@ private:
     /// The lines not yet written.
     JsonLine _block;
     bool _failed = false;
+    /// The block being written on the writer thread, which is made when the first block is full.
+    JsonLine _handed;
+    std::unique_ptr<WriterThread> _writer;
 };
 }  // namespace App

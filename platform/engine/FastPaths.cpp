@@ -10,40 +10,19 @@ namespace Engine
 namespace
 {
 constexpr std::size_t PathCount = static_cast<std::size_t>(FastPaths::Path::Count);
-constexpr std::array<std::string_view, PathCount> Names = {"hooks",
-                                                           "unit-views",
-                                                           "animators",
-                                                           "bounds",
-                                                           "projectile-contacts",
-                                                           "lazy-rasters",
-                                                           "trace-buffer",
-                                                           "unit-labels",
-                                                           "world-matrices",
-                                                           "collider-owners",
-                                                           "animation-bindings",
-                                                           "still-transforms",
-                                                           "component-casts",
-                                                           "autoplayer-views",
-                                                           "layers",
-                                                           "raster-cache",
-                                                           "trace-entities",
-                                                           "trace-numbers",
-                                                           "software-draws",
-                                                           "window-surface",
-                                                           "particle-turns",
-                                                           "pair-sieve",
-                                                           "touched-frees",
-                                                           "turned-draws",
-                                                           "grip-search",
-                                                           "autoplayer-items",
-                                                           "dummy-audio",
-                                                           "watcher-pools",
-                                                           "trace-view-marks",
-                                                           "trace-entity-texts",
-                                                           "trace-fields",
-                                                           "particle-rasters",
-                                                           "trace-lines-in-place",
-                                                           "trace-widget-marks"};
+constexpr std::array<std::string_view, PathCount> Names = {
+    "hooks",           "unit-views",          "animators",
+    "bounds",          "projectile-contacts", "lazy-rasters",
+    "trace-buffer",    "unit-labels",         "world-matrices",
+    "collider-owners", "animation-bindings",  "still-transforms",
+    "component-casts", "autoplayer-views",    "layers",
+    "raster-cache",    "trace-entities",      "trace-numbers",
+    "software-draws",  "window-surface",      "particle-turns",
+    "pair-sieve",      "touched-frees",       "turned-draws",
+    "grip-search",     "autoplayer-items",    "dummy-audio",
+    "watcher-pools",   "trace-view-marks",    "trace-entity-texts",
+    "trace-fields",    "particle-rasters",    "trace-lines-in-place",
+    "trace-widget-marks", "trace-writer-thread"};
 // A path added without a name could not be switched off.
 static_assert(std::none_of(Names.begin(), Names.end(), [](std::string_view name) { return name.empty(); }));
 }  // namespace

@@ -44,7 +44,14 @@ std::string FullDiskAs(const TempDir& dir, const std::string& name)
     return link;
 }
 
-TEST(TraceWriter, LinesReachTheFileWholeAndCompressedOnesReadBackTheSame)
+/// The writer with its blocks written on a thread of their own, and without one.
+class TraceWriter : public testing::TestWithParam<bool>
+{
+protected:
+    const Engine::FastPaths::Scoped _thread{Engine::FastPaths::Path::TraceWriterThread, GetParam()};
+};
+
+TEST_P(TraceWriter, LinesReachTheFileWholeAndCompressedOnesReadBackTheSame)
 {
     TempDir dir;
     std::string expected;
@@ -86,7 +93,7 @@ TEST(TraceWriter, LinesReachTheFileWholeAndCompressedOnesReadBackTheSame)
     EXPECT_LT(std::filesystem::file_size(dir / "t.jsonl.gz"), expected.size() / 4);
 }
 
-TEST(TraceWriter, AFullDiskIsAnErrorNamingTheFileWhetherInABlockOrAtTheClose)
+TEST_P(TraceWriter, AFullDiskIsAnErrorNamingTheFileWhetherInABlockOrAtTheClose)
 {
     TempDir dir;
     // Small lines wait for the close only when the trace is written in blocks.
@@ -119,6 +126,36 @@ TEST(TraceWriter, AFullDiskIsAnErrorNamingTheFileWhetherInABlockOrAtTheClose)
             << name;
     }
 }
+
+// A run that ends without closing its trace (a frame failed) still leaves every line it wrote in it.
+TEST_P(TraceWriter, AWriterEndedWithoutAClosePutsEveryLineInTheFile)
+{
+    TempDir dir;
+    const Engine::FastPaths::Scoped inBlocks(Engine::FastPaths::Path::TraceBuffer, true);
+    for (const int lines : {3, 30000})  // within the first block, and past a block handed over
+    {
+        std::string expected;
+        {
+            App::TraceWriter plain(dir / "t.jsonl");
+            App::TraceWriter compressed(dir / "t.jsonl.gz");
+            for (int i = 0; i < lines; ++i)
+            {
+                const std::string line = "{\"frame\":" + std::to_string(i) + "}";
+                plain.WriteLine(line);
+                compressed.WriteLine(line);
+                expected += line + "\n";
+            }
+            compressed.nextLine().Clear();
+            compressed.nextLine().Raw("{\"frame\":");  // a line begun, never ended: not part of the trace
+        }
+        EXPECT_EQ(ReadPlain(dir / "t.jsonl"), expected) << lines;
+        EXPECT_EQ(ReadGzip(dir / "t.jsonl.gz"), expected) << lines;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TraceWriter, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info)
+                         { return info.param ? "OnItsOwnThread" : "OnTheCallersThread"; });
 
 TEST(TraceProgram, AFailedTraceWriteEndsTheRunWithExit1NamingTheFile)
 {
