@@ -1,6 +1,16 @@
 #include "app/TraceWriter.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
+
+#include <chrono>
+#include <csignal>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+#include <vector>
 
 #include <filesystem>
 #include <fstream>
@@ -188,5 +198,54 @@ TEST(TraceProgram, AGzipTraceHoldsTheSameLinesAsAPlainOne)
     const std::string plain = ReadPlain(dir / "t.jsonl");
     EXPECT_FALSE(plain.empty());
     EXPECT_EQ(ReadGzip(dir / "t.jsonl.gz"), plain);
+}
+// An interrupt ends a run after the frame under way: the process still ends by the signal, and its trace
+// holds every frame's line, the last one whole, and a gzip trace its whole stream.
+TEST(TraceProgram, AnInterruptedRunClosesItsTraceWhole)
+{
+    TempDir dir;
+    for (const std::string name : {"t.jsonl", "t.jsonl.gz"})
+    {
+        TempDir data;
+        const std::string file = dir / name;
+        std::vector<std::string> args = {KK_APP_BINARY,        "--headless", "--autoplay", "--frames",
+                                         "100000000",          "--seed",     "3",          "--data-dir",
+                                         data.path().string(), "--trace",    file};
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        // Until the run has written its first block.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        auto written = [&file]
+        {
+            std::error_code missing;
+            const auto size = std::filesystem::file_size(file, missing);
+            return !missing && size > 0;
+        };
+        while (!written() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        kill(child, SIGINT);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << name << ": status " << status;
+
+        const std::string text = name.ends_with(".gz") ? ReadGzip(file) : ReadPlain(file);
+        ASSERT_FALSE(text.empty()) << name;
+        EXPECT_EQ(text.back(), '\n') << name;
+        std::istringstream lines(text);
+        std::int64_t sim = 0;
+        for (std::string line; std::getline(lines, line); ++sim)
+            ASSERT_EQ(nlohmann::json::parse(line)["sim"], sim) << name;
+    }
 }
 }  // namespace
