@@ -89,7 +89,7 @@ void TraceWriter::Flush()
     if (_block.endedLines().empty()) return;
     using Engine::FastPaths;
     if (_writer == nullptr && FastPaths::On(FastPaths::Path::TraceWriterThread) &&
-        FastPaths::On(FastPaths::Path::TraceBuffer))
+        FastPaths::On(FastPaths::Path::TraceBuffer) && WriterThread::HasACoreOfItsOwn())
     {
         _handed.Reserve(BlockCapacity);
         _writer = std::make_unique<WriterThread>();

@@ -1,10 +1,24 @@
 #include "WriterThread.h"
 
+#include <sched.h>
+
 #include <utility>
 
 namespace App
 {
 WriterThread::WriterThread() : _thread([this] { Run(); }) {}
+
+bool WriterThread::HasACoreOfItsOwn()
+{
+#if defined(__linux__)
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0) return false;
+    return CPU_COUNT(&cores) > 1;
+#else
+    return std::thread::hardware_concurrency() > 1;
+#endif
+}
 
 WriterThread::~WriterThread()
 {

@@ -20,6 +20,10 @@ public:
     WriterThread(const WriterThread&) = delete;
     WriterThread& operator=(const WriterThread&) = delete;
 
+    /// Whether a thread of its own can run beside the caller: the process may use more than one core. On one
+    /// core the work would only be shared out in time slices, at a cost.
+    static bool HasACoreOfItsOwn();
+
     /// Waits for the job in hand, then hands job over to the thread (unless a job failed).
     void Hand(std::function<std::string()> job);
     /// Waits for the job in hand; what the first failed job said, empty when none failed.

@@ -55,7 +55,8 @@ public:
         ParticleRasters,    ///< vector particles drawn from kept pixels rasterised at powers of two only
         TraceLinesInPlace,  ///< trace lines written straight into the trace writer's block
         TraceWidgetMarks,   ///< the trace's widgets looked for again only on objects whose tree changed
-        TraceWriterThread,  ///< the trace's blocks written (and compressed) on a thread of their own
+        TraceWriterThread,  ///< the trace's blocks written (and compressed) on a thread of their own, when
+                            ///< the process has more than one core
         Count
     };
 
