@@ -68,6 +68,10 @@ public:
                          ///< them all
         PopupSearch,     ///< the automatic player's glance for a legal-terms popup lists no objects
         SubsystemWalks,  ///< a frame's hook walk checks that a subsystem is still there only after a removal
+        TraceLinesInPlace,  ///< trace lines written straight into the trace writer's block
+        TraceWidgetMarks,   ///< the trace's widgets looked for again only on objects whose tree changed
+        TraceWriterThread,  ///< the trace's blocks written (and compressed) on a thread of their own, when
+                            ///< the process has more than one core
         Count
     };
 

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, PlainPaths,
                                          FastPaths::Path::WatcherPools, FastPaths::Path::TraceViewMarks,
                                          FastPaths::Path::TraceEntityTexts, FastPaths::Path::TraceFields,
                                          FastPaths::Path::AreaReuse, FastPaths::Path::MappedBounds,
-                                         FastPaths::Path::PopupSearch),
+                                         FastPaths::Path::PopupSearch, FastPaths::Path::TraceWidgetMarks),
                          [](const testing::TestParamInfo<FastPaths::Path>& info)
                          {
                              std::string name(FastPaths::Name(info.param));
