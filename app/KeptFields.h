@@ -70,19 +70,30 @@ public:
                           std::memcmp(_lastBytes + _offset, &value, sizeof(V)) == 0;
         if (same)
         {
-            const std::size_t begin = _field == 0 ? 1 : _lastEnds.ends[_field - 1];
-            _line.Raw(_lastText.substr(begin, _lastEnds.ends[_field] - begin));
+            // Members that stand side by side are copied in one piece.
+            if (_copyBegin == _copyEnd) _copyBegin = _field == 0 ? 1 : _lastEnds.ends[_field - 1];
+            _copyEnd = _lastEnds.ends[_field];
         }
         else
         {
+            Finish();
             FieldWriter writer(_line);
             writer(name, value);
         }
         _offset += sizeof(V);
         assert(_field < FieldEnds::MaxFields);
-        _ends.ends[_field++] = static_cast<std::uint16_t>(_line.text().size() - _start + 1);
+        _ends.ends[_field++] =
+            static_cast<std::uint16_t>(_line.text().size() - _start + 1 + (_copyEnd - _copyBegin));
         _ends.count = static_cast<std::uint8_t>(_field);
         return *this;
+    }
+
+    /// Copies the members still waiting to be copied; call after the last member.
+    void Finish()
+    {
+        if (_copyBegin == _copyEnd) return;
+        _line.Raw(_lastText.substr(_copyBegin, _copyEnd - _copyBegin));
+        _copyBegin = _copyEnd = 0;
     }
 
 private:
@@ -94,6 +105,9 @@ private:
     FieldEnds& _ends;
     std::size_t _offset = 0;
     std::size_t _field = 0;
+    /// The members of the last text waiting to be copied.
+    std::size_t _copyBegin = 0;
+    std::size_t _copyEnd = 0;
 };
 
 /// A component's text as WriteComponent writes it, its unchanged members copied from the last text.
@@ -106,6 +120,7 @@ void WriteComponentReusing(JsonLine& line, const T& component, std::string_view 
     line.BeginObject();
     FieldReuse writer(line, lastText, last != nullptr ? lastBytes.data() : nullptr, lastEnds, ends);
     Fields(writer, component);
+    writer.Finish();
     line.EndObject();
 }
 }  // namespace App::TraceText
