@@ -11,9 +11,9 @@
 namespace App
 {
 /// The --trace file: lines gathered in a large buffer and written in blocks, gzip-compressed when the file
-/// name ends in ".gz", on a thread of its own while the next block fills. Every failed write (a full disk, a
-/// device that refuses data) throws Engine::DataError naming the file, from the next block handed over or
-/// from Close, so a run never ends as if done with its trace cut short.
+/// name ends in ".gz", on a thread of its own while the next block fills when the process has a second core.
+/// Every failed write (a full disk, a device that refuses data) throws Engine::DataError naming the file,
+/// from the next block handed over or from Close, so a run never ends as if done with its trace cut short.
 class TraceWriter
 {
 public:

@@ -10,7 +10,9 @@ WriterThread::WriterThread() : _thread([this] { Run(); }) {}
 
 bool WriterThread::HasACoreOfItsOwn()
 {
-#if defined(__linux__)
+#if defined(__EMSCRIPTEN__)
+    return false;  // a browser page without shared memory cannot start threads
+#elif defined(__linux__)
     cpu_set_t cores;
     CPU_ZERO(&cores);
     if (sched_getaffinity(0, sizeof cores, &cores) != 0) return false;
