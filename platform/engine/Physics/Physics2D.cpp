@@ -1403,13 +1403,16 @@ void Physics2D::FindQueriedContacts()
     _queriedFound.clear();
     for (int layerA = 0; layerA < LayerCount; ++layerA)
     {
+        if (_queryOnlyMasks[layerA] == 0) continue;
         const std::size_t countA = _queriedLayers[layerA].members.size();
-        if (_queryOnlyMasks[layerA] == 0 || countA == 0) continue;
-        for (int layerB = layerA; layerB < LayerCount; ++layerB)
+        if (countA == 0) continue;
+        // The layers from layerA on that it is queried with.
+        for (std::uint32_t with = (_queryOnlyMasks[layerA] & _collisionMasks[layerA]) >> layerA << layerA;
+             with != 0; with &= with - 1)
         {
+            const int layerB = std::countr_zero(with);
             const std::size_t countB = _queriedLayers[layerB].members.size();
-            if (((_queryOnlyMasks[layerA] & _collisionMasks[layerA]) >> layerB & 1u) == 0 || countB == 0)
-                continue;
+            if (countB == 0) continue;
             // A few shots among many units (or units among many shots): each of the few asks the tree what it
             // meets, and the many are not even looked at.
             const bool lookUp = layerA != layerB && FastPaths::On(FastPaths::Path::MoverLookups) &&
