@@ -1,6 +1,7 @@
 #include "AutoPlayer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <vector>
@@ -125,11 +126,18 @@ const Engine::Collider2D* AutoPlayer::TouchableCollider(int entity, const Engine
 /// A point where a press finds this collider and no other: the centre of its bounds when nothing lies over
 /// it there, else the first such point of a grid across the bounds; none when the item is covered.
 /// fromArea: the points are asked of what the last gathering of the area found.
+/// fromAreaAlone: set to whether every point asked was answered from the area's shapes alone.
 std::optional<Engine::Vector2> AutoPlayer::GripPoint(const Engine::Collider2D& collider,
-                                                     const Engine::Bounds2D& bounds, bool fromArea) const
+                                                     const Engine::Bounds2D& bounds, bool fromArea,
+                                                     bool* fromAreaAlone) const
 {
+    if (fromAreaAlone != nullptr) *fromAreaAlone = fromArea;
     auto finds = [&](Engine::Vector2 point)
-    { return (fromArea ? _area.OverlapPoint(point) : Engine::Physics2D::OverlapPoint(point)) == &collider; };
+    {
+        if (!fromArea) return Engine::Physics2D::OverlapPoint(point) == &collider;
+        if (fromAreaAlone != nullptr && !_area.Holds(point)) *fromAreaAlone = false;
+        return _area.OverlapPoint(point) == &collider;
+    };
     const Engine::Vector2 center = bounds.center();
     if (finds(center)) return center;
     const Engine::Vector2 size = bounds.size();
@@ -140,6 +148,28 @@ std::optional<Engine::Vector2> AutoPlayer::GripPoint(const Engine::Collider2D& c
             if (finds(point)) return point;
         }
     return std::nullopt;
+}
+
+std::optional<Engine::Vector2> AutoPlayer::AreaGrip(const Touchable& touchable)
+{
+    KnownGrip& known = _grips[static_cast<std::size_t>(touchable.entity)];
+    const std::uint64_t now = _area.gatherings();
+    // The grip is a function of the area's shapes, the collider and its box alone: bit for bit the same
+    // inputs give the same grip.
+    const bool holds = _area.sameAsLastGathering() && known.gathering != 0 && known.gathering + 1 == now &&
+                       known.collider == touchable.collider &&
+                       std::memcmp(&known.bounds, &touchable.bounds, sizeof(Engine::Bounds2D)) == 0;
+    if (holds)
+    {
+        known.gathering = now;
+        return known.grip;
+    }
+    bool fromAreaAlone = false;
+    known.collider = touchable.collider;
+    known.bounds = touchable.bounds;
+    known.grip = GripPoint(*touchable.collider, touchable.bounds, true, &fromAreaAlone);
+    known.gathering = fromAreaAlone ? now : 0;
+    return known.grip;
 }
 
 const std::vector<Candidate>& AutoPlayer::LookAtItems(Ecs::World& world)
@@ -154,6 +184,7 @@ const std::vector<Candidate>& AutoPlayer::LookAtItems(Ecs::World& world)
     {
         _still.resize(static_cast<std::size_t>(capacity));
         _viewColliders.resize(static_cast<std::size_t>(capacity));
+        _grips.resize(static_cast<std::size_t>(capacity));
     }
     _touchable.clear();
     auto look = [&](int entity)
@@ -193,7 +224,7 @@ const std::vector<Candidate>& AutoPlayer::LookAtItems(Ecs::World& world)
     for (const Touchable& touchable : _touchable)
     {
         const std::optional<Engine::Vector2> grip =
-            GripPoint(*touchable.collider, touchable.bounds, fromArea);
+            fromArea ? AreaGrip(touchable) : GripPoint(*touchable.collider, touchable.bounds, false);
         if (!grip) continue;
         // Stillness is judged by where the item is, not by where it can be gripped.
         const Engine::Vector2 center = touchable.bounds.center();

@@ -112,11 +112,25 @@ private:
         Dragging,
     };
 
+    /// The grip found for an entity's item in a look, and what it was found from: it holds for the next
+    /// look while that look's area found the same shapes as the last (PointQueryArea::sameAsLastGathering)
+    /// and the item's collider and box are the same.
+    struct KnownGrip
+    {
+        const Engine::Collider2D* collider = nullptr;
+        Engine::Bounds2D bounds;
+        std::uint64_t gathering = 0;  // of the area, when every point was answered from it; 0: none
+        std::optional<Engine::Vector2> grip;
+    };
+
     /// The items a press can take now, by entity; notes how long each has lain still.
     const std::vector<Candidate>& LookAtItems(Ecs::World& world);
     const Engine::Collider2D* TouchableCollider(int entity, const Engine::GameObject* object);
     std::optional<Engine::Vector2> GripPoint(const Engine::Collider2D& collider,
-                                             const Engine::Bounds2D& bounds, bool fromArea) const;
+                                             const Engine::Bounds2D& bounds, bool fromArea,
+                                             bool* fromAreaAlone = nullptr) const;
+    /// GripPoint from the area, or the grip of the last look when it still holds.
+    std::optional<Engine::Vector2> AreaGrip(const Touchable& touchable);
     bool StartMove(Ecs::World& world, const Engine::Camera& camera);
     void ContinueDrag(Ecs::World& world, const Engine::Camera& camera);
     void Press(Engine::Vector2 screen);
@@ -127,6 +141,7 @@ private:
     // By entity; kept from look to look, as is the storage of the candidates.
     std::vector<Stillness> _still;
     std::vector<ViewCollider> _viewColliders;
+    std::vector<KnownGrip> _grips;
     std::vector<int> _itemEntities;
     std::vector<int> _tracked;  // the entities seen in the last look
     std::vector<Touchable> _touchable;

@@ -67,8 +67,18 @@ void GameWatcher::OnViewSystemsRan(Ecs::World& world)
     {
         const TraceFrame frame{Engine::Time::frameCount(), sim, Engine::Time::timeAsDouble(),
                                Engine::Time::deltaTime()};
-        WriteTraceLine(_line, frame, world, ScreenState::Read());
-        if (_trace != nullptr) _trace->WriteLine(_line.text());
+        const bool inPlace = _trace != nullptr && !_keepLastTraceLine &&
+                             Engine::FastPaths::On(Engine::FastPaths::Path::TraceLinesInPlace);
+        if (inPlace)
+        {
+            WriteTraceLine(_trace->nextLine(), frame, world, ScreenState::Read());
+            _trace->EndLine();
+        }
+        else
+        {
+            WriteTraceLine(_line, frame, world, ScreenState::Read());
+            if (_trace != nullptr) _trace->WriteLine(_line.text());
+        }
     }
     Engine::Camera* camera = nullptr;
     if (_input || _autoPlayer) camera = FindGameplayCamera();

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "Session.h"
+#include "StopSignals.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
 
@@ -34,6 +35,8 @@ ExitCode HeadlessDriver::Run(const Options& options, std::ostream& out, std::ost
         bool enabled = Engine::Debug::stderrEnabled();
         ~StderrRestore() { Engine::Debug::SetStderrEnabled(enabled); }
     } stderrRestore;
+    // An interrupt ends the run after the frame under way, with its trace closed whole.
+    StopSignals stopSignals;
     Session session(options);
     if (auto failed = session.Start(false, options.autoplay || report, err)) return *failed;
     GameWatcher& watcher = session.watcher();
@@ -48,11 +51,16 @@ ExitCode HeadlessDriver::Run(const Options& options, std::ostream& out, std::ost
         };
     }
     int frame = 1;
-    for (; frame <= frames && !session.quitRequested(); ++frame)
+    for (; frame <= frames && !session.quitRequested() && stopSignals.caught() == 0; ++frame)
     {
         if (auto failed = session.Frame(dt, err)) return *failed;
         if (options.screenshot && options.screenshotFrame && *options.screenshotFrame == frame)
             if (auto failed = session.Screenshot(*options.screenshot, err)) return *failed;
+    }
+    if (stopSignals.caught() != 0)
+    {
+        (void)session.Finish(err);  // a trace that cannot be closed says so
+        stopSignals.EndProcess();
     }
     if (options.screenshot && !options.screenshotFrame)
         if (auto failed = session.Screenshot(*options.screenshot, err)) return *failed;

@@ -28,6 +28,11 @@ void JsonLine::Grow(std::size_t count)
     _capacity = capacity;
 }
 
+void JsonLine::Reserve(std::size_t size)
+{
+    if (size > _capacity) Grow(size - _size);
+}
+
 char* JsonLine::WriteFloat(char* at, float value)
 {
     if (Engine::FastPaths::On(Engine::FastPaths::Path::TraceNumbers)) return WriteShortestFloat(at, value);

@@ -52,8 +52,21 @@ public:
     /// placed as it stands.
     JsonLine& Raw(std::string_view json);
 
-    std::string_view text() const { return {_buffer.get(), _size}; }
+    /// The line being written.
+    std::string_view text() const { return {_buffer.get() + _lineStart, _size - _lineStart}; }
+    /// Empties the line being written; the lines ended before it stay.
     void Clear();
+
+    // Several lines, one after another (a block of a file being written): each is written as above, then
+    // ended.
+    /// Ends the line with a newline and starts the next one after it.
+    void EndLine();
+    /// The lines ended so far, each with its newline.
+    std::string_view endedLines() const { return {_buffer.get(), _lineStart}; }
+    /// Empties everything, the ended lines too.
+    void ClearAll();
+    /// Room for size characters in all, made now.
+    void Reserve(std::size_t size);
 
 private:
     /// Where the next `count` characters go, after a comma when one is due.
@@ -73,6 +86,8 @@ private:
     std::unique_ptr<char[]> _buffer;
     std::size_t _size = 0;
     std::size_t _capacity = 0;
+    /// Where the line being written begins: the lines before it are ended.
+    std::size_t _lineStart = 0;
     /// False right after an opening bracket or a key: no comma before the next value.
     bool _needComma = false;
 };
@@ -184,7 +199,20 @@ inline JsonLine& JsonLine::Null()
 
 inline void JsonLine::Clear()
 {
-    _size = 0;
+    _size = _lineStart;
     _needComma = false;
+}
+
+inline void JsonLine::EndLine()
+{
+    *Room(1) = '\n';
+    _lineStart = ++_size;
+    _needComma = false;
+}
+
+inline void JsonLine::ClearAll()
+{
+    _lineStart = 0;
+    Clear();
 }
 }  // namespace App

@@ -1,5 +1,6 @@
 #include "KeptTraceTexts.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <type_traits>
@@ -28,6 +29,14 @@ struct Pass
     std::uint64_t bit;
     JsonLine& scratch;
     std::size_t capacity;
+    /// One past the highest entity marked: the world's room for entities is mostly empty.
+    std::size_t end = 0;
+
+    void Mark(std::size_t entity)
+    {
+        masks[entity] |= bit;
+        end = std::max(end, entity + 1);
+    }
 };
 }  // namespace
 
@@ -91,7 +100,7 @@ public:
         {
             const int entity = entities[i];
             const auto at = static_cast<std::size_t>(entity);
-            pass.masks[at] |= pass.bit;
+            pass.Mark(at);
             const T& value = values[i];
             Kept& kept = _kept[at];
             std::string& text = texts[at];
@@ -132,7 +141,7 @@ public:
         {
             const int entity = entities[i];
             const auto at = static_cast<std::size_t>(entity);
-            pass.masks[at] |= pass.bit;
+            pass.Mark(at);
             const Engine::Transform* transform = values[i].Value;
             const Engine::GameObject* object = transform == nullptr ? nullptr : transform->gameObject();
             Shown& shown = _shown[at];
@@ -173,7 +182,7 @@ public:
         {
             const int entity = entities[i];
             const auto at = static_cast<std::size_t>(entity);
-            pass.masks[at] |= pass.bit;
+            pass.Mark(at);
             if (!Read(_shown[at], values[i].Object.Get(), marks) && !texts[at].empty()) continue;
             const Shown& shown = _shown[at];
             TraceText::ViewState view;
@@ -301,7 +310,7 @@ void KeptTraceTexts::WriteEntities(JsonLine& line, Ecs::World& world)
     const bool copies = FastPaths::On(FastPaths::Path::TraceEntityTexts);
     const std::size_t sectionStart = line.text().size();
     _run.clear();
-    for (std::size_t entity = 0; entity < capacity; ++entity)
+    for (std::size_t entity = 0; entity < pass.end; ++entity)
     {
         const std::uint64_t mask = _masks[entity];
         const std::uint64_t changed = _changed[entity];

@@ -43,10 +43,11 @@ std::optional<std::string> TextOf(const Engine::Text* text)
     return text->text();
 }
 
-/// The widgets the trace reads, searched for again only when the scene's make-up changed, all in one pass
-/// over the scene: the trace reads them in every frame.
-struct TracedWidgets
+/// The widgets the trace reads, all in one pass over the scene, searched for again only when the scene's
+/// make-up changed: the trace reads them in every frame.
+class TracedWidgets
 {
+public:
     std::uint64_t foundAt = 0;
     Engine::ObjectRef<CoreGameScreen> screen;
     Engine::ObjectRef<BackpackView> backpack;
@@ -55,27 +56,67 @@ struct TracedWidgets
     void Refresh()
     {
         if (foundAt == Engine::GameObject::sceneChanges()) return;
+        // With marks, an object whose tree stands since the last search has the components it had then; 0
+        // looks at every object again.
+        const std::uint64_t searchedAt =
+            Engine::FastPaths::On(Engine::FastPaths::Path::TraceWidgetMarks) ? foundAt : 0;
         foundAt = Engine::GameObject::sceneChanges();
-        // The first screen and backpack, inactive ones included; every popup on an active object.
-        struct Found
-        {
-            CoreGameScreen* screen = nullptr;
-            BackpackView* backpack = nullptr;
-            TracedWidgets* widgets = nullptr;
-        } found{nullptr, nullptr, this};
-        popups.clear();
+        _next.clear();
+        // The objects found last time come up in the same order: the scene keeps its objects in creation
+        // order.
+        std::size_t last = 0;
         Engine::Scene::ForEachObject(
-            [&found](Engine::GameObject& go)
+            [this, &last, searchedAt](Engine::GameObject& go)
             {
-                if (found.screen == nullptr) found.screen = go.GetComponent<CoreGameScreen>();
-                if (found.backpack == nullptr) found.backpack = go.GetComponent<BackpackView>();
-                if (!go.activeInHierarchy()) return;
-                for (auto* popup : go.GetComponents<Orvane::UserConsent::AUserConsentPopup>())
-                    found.widgets->popups.emplace_back(popup);
+                while (last < _found.size() && _found[last].object.Get() == nullptr) ++last;
+                const bool foundBefore = last < _found.size() && _found[last].object.Get() == &go;
+                if (go.treeChanges() > searchedAt)
+                {
+                    if (auto widgets = Search(go)) _next.push_back(std::move(*widgets));
+                }
+                else if (foundBefore)
+                {
+                    _next.push_back(std::move(_found[last]));
+                }
+                if (foundBefore) ++last;
             });
-        screen = Engine::ObjectRef<CoreGameScreen>(found.screen);
-        backpack = Engine::ObjectRef<BackpackView>(found.backpack);
+        _found.swap(_next);
+        // The first screen and backpack, inactive ones included; every popup on an active object.
+        screen = {};
+        backpack = {};
+        popups.clear();
+        for (const Widgets& widgets : _found)
+        {
+            if (screen.Get() == nullptr) screen = widgets.screen;
+            if (backpack.Get() == nullptr) backpack = widgets.backpack;
+            if (!widgets.popups.empty() && widgets.object.Get()->activeInHierarchy())
+                popups.insert(popups.end(), widgets.popups.begin(), widgets.popups.end());
+        }
     }
+
+private:
+    /// What one object carries, whether active or not.
+    struct Widgets
+    {
+        Engine::ObjectRef<Engine::GameObject> object;
+        Engine::ObjectRef<CoreGameScreen> screen;
+        Engine::ObjectRef<BackpackView> backpack;
+        std::vector<Engine::ObjectRef<Orvane::UserConsent::AUserConsentPopup>> popups;
+    };
+
+    static std::optional<Widgets> Search(Engine::GameObject& go)
+    {
+        Widgets widgets{&go, go.GetComponent<CoreGameScreen>(), go.GetComponent<BackpackView>(), {}};
+        for (auto* popup : go.GetComponents<Orvane::UserConsent::AUserConsentPopup>())
+            widgets.popups.emplace_back(popup);
+        if (widgets.screen.Get() == nullptr && widgets.backpack.Get() == nullptr && widgets.popups.empty())
+            return std::nullopt;
+        return widgets;
+    }
+
+    /// The objects that carry any of the widgets, in the scene's order; _next for the search under way.
+    std::vector<Widgets> _found;
+    std::vector<Widgets> _next;
 };
 }  // namespace
 

@@ -16,6 +16,8 @@ namespace
 {
 /// Lines are gathered up to this size before one write (bytes): a few hundred trace lines.
 constexpr std::size_t BlockSize = 1 << 20;
+/// Room for a full block and the line that takes it past BlockSize.
+constexpr std::size_t BlockCapacity = BlockSize + BlockSize / 4;
 
 gzFile Gz(void* handle)
 {
@@ -41,56 +43,106 @@ TraceWriter::TraceWriter(std::filesystem::path file) : _file(std::move(file))
         _fd = -1;
         gzbuffer(Gz(_gzip), 1 << 17);
     }
-    _buffer.reserve(BlockSize + BlockSize / 4);
+    _block.Reserve(BlockCapacity);
 }
 
 TraceWriter::~TraceWriter()
 {
+    // A run that ends early (a frame that failed) keeps every line it wrote.
+    if (!_failed && (_fd >= 0 || _gzip != nullptr))
+    {
+        try
+        {
+            Flush();
+        }
+        catch (const Engine::DataError&)
+        {
+        }
+    }
+    _writer.reset();  // after what it was handed
     if (_gzip != nullptr) gzclose(Gz(_gzip));
     if (_fd >= 0) ::close(_fd);
 }
 
 void TraceWriter::WriteLine(std::string_view text)
 {
-    if (_failed) return;
-    _buffer.append(text);
-    _buffer.push_back('\n');
-    if (_buffer.size() >= BlockSize || !Engine::FastPaths::On(Engine::FastPaths::Path::TraceBuffer)) Flush();
+    _block.Clear();
+    _block.Raw(text);
+    EndLine();
+}
+
+void TraceWriter::EndLine()
+{
+    if (_failed)
+    {
+        _block.ClearAll();
+        return;
+    }
+    _block.EndLine();
+    if (_block.endedLines().size() >= BlockSize ||
+        !Engine::FastPaths::On(Engine::FastPaths::Path::TraceBuffer))
+        Flush();
 }
 
 void TraceWriter::Flush()
 {
-    if (_buffer.empty()) return;
+    if (_block.endedLines().empty()) return;
+    using Engine::FastPaths;
+    if (_writer == nullptr && FastPaths::On(FastPaths::Path::TraceWriterThread) &&
+        FastPaths::On(FastPaths::Path::TraceBuffer) && WriterThread::HasACoreOfItsOwn())
+    {
+        _handed.Reserve(BlockCapacity);
+        _writer = std::make_unique<WriterThread>();
+    }
+    if (_writer != nullptr)
+    {
+        // The block handed over before is free again once written.
+        if (std::string failure = _writer->Wait(); !failure.empty()) Fail(failure);
+        std::swap(_block, _handed);
+        _block.ClearAll();
+        _writer->Hand([this] { return WriteBlock(_handed.endedLines()); });
+        return;
+    }
+    if (std::string failure = WriteBlock(_block.endedLines()); !failure.empty()) Fail(failure);
+    _block.ClearAll();
+}
+
+std::string TraceWriter::WriteBlock(std::string_view lines)
+{
     if (_gzip != nullptr)
     {
-        if (gzwrite(Gz(_gzip), _buffer.data(), static_cast<unsigned>(_buffer.size())) <= 0)
+        if (gzwrite(Gz(_gzip), lines.data(), static_cast<unsigned>(lines.size())) <= 0)
         {
             int code = 0;
             const char* message = gzerror(Gz(_gzip), &code);
-            Fail(std::string("cannot be written: ") + (code == Z_ERRNO ? std::strerror(errno) : message));
+            return std::string("cannot be written: ") + (code == Z_ERRNO ? std::strerror(errno) : message);
         }
+        return {};
     }
-    else
+    const char* at = lines.data();
+    std::size_t left = lines.size();
+    while (left > 0)
     {
-        const char* at = _buffer.data();
-        std::size_t left = _buffer.size();
-        while (left > 0)
-        {
-            const ssize_t written = ::write(_fd, at, left);
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0)
-                Fail(std::string("cannot be written: ") + std::strerror(written < 0 ? errno : ENOSPC));
-            at += written;
-            left -= static_cast<std::size_t>(written);
-        }
+        const ssize_t written = ::write(_fd, at, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0)
+            return std::string("cannot be written: ") + std::strerror(written < 0 ? errno : ENOSPC);
+        at += written;
+        left -= static_cast<std::size_t>(written);
     }
-    _buffer.clear();
+    return {};
 }
 
 void TraceWriter::Close()
 {
     if (_failed || (_fd < 0 && _gzip == nullptr)) return;
     Flush();
+    if (_writer != nullptr)
+    {
+        const std::string failure = _writer->Wait();
+        _writer.reset();
+        if (!failure.empty()) Fail(failure);
+    }
     if (_gzip != nullptr)
     {
         // The compressor's last block and the gzip trailer are written here: a full disk shows up now.
@@ -112,7 +164,7 @@ void TraceWriter::Close()
 void TraceWriter::Fail(const std::string& what)
 {
     _failed = true;
-    _buffer.clear();
+    _block.ClearAll();
     throw Engine::DataError(_file.string(), "", what);
 }
 }  // namespace App

@@ -55,6 +55,23 @@ public:
         ParticleRasters,   ///< vector particles drawn from kept pixels rasterised at powers of two only
         MoverLookups,      ///< where few colliders of a pair of layers (or few moved proxies) meet many, the
                            ///< few are looked up in Box2D's tree instead of pairing every box of both
+        AnimatorStates,    ///< an animator tries only the transitions that can leave its state and keeps
+                           ///< what each state's clip writes to
+        ViewWrites,        ///< a unit view's place and hit points written again only when what it would be
+                           ///< given, or the transform it is placed against, changed since the last write
+        WorldPositions,    ///< a transform's world position kept until it or a transform above it changes
+        TableHandles,  ///< a handle resolved from the object table alone: whether its object is destroyed,
+                       ///< and a scene object's transform, are kept beside the slot
+        AreaReuse,  ///< a look of the automatic player that finds the shapes of its area as they were keeps
+                    ///< the grips it found then
+        MappedBounds,    ///< an outline's bounds from its mapped points when its margins show the shapes keep
+                         ///< them all
+        PopupSearch,     ///< the automatic player's glance for a legal-terms popup lists no objects
+        SubsystemWalks,  ///< a frame's hook walk checks that a subsystem is still there only after a removal
+        TraceLinesInPlace,  ///< trace lines written straight into the trace writer's block
+        TraceWidgetMarks,   ///< the trace's widgets looked for again only on objects whose tree changed
+        TraceWriterThread,  ///< the trace's blocks written (and compressed) on a thread of their own, when
+                            ///< the process has more than one core
         Count
     };
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/FastPaths.h"
+#include "engine/ObjectTable.h"
 #include "engine/SceneRegistry.h"
 #include "engine/Transform.h"
 
@@ -19,6 +20,7 @@ GameObject::GameObject(std::string name, bool isTemplate)
     transform->_gameObject = this;
     _transform = transform.get();
     _components.push_back(std::move(transform));
+    ObjectTable::KeepTransform(tableSlot(), *this, _transform);
 }
 
 GameObject::~GameObject() = default;

@@ -8,6 +8,9 @@
 
 namespace Engine
 {
+class GameObject;
+class Transform;
+
 /// A reference to a scene object (or component) that may outlive it: the object's slot in the live Runtime's
 /// object table and the generation of that occupancy of the slot. A slot gets a new generation with every
 /// object that takes it, so a handle kept past its object reads as gone (nullptr) and never touches freed
@@ -32,6 +35,14 @@ public:
     T* operator->() const { return Get(); }
     /// The object for use within this frame (nullptr once destroyed); handles compare as these pointers.
     operator T*() const { return Get(); }
+    /// A scene object's transform (nullptr once the object is destroyed), found without reading the object.
+    Transform* transform() const requires std::is_same_v<T, GameObject>
+    {
+        return ObjectTable::ResolveTransform(_slot, _generation);
+    }
+    /// Which object this handle was made for: equal for handles to the same object, and never the same for
+    /// two objects, even once one is gone.
+    std::uint64_t identity() const { return std::uint64_t{_slot} << 32 | _generation; }
 
 private:
     /// Slot 0 is no object.

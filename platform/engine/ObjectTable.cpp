@@ -3,6 +3,8 @@
 #include <atomic>
 #include <vector>
 
+#include "engine/FastPaths.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 
@@ -14,6 +16,8 @@ struct Slot
 {
     Object* object = nullptr;
     std::uint32_t generation = 0;
+    bool destroyed = false;
+    Transform* transform = nullptr;  // a scene object's
 };
 
 struct Table
@@ -59,7 +63,7 @@ void ObjectTable::Unregister(std::uint32_t slot, const Object& object)
     Table& table = TableOfRuntime();
     // An object freed after its Runtime's table went away finds another table: nothing to give back there.
     if (slot >= table.slots.size() || table.slots[slot].object != &object) return;
-    table.slots[slot].object = nullptr;
+    table.slots[slot] = Slot{nullptr, table.slots[slot].generation};
     table.free.push_back(slot);
 }
 
@@ -69,13 +73,47 @@ std::uint32_t ObjectTable::GenerationOf(std::uint32_t slot)
     return slot < table.slots.size() ? table.slots[slot].generation : 0;
 }
 
-Object* ObjectTable::Resolve(std::uint32_t slot, std::uint32_t generation)
+namespace
+{
+const Slot* Live(std::uint32_t slot, std::uint32_t generation)
 {
     const Table& table = TableOfRuntime();
     if (slot == 0 || slot >= table.slots.size()) return nullptr;
     const Slot& entry = table.slots[slot];
-    if (entry.generation != generation || entry.object == nullptr || entry.object->IsDestroyed())
-        return nullptr;
-    return entry.object;
+    if (entry.generation != generation || entry.object == nullptr) return nullptr;
+    const bool destroyed =
+        FastPaths::On(FastPaths::Path::TableHandles) ? entry.destroyed : entry.object->IsDestroyed();
+    return destroyed ? nullptr : &entry;
+}
+
+Slot* Occupied(std::uint32_t slot, const Object& object)
+{
+    Table& table = TableOfRuntime();
+    return slot < table.slots.size() && table.slots[slot].object == &object ? &table.slots[slot] : nullptr;
+}
+}  // namespace
+
+Object* ObjectTable::Resolve(std::uint32_t slot, std::uint32_t generation)
+{
+    const Slot* entry = Live(slot, generation);
+    return entry != nullptr ? entry->object : nullptr;
+}
+
+void ObjectTable::MarkDestroyed(std::uint32_t slot, const Object& object)
+{
+    if (Slot* entry = Occupied(slot, object)) entry->destroyed = true;
+}
+
+void ObjectTable::KeepTransform(std::uint32_t slot, const Object& object, Transform* transform)
+{
+    if (Slot* entry = Occupied(slot, object)) entry->transform = transform;
+}
+
+Transform* ObjectTable::ResolveTransform(std::uint32_t slot, std::uint32_t generation)
+{
+    const Slot* entry = Live(slot, generation);
+    if (entry == nullptr) return nullptr;
+    if (FastPaths::On(FastPaths::Path::TableHandles)) return entry->transform;
+    return static_cast<GameObject*>(entry->object)->transform();
 }
 }  // namespace Engine

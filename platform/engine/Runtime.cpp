@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/FastPaths.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneRegistry.h"
 #include "engine/Time.h"
@@ -81,9 +82,11 @@ void Runtime::AddSubsystem(ISubsystem* subsystem, SubsystemOrder order)
 
 void Runtime::RemoveSubsystem(ISubsystem* subsystem)
 {
-    _subsystems.erase(std::remove_if(_subsystems.begin(), _subsystems.end(),
-                                     [subsystem](const Entry& e) { return e.subsystem == subsystem; }),
-                      _subsystems.end());
+    const auto gone = std::remove_if(_subsystems.begin(), _subsystems.end(),
+                                     [subsystem](const Entry& e) { return e.subsystem == subsystem; });
+    if (gone == _subsystems.end()) return;
+    _subsystems.erase(gone, _subsystems.end());
+    ++_removals;
 }
 
 void Runtime::SetRenderEnabled(bool enabled)
@@ -109,12 +112,16 @@ void Runtime::Frame(float deltaSeconds)
     SceneRegistry& scene = SceneRegistry::Instance();
     // A subsystem removed during a hook must not be called after it: walk copies per hook. The copy reuses
     // one buffer, so a frame allocates nothing once the subsystems are known.
-    auto each = [this](auto&& call)
+    // Until one is removed, every subsystem of the copy is still there.
+    const bool countRemovals = FastPaths::On(FastPaths::Path::SubsystemWalks);
+    auto each = [this, countRemovals](auto&& call)
     {
         _hookEntries.assign(_subsystems.begin(), _subsystems.end());
+        const std::uint64_t removals = _removals;
         for (const Entry& e : _hookEntries)
         {
-            const bool stillThere = std::any_of(_subsystems.begin(), _subsystems.end(),
+            const bool stillThere = (countRemovals && _removals == removals) ||
+                                    std::any_of(_subsystems.begin(), _subsystems.end(),
                                                 [&](const Entry& x) { return x.subsystem == e.subsystem; });
             if (stillThere) Guarded([&] { call(*e.subsystem); });
         }

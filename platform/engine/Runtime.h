@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/ISubsystem.h"
@@ -80,6 +81,8 @@ private:
     std::vector<Entry> _subsystems;
     /// The subsystems as they were when the running hook began (Frame is never re-entered).
     std::vector<Entry> _hookEntries;
+    /// Grows with every subsystem removed: a hook walk looks for the rest only after one went.
+    std::uint64_t _removals = 0;
     double _accumulator = 0.0;
     int _lastFixedSteps = 0;
     int _fixedStepsLeft = 0;

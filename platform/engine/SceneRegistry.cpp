@@ -7,6 +7,7 @@
 
 #include "engine/Debug.h"
 #include "engine/FastPaths.h"
+#include "engine/ObjectTable.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -274,6 +275,7 @@ void SceneRegistry::Doom(GameObject& go)
 {
     if (go._destroyed) return;
     go._destroyed = true;
+    ObjectTable::MarkDestroyed(go.tableSlot(), go);
     _doomedObjects.push_back(&go);
 }
 
@@ -281,6 +283,7 @@ void SceneRegistry::Doom(Component& component)
 {
     if (component._destroyed) return;
     component._destroyed = true;
+    ObjectTable::MarkDestroyed(component.tableSlot(), component);
     _doomedComponents.push_back(&component);
 }
 

@@ -243,7 +243,17 @@ Transform::Matrix Transform::ComputeLocalToWorld() const
 
 Vector3 Transform::position() const
 {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+    if (_parent == nullptr) return _localPosition;
+    // Systems ask where most objects are in every frame, while few of them moved.
+    if (!FastPaths::On(FastPaths::Path::WorldPositions)) return _parent->TransformPoint(_localPosition);
+    const std::uint64_t version = worldVersion();
+    if (version != _positionAt || _parent != _positionParent)
+    {
+        _position = _parent->TransformPoint(_localPosition);
+        _positionAt = version;
+        _positionParent = _parent;
+    }
+    return _position;
 }
 
 void Transform::SetPosition(Vector3 worldPosition)

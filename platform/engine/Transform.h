@@ -145,6 +145,7 @@ private:
     Matrix ComputeLocalToWorld() const;
 
     static constexpr std::size_t NotListed = static_cast<std::size_t>(-1);
+    static constexpr std::uint64_t NoStamp = static_cast<std::uint64_t>(-1);
 
     Vector3 _localPosition{};
     float _localRotation = 0.0f;
@@ -152,6 +153,11 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     std::uint64_t _version = 0;
+    // position() as of worldVersion() == _positionAt under _positionParent (no stamp: never computed); next
+    // to the version it is checked against, so reading it costs no other line of memory.
+    mutable std::uint64_t _positionAt = NoStamp;
+    mutable const Transform* _positionParent = nullptr;
+    mutable Vector3 _position{};
     Watcher* _watchers = nullptr;       // on this transform itself, linked through the watchers
     int _watcherCount = 0;              // on this transform and below
     std::size_t _listedAt = NotListed;  // place in the list of changed transforms
@@ -159,6 +165,5 @@ private:
     mutable Matrix _world;
     mutable std::uint64_t _worldAt = NoStamp;
     mutable const Transform* _worldParent = nullptr;
-    static constexpr std::uint64_t NoStamp = static_cast<std::uint64_t>(-1);
 };
 }  // namespace Engine

@@ -84,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Ways, PlainPaths,
                                          FastPaths::Path::TraceEntities, FastPaths::Path::TraceNumbers,
                                          FastPaths::Path::GripSearch, FastPaths::Path::AutoPlayerItems,
                                          FastPaths::Path::WatcherPools, FastPaths::Path::TraceViewMarks,
-                                         FastPaths::Path::TraceEntityTexts, FastPaths::Path::TraceFields),
+                                         FastPaths::Path::TraceEntityTexts, FastPaths::Path::TraceFields,
+                                         FastPaths::Path::AreaReuse, FastPaths::Path::MappedBounds,
+                                         FastPaths::Path::PopupSearch, FastPaths::Path::TraceWidgetMarks),
                          [](const testing::TestParamInfo<FastPaths::Path>& info)
                          {
                              std::string name(FastPaths::Name(info.param));

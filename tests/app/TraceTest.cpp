@@ -7,11 +7,15 @@
 #include <nlohmann/json.hpp>
 
 #include "Feature.Core/Ecs/Components/ComponentList.h"
+#include "Feature.Core/UI/CoreGameScreen.h"
+#include "Feature.Core/Views/BackpackView.h"
+#include "UserConsentModule/AUserConsentPopup.h"
 #include "app/Trace.h"
 #include "ecs/World.h"
 #include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Rendering/SpriteRenderer.h"
+#include "engine/UI/Text.h"
 #include "support/HeadlessTest.h"
 
 namespace
@@ -213,6 +217,114 @@ INSTANTIATE_TEST_SUITE_P(Ways, KeptTexts,
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+class TracedPopup final : public Orvane::UserConsent::AUserConsentPopup
+{
+public:
+    void OnAnimationEnded() override {}
+};
+
+/// The screen as the trace reads it, the widgets' search by marks switched on and off.
+class TracedWidgets : public HeadlessTest, public testing::WithParamInterface<bool>
+{
+protected:
+    Engine::FastPaths::Scoped _marks{Engine::FastPaths::Path::TraceWidgetMarks, GetParam()};
+};
+
+Engine::Text* Label(const char* name, Engine::GameObject* parent, const char* text)
+{
+    auto* label = Engine::GameObject::Create(name, parent->transform())->AddComponent<Engine::Text>();
+    label->SetText(text);
+    return label;
+}
+
+// Whatever happens to the objects that carry the widgets, or to the lines of parents above them, the
+// screen read is what a search of the whole scene finds: the first screen and backpack in creation order,
+// inactive ones included, and the first open popup on an active object.
+TEST_P(TracedWidgets, FollowWhatTheSceneHolds)
+{
+    Engine::GameObject* level = Engine::GameObject::Create("Level");
+    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+    Engine::GameObject* hud = Engine::GameObject::Create("Hud", canvas->transform());
+    hud->AddComponent<CoreGameScreen>()->SetWaveText(Label("Wave", hud, "Wave 1"));
+    Engine::GameObject* backpack = Engine::GameObject::Create("Backpack", level->transform());
+    backpack->AddComponent<BackpackView>()->SetAttackStatText(Label("Attack", backpack, "+5"));
+    Engine::GameObject* terms = nullptr;
+    Engine::GameObject* privacy = nullptr;
+    Engine::GameObject* hidden = nullptr;
+    CoreGameScreen* earlyScreen = nullptr;
+
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        std::optional<std::string> wave, attack, popup;
+    };
+    const std::optional<std::string> none;
+    const Step steps[] = {
+        {"nothing", [] {}, "Wave 1", "+5", none},
+        {"a popup opened under the canvas",
+         [&]
+         {
+             terms = Engine::GameObject::Create("Terms", canvas->transform());
+             terms->AddComponent<TracedPopup>();
+         },
+         "Wave 1", "+5", "Terms"},
+        {"the canvas hidden", [&] { canvas->SetActive(false); }, "Wave 1", "+5", none},
+        {"the canvas shown again", [&] { canvas->SetActive(true); }, "Wave 1", "+5", "Terms"},
+        {"a second popup, made later",
+         [&]
+         {
+             privacy = Engine::GameObject::Create("Privacy");
+             privacy->AddComponent<TracedPopup>();
+         },
+         "Wave 1", "+5", "Terms"},
+        {"the first popup closed", [&] { Engine::Object::Destroy(terms); }, "Wave 1", "+5", "Privacy"},
+        {"the second popup moved under a hidden parent",
+         [&]
+         {
+             hidden = Engine::GameObject::Create("Hidden");
+             hidden->SetActive(false);
+             privacy->transform()->SetParent(hidden->transform(), false);
+         },
+         "Wave 1", "+5", none},
+        {"a screen added to an object made before the others",
+         [&]
+         {
+             earlyScreen = level->AddComponent<CoreGameScreen>();
+             earlyScreen->SetWaveText(Label("EarlyWave", level, "Wave 7"));
+         },
+         "Wave 7", "+5", none},
+        {"that screen destroyed", [&] { Engine::Object::Destroy(earlyScreen); }, "Wave 1", "+5", none},
+        {"objects made and freed around them",
+         [&]
+         {
+             for (int i = 0; i < 20; ++i)
+             {
+                 Engine::GameObject* shot = Engine::GameObject::Create("Shot", level->transform());
+                 if (i % 3 == 0) Engine::Object::Destroy(shot);
+             }
+             RunFrames(1);
+         },
+         "Wave 1", "+5", none},
+        {"the hidden parent shown", [&] { hidden->SetActive(true); }, "Wave 1", "+5", "Privacy"},
+        {"the backpack destroyed", [&] { Engine::Object::Destroy(backpack); }, "Wave 1", none, "Privacy"},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        (void)App::ScreenState::Read();  // what the widgets found would go stale from
+        step.change();
+        const App::ScreenState screen = App::ScreenState::Read();
+        EXPECT_EQ(screen.waveText, step.wave);
+        EXPECT_EQ(screen.attackStat, step.attack);
+        EXPECT_EQ(screen.popup, step.popup);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TracedWidgets, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info)
+                         { return info.param ? "ByMarks" : "SearchedWhole"; });
 
 TEST_F(TraceLine, ScreenTextsAreNullWithoutTheirWidgets)
 {

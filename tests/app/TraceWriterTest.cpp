@@ -1,6 +1,16 @@
 #include "app/TraceWriter.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
+
+#include <chrono>
+#include <csignal>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+#include <vector>
 
 #include <filesystem>
 #include <fstream>
@@ -44,7 +54,14 @@ std::string FullDiskAs(const TempDir& dir, const std::string& name)
     return link;
 }
 
-TEST(TraceWriter, LinesReachTheFileWholeAndCompressedOnesReadBackTheSame)
+/// The writer with its blocks written on a thread of their own, and without one.
+class TraceWriter : public testing::TestWithParam<bool>
+{
+protected:
+    const Engine::FastPaths::Scoped _thread{Engine::FastPaths::Path::TraceWriterThread, GetParam()};
+};
+
+TEST_P(TraceWriter, LinesReachTheFileWholeAndCompressedOnesReadBackTheSame)
 {
     TempDir dir;
     std::string expected;
@@ -53,11 +70,29 @@ TEST(TraceWriter, LinesReachTheFileWholeAndCompressedOnesReadBackTheSame)
         App::TraceWriter writer(dir / name);
         EXPECT_EQ(writer.compressed(), name.ends_with(".gz"));
         expected.clear();
-        // Past one block, so that both a block write and the final one are exercised.
+        // Past one block, so that both a block write and the final one are exercised; lines handed over
+        // and lines written in place, mixed.
         for (int i = 0; i < 40000; ++i)
         {
             const std::string line = "{\"frame\":" + std::to_string(i) + ",\"entities\":[]}";
-            writer.WriteLine(line);
+            if (i % 3 == 0)
+            {
+                writer.WriteLine(line);
+            }
+            else
+            {
+                App::JsonLine& inPlace = writer.nextLine();
+                inPlace.Clear();
+                inPlace.BeginObject()
+                    .Key("frame")
+                    .Value(i)
+                    .Key("entities")
+                    .BeginArray()
+                    .EndArray()
+                    .EndObject();
+                EXPECT_EQ(inPlace.text(), line);
+                writer.EndLine();
+            }
             expected += line + "\n";
         }
         writer.Close();
@@ -68,7 +103,7 @@ TEST(TraceWriter, LinesReachTheFileWholeAndCompressedOnesReadBackTheSame)
     EXPECT_LT(std::filesystem::file_size(dir / "t.jsonl.gz"), expected.size() / 4);
 }
 
-TEST(TraceWriter, AFullDiskIsAnErrorNamingTheFileWhetherInABlockOrAtTheClose)
+TEST_P(TraceWriter, AFullDiskIsAnErrorNamingTheFileWhetherInABlockOrAtTheClose)
 {
     TempDir dir;
     // Small lines wait for the close only when the trace is written in blocks.
@@ -102,6 +137,36 @@ TEST(TraceWriter, AFullDiskIsAnErrorNamingTheFileWhetherInABlockOrAtTheClose)
     }
 }
 
+// A run that ends without closing its trace (a frame failed) still leaves every line it wrote in it.
+TEST_P(TraceWriter, AWriterEndedWithoutAClosePutsEveryLineInTheFile)
+{
+    TempDir dir;
+    const Engine::FastPaths::Scoped inBlocks(Engine::FastPaths::Path::TraceBuffer, true);
+    for (const int lines : {3, 30000})  // within the first block, and past a block handed over
+    {
+        std::string expected;
+        {
+            App::TraceWriter plain(dir / "t.jsonl");
+            App::TraceWriter compressed(dir / "t.jsonl.gz");
+            for (int i = 0; i < lines; ++i)
+            {
+                const std::string line = "{\"frame\":" + std::to_string(i) + "}";
+                plain.WriteLine(line);
+                compressed.WriteLine(line);
+                expected += line + "\n";
+            }
+            compressed.nextLine().Clear();
+            compressed.nextLine().Raw("{\"frame\":");  // a line begun, never ended: not part of the trace
+        }
+        EXPECT_EQ(ReadPlain(dir / "t.jsonl"), expected) << lines;
+        EXPECT_EQ(ReadGzip(dir / "t.jsonl.gz"), expected) << lines;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TraceWriter, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info)
+                         { return info.param ? "OnItsOwnThread" : "OnTheCallersThread"; });
+
 TEST(TraceProgram, AFailedTraceWriteEndsTheRunWithExit1NamingTheFile)
 {
     TempDir dir;
@@ -133,5 +198,54 @@ TEST(TraceProgram, AGzipTraceHoldsTheSameLinesAsAPlainOne)
     const std::string plain = ReadPlain(dir / "t.jsonl");
     EXPECT_FALSE(plain.empty());
     EXPECT_EQ(ReadGzip(dir / "t.jsonl.gz"), plain);
+}
+// An interrupt ends a run after the frame under way: the process still ends by the signal, and its trace
+// holds every frame's line, the last one whole, and a gzip trace its whole stream.
+TEST(TraceProgram, AnInterruptedRunClosesItsTraceWhole)
+{
+    TempDir dir;
+    for (const std::string name : {"t.jsonl", "t.jsonl.gz"})
+    {
+        TempDir data;
+        const std::string file = dir / name;
+        std::vector<std::string> args = {KK_APP_BINARY,        "--headless", "--autoplay", "--frames",
+                                         "100000000",          "--seed",     "3",          "--data-dir",
+                                         data.path().string(), "--trace",    file};
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        // Until the run has written its first block.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        auto written = [&file]
+        {
+            std::error_code missing;
+            const auto size = std::filesystem::file_size(file, missing);
+            return !missing && size > 0;
+        };
+        while (!written() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        kill(child, SIGINT);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << name << ": status " << status;
+
+        const std::string text = name.ends_with(".gz") ? ReadGzip(file) : ReadPlain(file);
+        ASSERT_FALSE(text.empty()) << name;
+        EXPECT_EQ(text.back(), '\n') << name;
+        std::istringstream lines(text);
+        std::int64_t sim = 0;
+        for (std::string line; std::getline(lines, line); ++sim)
+            ASSERT_EQ(nlohmann::json::parse(line)["sim"], sim) << name;
+    }
 }
 }  // namespace

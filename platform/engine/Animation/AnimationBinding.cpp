@@ -45,6 +45,7 @@ AnimationBinding::Target AnimationBinding::CurveTarget(const AnimationClip& clip
     Target target;
     target.object = ObjectAt(root, c.path);
     if (target.object == nullptr) return target;
+    target.transform = target.object->transform();
     switch (c.property)
     {
         case AnimatedProperty::ColorR:

@@ -11,6 +11,7 @@ class GameObject;
 class Graphic;
 class Image;
 class SpriteRenderer;
+class Transform;
 
 /// Where one clip's curves and sprite tracks land under one root object: the objects their paths name and
 /// the components they write. Found when first asked and kept while the root's tree stands (see
@@ -20,14 +21,21 @@ class AnimationBinding
 {
 public:
     /// What a curve or a track writes: the object its path names (nullptr: none) and the component the
-    /// property goes to (those a property does not use stay empty).
+    /// property goes to (those a property does not use stay empty). Small, as a player reads the targets
+    /// of every curve in every step.
     struct Target
     {
         GameObject* object = nullptr;
+        Transform* transform = nullptr;  ///< the object's, read without reading the object
         SpriteRenderer* sprite = nullptr;
-        Graphic* graphic = nullptr;  ///< only without a sprite
-        Image* image = nullptr;      ///< only without a sprite
-        CanvasGroup* group = nullptr;
+        /// The one a property uses, without a sprite: a colour curve's graphic, a track's image, an alpha
+        /// curve's group.
+        union
+        {
+            Graphic* graphic = nullptr;
+            Image* image;
+            CanvasGroup* group;
+        };
     };
 
     /// The targets of clip under root, found again when either or the scene changed since the last call.

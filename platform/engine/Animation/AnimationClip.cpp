@@ -77,7 +77,7 @@ void SetChannel(Color& c, AnimatedProperty p, float v)
 
 void Apply(const AnimationBinding::Target& target, AnimatedProperty property, float value)
 {
-    Transform* t = target.object->transform();
+    Transform* t = target.transform;
     switch (property)
     {
         case AnimatedProperty::LocalPositionX:

@@ -8,6 +8,7 @@
 
 #include "engine/Animation/AnimationSystem.h"
 #include "engine/Debug.h"
+#include "engine/FastPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 
@@ -15,6 +16,8 @@ namespace Engine
 {
 namespace
 {
+constexpr std::size_t ValueBits = 64;
+
 struct MissingBehaviours
 {
     std::set<std::pair<std::string, std::string>> reported;
@@ -34,6 +37,7 @@ Animator::Animator(const Animator& other) : Component(other), _speed(other._spee
 {
     SetController(other._controller);
     _values = other._values;
+    _moreValues = other._moreValues;
 }
 
 Animator::~Animator()
@@ -55,12 +59,17 @@ int Animator::StringToHash(std::string_view name)
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller)
 {
     _controller = std::move(controller);
-    _values.clear();
+    _values = 0;
+    _moreValues.clear();
     _behaviours.clear();
+    _bindings.clear();
     _state = -1;
     _time = 0.0f;
     if (!_controller) return;
-    for (const auto& p : _controller->parameters()) _values.push_back(p.defaultValue);
+    const auto& parameters = _controller->parameters();
+    if (parameters.size() > ValueBits) _moreValues.resize(parameters.size() - ValueBits);
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        SetValue(static_cast<int>(i), parameters[i].defaultValue);
     std::size_t curves = 0;
     std::size_t tracks = 0;
     for (const auto& state : _controller->states())
@@ -79,8 +88,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
                 ReportMissingBehaviour(*_controller, state.name, name);
         }
     }
-    // Room for the largest clip, so that entering another state later allocates nothing.
-    _binding.Reserve(curves, tracks);
+    // Room for the largest clip in each, so that entering another state later allocates nothing either way.
+    _bindings.resize(_controller->states().size());
+    for (AnimationBinding& binding : _bindings) binding.Reserve(curves, tracks);
 }
 
 void Animator::SetBool(int id, bool value)
@@ -98,13 +108,13 @@ void Animator::SetBool(int id, bool value)
         }
         return;
     }
-    _values[static_cast<std::size_t>(index)] = value;
+    SetValue(index, value);
 }
 
 bool Animator::GetBool(int id) const
 {
     const int index = _controller ? _controller->FindParameter(id) : -1;
-    return index >= 0 && _values[static_cast<std::size_t>(index)];
+    return index >= 0 && Value(index);
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const
@@ -155,7 +165,12 @@ void Animator::SampleCurrent()
     const float length = state.clip->length();
     if (length > 0.0f)
         t = state.clip->loop() ? std::fmod(std::max(t, 0.0f), length) : std::clamp(t, 0.0f, length);
-    state.clip->Sample(*gameObject(), t, _binding);
+    state.clip->Sample(*gameObject(), t, BindingOf(_state));
+}
+
+AnimationBinding& Animator::BindingOf(int state)
+{
+    return _bindings[FastPaths::On(FastPaths::Path::AnimatorStates) ? static_cast<std::size_t>(state) : 0];
 }
 
 void Animator::Step(float deltaSeconds)
@@ -171,32 +186,55 @@ void Animator::Step(float deltaSeconds)
     _time += deltaSeconds * _speed * current.speed;
     // The pose reached this frame is written before leaving, so a one-shot clip always shows its end.
     SampleCurrent();
+    const int next = NextState(current);
+    if (next < 0) return;
+    Enter(next);
+    if (_controller && _state >= 0) SampleCurrent();
+}
+
+int Animator::NextState(const AnimatorController::State& current) const
+{
     const float normalized = GetCurrentAnimatorStateInfo().normalizedTime;
     const bool clipDone = !current.clip || current.clip->length() <= 0.0f;
     auto fires = [&](const AnimatorController::Transition& t)
     {
         if (t.exitTime && !clipDone && normalized < *t.exitTime) return false;
         for (const auto& c : t.conditions)
-            if (_values[static_cast<std::size_t>(c.parameter)] != c.value) return false;
+            if (Value(c.parameter) != c.value) return false;
         return true;
     };
-    int next = -1;
-    for (const auto& t : _controller->transitions())
-        if (t.from == _state && fires(t))
-        {
-            next = t.to;
-            break;
-        }
-    if (next < 0)
-        for (const auto& t : _controller->transitions())
-            if (t.from == AnimatorController::AnyState && t.to != _state && fires(t))
-            {
-                next = t.to;
-                break;
-            }
-    if (next < 0) return;
-    Enter(next);
-    if (_controller && _state >= 0) SampleCurrent();
+    const auto& transitions = _controller->transitions();
+    if (FastPaths::On(FastPaths::Path::AnimatorStates))
+    {
+        for (const int i : _controller->leaving(_state))
+            if (fires(transitions[static_cast<std::size_t>(i)]))
+                return transitions[static_cast<std::size_t>(i)].to;
+        return -1;
+    }
+    // The plain way: every transition looked at, the state's own first, then the "Any" ones.
+    for (const auto& t : transitions)
+        if (t.from == _state && fires(t)) return t.to;
+    for (const auto& t : transitions)
+        if (t.from == AnimatorController::AnyState && t.to != _state && fires(t)) return t.to;
+    return -1;
+}
+
+bool Animator::Value(int parameter) const
+{
+    const auto bit = static_cast<std::size_t>(parameter);
+    return bit < ValueBits ? ((_values >> bit) & 1u) != 0 : _moreValues[bit - ValueBits];
+}
+
+void Animator::SetValue(int parameter, bool value)
+{
+    const auto bit = static_cast<std::size_t>(parameter);
+    if (bit >= ValueBits)
+    {
+        _moreValues[bit - ValueBits] = value;
+        return;
+    }
+    const std::uint64_t mask = std::uint64_t{1} << bit;
+    _values = value ? (_values | mask) : (_values & ~mask);
 }
 
 void Animator::OnEnable()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -61,14 +62,26 @@ protected:
 private:
     void Enter(int state);
     void SampleCurrent();
+    /// The state the first transition that fires leads to, or -1.
+    int NextState(const AnimatorController::State& current) const;
+    AnimationBinding& BindingOf(int state);
 
+    bool Value(int parameter) const;
+    void SetValue(int parameter, bool value);
+
+    // What a step reads, side by side.
     std::shared_ptr<const AnimatorController> _controller;
-    AnimationBinding _binding;  // of the current state's clip
-    std::vector<bool> _values;
-    std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> _behaviours;
-    std::vector<int> _reportedIds;
     float _speed = 1.0f;
     int _state = -1;
     float _time = 0.0f;
+    // Parameter values as bits: the first 64 here, any further ones beside.
+    std::uint64_t _values = 0;
+    // One per state, each kept bound to its state's clip (the plain way binds the first to whichever
+    // clip plays).
+    std::vector<AnimationBinding> _bindings;
+
+    std::vector<bool> _moreValues;
+    std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> _behaviours;
+    std::vector<int> _reportedIds;
 };
 }  // namespace Engine

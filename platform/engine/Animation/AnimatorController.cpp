@@ -125,6 +125,19 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
         if (t.conditions.empty() && !t.exitTime) at.Fail("expected conditions or an exitTime");
         controller->_transitions.push_back(std::move(t));
     }
+    // Worked out once here instead of by every animator in every frame.
+    const auto& transitions = controller->_transitions;
+    for (int state = 0; state < static_cast<int>(controller->_states.size()); ++state)
+    {
+        auto& leaving = controller->_leaving.emplace_back();
+        for (int i = 0; i < static_cast<int>(transitions.size()); ++i)
+            if (transitions[static_cast<std::size_t>(i)].from == state) leaving.push_back(i);
+        for (int i = 0; i < static_cast<int>(transitions.size()); ++i)
+        {
+            const Transition& t = transitions[static_cast<std::size_t>(i)];
+            if (t.from == AnyState && t.to != state) leaving.push_back(i);
+        }
+    }
     return controller;
 }
 

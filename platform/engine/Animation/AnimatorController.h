@@ -74,6 +74,9 @@ public:
     const std::vector<State>& states() const { return _states; }
     const std::vector<Transition>& transitions() const { return _transitions; }
     int defaultState() const { return _defaultState; }
+    /// The transitions that may leave a state, as indices into transitions() in the order they are tried:
+    /// the state's own, then the "Any" ones into another state.
+    const std::vector<int>& leaving(int state) const { return _leaving[static_cast<std::size_t>(state)]; }
     /// Index of the state with that name hash, or -1.
     int FindState(int hash) const;
     int FindParameter(int hash) const;
@@ -83,6 +86,7 @@ private:
     std::vector<Parameter> _parameters;
     std::vector<State> _states;
     std::vector<Transition> _transitions;
+    std::vector<std::vector<int>> _leaving;  // per state
     int _defaultState = 0;
 };
 }  // namespace Engine

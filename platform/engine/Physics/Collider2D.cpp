@@ -85,11 +85,14 @@ Bounds2D Collider2D::bounds() const
     mapping.d = m.d;
     mapping.tx = m.tx;
     mapping.ty = m.ty;
-    // Moving colliders are asked every frame: the shapes' storage is kept from one answer to the next.
-    thread_local ColliderShapes shapes;
-    shapes.Clear();
-    AddShapes(mapping, shapes);
-    _bounds = shapes.BoundingBox({m.tx, m.ty});
+    if (!FastPaths::On(FastPaths::Path::MappedBounds) || !MappedBounds(mapping, _bounds))
+    {
+        // Moving colliders are asked every frame: the shapes' storage is kept from one answer to the next.
+        thread_local ColliderShapes shapes;
+        shapes.Clear();
+        AddShapes(mapping, shapes);
+        _bounds = shapes.BoundingBox({m.tx, m.ty});
+    }
     _boundsVersion = version;
     _boundsShape = _shapeChanges;
     return _bounds;

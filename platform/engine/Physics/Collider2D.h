@@ -70,6 +70,12 @@ protected:
 
     /// Adds the shape, given in the object's local space, through map.
     virtual void AddShapes(const ColliderShapes::Mapping& map, ColliderShapes& shapes) const = 0;
+    /// The box of what AddShapes adds through map, found without adding them, when that is sure to be the
+    /// same box bit for bit; false: bounds() adds the shapes.
+    virtual bool MappedBounds(const ColliderShapes::Mapping& /*map*/, Bounds2D& /*box*/) const
+    {
+        return false;
+    }
     /// Call after changing anything AddShapes reads.
     void MarkShapeDirty();
 

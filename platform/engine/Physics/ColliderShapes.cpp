@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace Engine
 {
@@ -169,6 +170,78 @@ Bounds2D ColliderShapes::BoundingBox(Vector2 fallback) const
         grow(b, 0.0f);
     }
     return box;
+}
+
+ColliderShapes::ConvexMargins ColliderShapes::MarginsOf(std::span<const Vector2> points)
+{
+    ConvexMargins margins;
+    const std::size_t n = points.size();
+    if (n < 3) return margins;
+    margins.closest = INFINITY;
+    margins.flattest = INFINITY;
+    double twice = 0.0;
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        const double xi = points[i].x, yi = points[i].y;
+        margins.reach = std::max(margins.reach, std::hypot(xi, yi));
+        const Vector2 next = points[(i + 1) % n];
+        twice += xi * next.y - static_cast<double>(next.x) * yi;
+        for (std::size_t j = i + 1; j < n; ++j)
+        {
+            const double dx = points[j].x - xi, dy = points[j].y - yi;
+            const double distance = std::hypot(dx, dy);
+            margins.closest = std::min(margins.closest, distance);
+            margins.size = std::max(margins.size, distance);
+            for (std::size_t k = j + 1; k < n; ++k)
+            {
+                const double cross = dx * (points[k].y - yi) - dy * (points[k].x - xi);
+                margins.flattest = std::min(margins.flattest, std::fabs(cross));
+            }
+        }
+    }
+    margins.area = std::fabs(twice) * 0.5;
+    return margins;
+}
+
+bool ColliderShapes::GrowByMappedConvex(const Mapping& map, std::span<const Vector2> points, Vector2 offset,
+                                        const ConvexMargins& margins, Bounds2D& box)
+{
+    const std::size_t n = points.size();
+    if (n < 3 || n > static_cast<std::size_t>(MaxPolygonVertices) || !(margins.flattest > 0.0)) return false;
+    const double a = map.a, b = map.b, c = map.c, d = map.d;
+    const double det = std::fabs(a * d - b * c);                   // how the map scales areas
+    const double norm = std::sqrt(a * a + b * b + c * c + d * d);  // at most this much longer
+    if (!(det > 0.0) || !std::isfinite(norm)) return false;
+    const double shortest = det / norm;  // no direction shrinks below this factor
+    const double reach = margins.reach + std::hypot(offset.x, offset.y);
+    const double far = std::max(std::fabs(map.tx), std::fabs(map.ty)) + norm * reach;
+    const double size = norm * margins.size;
+    // How far rounding may put a mapped point (moved by the offset, then mapped in floats) from where it
+    // lies exactly, with room to spare.
+    constexpr double eps = std::numeric_limits<float>::epsilon();
+    const double slack = 8.0 * eps * (norm * reach + far);
+    // No two points close enough to be welded.
+    if (shortest * margins.closest - 2.0 * slack < 2.0 * MinLength) return false;
+    // Every three points so far from a line that the hull's float cross products see their true turn, so
+    // the hull keeps every point.
+    if (det * margins.flattest - 8.0 * size * slack < 32.0 * eps * size * size) return false;
+    // An area far above the smallest kept, however the hull's float sum rounds.
+    const double terms = static_cast<double>(n);
+    if (det * margins.area - 2.0 * terms * size * slack - 8.0 * terms * terms * eps * far * far <
+        2.0 * MinArea)
+        return false;
+    Bounds2D own{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (const Vector2 local : points)
+    {
+        const Vector2 p = map(local + offset);  // as AddConvex maps it
+        if (!Finite(p) || p.x == 0.0f || p.y == 0.0f) return false;
+        own.min = {std::min(own.min.x, p.x), std::min(own.min.y, p.y)};
+        own.max = {std::max(own.max.x, p.x), std::max(own.max.y, p.y)};
+    }
+    if (!(own.max.x - own.min.x <= MaxSize && own.max.y - own.min.y <= MaxSize)) return false;
+    box.min = {std::min(box.min.x, own.min.x), std::min(box.min.y, own.min.y)};
+    box.max = {std::max(box.max.x, own.max.x), std::max(box.max.y, own.max.y)};
+    return true;
 }
 
 std::vector<std::vector<Vector2>> ColliderShapes::ConvexPieces(const std::vector<Vector2>& points)

@@ -80,6 +80,24 @@ public:
     /// its size) stays finite in floats.
     static constexpr float MaxSize = 1e4f;
 
+    /// What a convex piece keeps of its shape under any mapping, worked out once: how far apart its points
+    /// lie, how far from a line any three of them are, its area, and its reach from the local origin.
+    struct ConvexMargins
+    {
+        double closest = 0.0;   // smallest distance between two points
+        double flattest = 0.0;  // smallest |cross product| of three points
+        double area = 0.0;
+        double size = 0.0;   // largest distance between two points
+        double reach = 0.0;  // largest distance from the origin
+    };
+    static ConvexMargins MarginsOf(std::span<const Vector2> points);
+    /// Grows box by the points of AddConvex(map, points moved by offset) and returns true, when the margins
+    /// show that AddConvex keeps every point just as mapped: none welded, none off the hull, area and size
+    /// well within the limits (and no coordinate zero, whose sign the box's order could turn). Else false,
+    /// and box may have grown by some of them.
+    static bool GrowByMappedConvex(const Mapping& map, std::span<const Vector2> points, Vector2 offset,
+                                   const ConvexMargins& margins, Bounds2D& box);
+
     /// Splits a simple polygon (no self-crossings, either winding) into convex pieces of at most
     /// MaxPolygonVertices points: the polygon itself when it already is convex and small enough, else
     /// triangles by ear clipping. Returns no pieces when fewer than 3 usable points remain.

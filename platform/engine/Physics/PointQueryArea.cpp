@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <utility>
 
+#include "engine/FastPaths.h"
 #include "engine/Physics/Collider2D.h"
 
 namespace Engine
@@ -34,7 +38,14 @@ bool Finite(float v)
 
 void PointQueryArea::Gather(Bounds2D area, int layerMask)
 {
+    ++_gatherings;
+    // What the last gathering found stays for the comparison; its storage is this one's next time.
+    _lastGathered = _gathered;
+    _lastArea = _area;
+    _lastLayerMask = _layerMask;
+    std::swap(_shapes, _lastShapes);
     _gathered = false;
+    _sameAsLast = false;
     _shapes.clear();
     _layerMask = layerMask;
     Physics2D::SyncTransforms();
@@ -66,6 +77,17 @@ void PointQueryArea::Gather(Bounds2D area, int layerMask)
     Collector collector{&broadPhase, &_shapes};
     broadPhase.Query(&collector, ToB2(_area.minX, _area.minY, _area.maxX, _area.maxY));
     _gathered = true;
+    // A pile at rest is gathered again and again with nothing moved: then the cells of the last gathering
+    // stand, and so does every answer given from them.
+    if (FastPaths::On(FastPaths::Path::AreaReuse))
+    {
+        _sameAsLast = KeepForms();
+        if (_sameAsLast) return;
+    }
+    else
+    {
+        _formsKept = false;
+    }
     const std::size_t count = _shapes.size();
     _allShapes.resize(count);
     for (std::size_t i = 0; i < count; ++i) _allShapes[i] = static_cast<std::uint32_t>(i);
@@ -95,17 +117,30 @@ void PointQueryArea::Gather(Bounds2D area, int layerMask)
                     { _cellShapes[_cellFill[cell]++] = static_cast<std::uint32_t>(i); });
 }
 
-Collider2D* PointQueryArea::OverlapPoint(Vector2 point) const
+PointQueryArea::Box PointQueryArea::PointBox(Vector2 point)
 {
-    if (!Finite(point.x) || !Finite(point.y)) return nullptr;
     // The box a point query searches with, built the same way.
     const b2AABB searched = ToB2(point.x - Physics2D::PointSlop, point.y - Physics2D::PointSlop,
                                  point.x + Physics2D::PointSlop, point.y + Physics2D::PointSlop);
-    const Box pointBox{searched.lowerBound.x, searched.lowerBound.y, searched.upperBound.x,
-                       searched.upperBound.y};
-    if (!_gathered || !(pointBox.minX >= _area.minX && pointBox.minY >= _area.minY &&
-                        pointBox.maxX <= _area.maxX && pointBox.maxY <= _area.maxY))
-        return Physics2D::OverlapPoint(point, _layerMask);
+    return {searched.lowerBound.x, searched.lowerBound.y, searched.upperBound.x, searched.upperBound.y};
+}
+
+bool PointQueryArea::Holds(const Box& pointBox) const
+{
+    return _gathered && pointBox.minX >= _area.minX && pointBox.minY >= _area.minY &&
+           pointBox.maxX <= _area.maxX && pointBox.maxY <= _area.maxY;
+}
+
+bool PointQueryArea::Holds(Vector2 point) const
+{
+    return !Finite(point.x) || !Finite(point.y) || Holds(PointBox(point));
+}
+
+Collider2D* PointQueryArea::OverlapPoint(Vector2 point) const
+{
+    if (!Finite(point.x) || !Finite(point.y)) return nullptr;
+    const Box pointBox = PointBox(point);
+    if (!Holds(pointBox)) return Physics2D::OverlapPoint(point, _layerMask);
     if (!_gridded) return FirstContaining(point, pointBox, _allShapes.data(), _allShapes.size());
     const int x = CellX(pointBox.minX), y = CellY(pointBox.minY);
     if (x != CellX(pointBox.maxX) || y != CellY(pointBox.maxY))
@@ -131,6 +166,80 @@ Collider2D* PointQueryArea::FirstContaining(Vector2 point, const Box& pointBox, 
         return shape.collider;
     }
     return nullptr;
+}
+
+void PointQueryArea::FormOf(const b2Fixture& fixture, Form& form)
+{
+    static_assert(MostFormVertices == b2_maxPolygonVertices);
+    // What b2Fixture::TestPoint reads: the body's transform and the shape's own geometry.
+    const b2Transform& place = fixture.GetBody()->GetTransform();
+    form.place[0] = place.p.x;
+    form.place[1] = place.p.y;
+    form.place[2] = place.q.s;
+    form.place[3] = place.q.c;
+    const b2Shape* shape = fixture.GetShape();
+    form.type = static_cast<int>(shape->GetType());
+    form.radius = shape->m_radius;
+    form.count = 0;
+    if (form.type == b2Shape::e_circle)
+    {
+        const auto* circle = static_cast<const b2CircleShape*>(shape);
+        form.count = 1;
+        form.points[0] = circle->m_p.x;
+        form.points[1] = circle->m_p.y;
+        form.normals[0] = form.normals[1] = 0.0f;
+    }
+    else if (form.type == b2Shape::e_polygon)
+    {
+        const auto* polygon = static_cast<const b2PolygonShape*>(shape);
+        form.count = std::clamp(polygon->m_count, 0, MostFormVertices);
+        for (int i = 0; i < form.count; ++i)
+        {
+            form.points[2 * i] = polygon->m_vertices[i].x;
+            form.points[2 * i + 1] = polygon->m_vertices[i].y;
+            form.normals[2 * i] = polygon->m_normals[i].x;
+            form.normals[2 * i + 1] = polygon->m_normals[i].y;
+        }
+    }
+    // Edges and chains hold no point: their geometry does not matter to a point test.
+}
+
+bool PointQueryArea::SameForm(const Form& a, const Form& b)
+{
+    // Bit for bit: the answers are a function of exactly these values.
+    constexpr std::size_t head = offsetof(Form, points);
+    static_assert(head == 7 * sizeof(float), "the head of a form is packed");
+    if (std::memcmp(&a, &b, head) != 0) return false;
+    const std::size_t used = 2 * static_cast<std::size_t>(a.count) * sizeof(float);
+    return std::memcmp(a.points, b.points, used) == 0 && std::memcmp(a.normals, b.normals, used) == 0;
+}
+
+bool PointQueryArea::KeepForms()
+{
+    // The same, bit for bit, as the last gathering: area, mask, and each shape's collider, layer, box in the
+    // tree and form, in the same order. The forms are written only from the first difference on.
+    const std::size_t count = _shapes.size();
+    bool same = _formsKept && _lastGathered && _layerMask == _lastLayerMask &&
+                std::memcmp(&_area, &_lastArea, sizeof(Box)) == 0 && _lastShapes.size() == count &&
+                _forms.size() == count;
+    if (!same) _forms.resize(count);
+    _formsKept = true;
+    Form form;
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const Shape& now = _shapes[i];
+        FormOf(*now.fixture, form);
+        if (same)
+        {
+            const Shape& then = _lastShapes[i];
+            if (now.collider == then.collider && now.layer == then.layer &&
+                std::memcmp(&now.box, &then.box, sizeof(Box)) == 0 && SameForm(form, _forms[i]))
+                continue;
+            same = false;
+        }
+        _forms[i] = form;
+    }
+    return same;
 }
 
 int PointQueryArea::CellX(float x) const

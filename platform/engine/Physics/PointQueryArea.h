@@ -17,7 +17,7 @@ class Collider2D;
 /// the shapes whose boxes in the world's tree reach into the area, in the order a point query meets them;
 /// OverlapPoint then answers exactly what Physics2D::OverlapPoint would, from those shapes alone, as long
 /// as nothing in the physics world changes in between (gather again after a step, a move or a new shape).
-/// Gathering again reuses the storage.
+/// Gathering again reuses the storage, and tells whether it found the very world of the gathering before.
 class PointQueryArea
 {
 public:
@@ -28,6 +28,13 @@ public:
     /// Physics2D::OverlapPoint(point, layerMask) as the world stood at Gather. A point outside the gathered
     /// area is asked of the world itself.
     Collider2D* OverlapPoint(Vector2 point) const;
+    /// Whether OverlapPoint answers this point from the gathered shapes, not by asking the world.
+    bool Holds(Vector2 point) const;
+    /// True when this gathering found, for the same area and mask, the same shapes in the same order and
+    /// in the same places as the one before it: every point inside the area gets the answer it got then.
+    bool sameAsLastGathering() const { return _sameAsLast; }
+    /// Grows with every Gather.
+    std::uint64_t gatherings() const { return _gatherings; }
 
 private:
     struct Box
@@ -41,16 +48,41 @@ private:
         int layer;  // the collider's, as the world has it
         Box box;    // the shape's box in the world's tree
     };
+    static constexpr int MostFormVertices = 8;  // the physics engine's most for a polygon
+    /// All that a point test of a shape reads: its body's place and its geometry (count points and normals).
+    struct Form
+    {
+        float place[4];  // position x, y; sine, cosine
+        int type;
+        int count;
+        float radius;
+        float points[2 * MostFormVertices];
+        float normals[2 * MostFormVertices];
+    };
 
     Collider2D* FirstContaining(Vector2 point, const Box& pointBox, const std::uint32_t* indices,
                                 std::size_t count) const;
     int CellX(float x) const;
     int CellY(float y) const;
+    static Box PointBox(Vector2 point);
+    bool Holds(const Box& pointBox) const;
+    static void FormOf(const b2Fixture& fixture, Form& form);
+    static bool SameForm(const Form& a, const Form& b);
+    bool KeepForms();
 
     bool _gathered = false;
     Box _area{};
     int _layerMask = Physics2D::AllLayers;
     std::vector<Shape> _shapes;
+    // The gathering before, to tell whether this one found the same.
+    bool _lastGathered = false;
+    Box _lastArea{};
+    int _lastLayerMask = Physics2D::AllLayers;
+    std::vector<Shape> _lastShapes;
+    std::vector<Form> _forms;  // by shape, of the newest gathering when _formsKept
+    bool _formsKept = false;
+    bool _sameAsLast = false;
+    std::uint64_t _gatherings = 0;
     // For many shapes, a grid over the area: each cell lists, in gathering order, the shapes whose boxes
     // reach into it.
     bool _gridded = false;

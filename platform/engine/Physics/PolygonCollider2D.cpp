@@ -21,6 +21,8 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> points)
         if (!std::isfinite(p.x) || !std::isfinite(p.y))
             throw std::invalid_argument("PolygonCollider2D: points must be finite");
     _pieces = ColliderShapes::ConvexPieces(points);
+    _margins.clear();
+    for (const auto& piece : _pieces) _margins.push_back(ColliderShapes::MarginsOf(piece));
     _points = std::move(points);
     MarkShapeDirty();
 }
@@ -36,5 +38,14 @@ void PolygonCollider2D::AddShapes(const ColliderShapes::Mapping& map, ColliderSh
         for (std::size_t i = 0; i < count; ++i) moved[i] = piece[i] + o;
         shapes.AddConvex(map, std::span<const Vector2>(moved.data(), count));
     }
+}
+
+bool PolygonCollider2D::MappedBounds(const ColliderShapes::Mapping& map, Bounds2D& box) const
+{
+    if (_pieces.empty()) return false;
+    box = {{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (std::size_t i = 0; i < _pieces.size(); ++i)
+        if (!ColliderShapes::GrowByMappedConvex(map, _pieces[i], offset(), _margins[i], box)) return false;
+    return true;
 }
 }  // namespace Engine

@@ -21,9 +21,11 @@ public:
 
 protected:
     void AddShapes(const ColliderShapes::Mapping& map, ColliderShapes& shapes) const override;
+    bool MappedBounds(const ColliderShapes::Mapping& map, Bounds2D& box) const override;
 
 private:
     std::vector<Vector2> _points;
     std::vector<std::vector<Vector2>> _pieces;
+    std::vector<ColliderShapes::ConvexMargins> _margins;  // by piece
 };
 }  // namespace Engine

@@ -6,16 +6,15 @@
 #include "Feature.Core/Ecs/Systems/View/LevelLayoutInitSystem.h"
 #include "Feature.Core/Support/ViewFixture.h"
 #include "engine/GameObject.h"
+#include "support/EitherWay.h"
 
 namespace Feature::Core
 {
 namespace
 {
-class TransformApplySystemTest : public Testing::ViewFixture
-{
-};
+using TransformApplySystemTest = EitherWay<Testing::ViewFixture, Engine::FastPaths::Path::ViewWrites>;
 
-TEST_F(TransformApplySystemTest, EveryFrameTheObjectTakesTheSimulatedWorldPlaceAndRotation)
+TEST_P(TransformApplySystemTest, EveryFrameTheObjectTakesTheSimulatedWorldPlaceAndRotation)
 {
     AddView<LevelLayoutInitSystem>();
     AddView<TransformApplySystem>();
@@ -45,5 +44,44 @@ TEST_F(TransformApplySystemTest, EveryFrameTheObjectTakesTheSimulatedWorldPlaceA
     EXPECT_EQ(ObjectOf(resting)->transform()->localPosition(), Engine::Vector3(3.0f, 3.0f, 0.0f))
         << "an object without a simulated Transform is left where it is";
 }
+
+TEST_P(TransformApplySystemTest, AViewMovedByAnythingElseTakesTheSameSimulatedPlaceAgain)
+{
+    AddView<LevelLayoutInitSystem>();
+    AddView<TransformApplySystem>();
+    Start();
+    Engine::Transform* parent = ObjectOf(World().Filter<Viewable>().End().First())->transform()->parent();
+    const int unit = World().NewEntity();
+    Add(unit, Transform{{1.0f, 2.0f}, 30.0f});
+    Add(unit, Viewable{Engine::Object::Instantiate(*Context().Templates.Hero(), parent)});
+    RunFrames(2);
+    Engine::Transform* view = ObjectOf(unit)->transform();
+    const Engine::Vector3 local = view->localPosition();
+    const float localRotation = view->localRotation();
+
+    view->SetLocalPosition({5.0f, 5.0f, 0.0f});
+    view->SetLocalRotation(0.0f);
+    RunFrames(1);
+    EXPECT_EQ(view->localPosition(), local) << "moved from outside";
+    EXPECT_EQ(view->localRotation(), localRotation);
+
+    parent->SetLocalPosition(parent->localPosition() + Engine::Vector3(1.0f, 0.0f, 0.0f));
+    parent->SetLocalRotation(parent->localRotation() + 10.0f);
+    RunFrames(1);
+    EXPECT_NEAR(view->position().x, 1.0f, 1e-4f) << "the level moved and turned under it";
+    EXPECT_NEAR(view->position().y, 2.0f, 1e-4f);
+    EXPECT_NEAR(view->rotation(), 30.0f, 1e-4f);
+
+    // Another object for the same entity.
+    Engine::GameObject* replaced = Engine::Object::Instantiate(*Context().Templates.Hero(), parent);
+    Get<Viewable>(unit).Object = replaced;
+    RunFrames(1);
+    EXPECT_NEAR(replaced->transform()->position().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(replaced->transform()->rotation(), 30.0f, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TransformApplySystemTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info)
+                         { return info.param ? "Kept" : "WrittenEveryFrame"; });
 }  // namespace
 }  // namespace Feature::Core

@@ -10,17 +10,18 @@
 #include "engine/GameObject.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
+#include "support/EitherWay.h"
 
 namespace Feature::Core
 {
 namespace
 {
-class UnitViewApplyHpSystemTest : public Testing::ViewFixture
+class UnitViewApplyHpSystemTest : public EitherWay<Testing::ViewFixture, Engine::FastPaths::Path::ViewWrites>
 {
 protected:
     void SetUp() override
     {
-        ViewFixture::SetUp();
+        EitherWay::SetUp();
         AddView<UnitViewApplyHpSystem>();
         AddView<UnitViewLifecycleSystem>();
         Start();
@@ -38,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(UnitViewApplyHpSystemTest, LabelAndBarsFollowHitPointsFromTheFrameAfterTheViewIsMade)
+TEST_P(UnitViewApplyHpSystemTest, LabelAndBarsFollowHitPointsFromTheFrameAfterTheViewIsMade)
 {
     struct Case
     {
@@ -46,8 +47,9 @@ TEST_F(UnitViewApplyHpSystemTest, LabelAndBarsFollowHitPointsFromTheFrameAfterTh
         const char* label;
         float fill;
     };
-    const Case cases[] = {
-        {80, "80", 0.8f}, {25, "25", 0.25f}, {0, "0", 0.0f}, {-5, "-5", 0.0f}, {80, "80", 0.8f}};
+    // -5 fills the bars as 0 does; the label still changes.
+    const Case cases[] = {{80, "80", 0.8f}, {80, "80", 0.8f}, {25, "25", 0.25f},
+                          {0, "0", 0.0f},   {-5, "-5", 0.0f}, {80, "80", 0.8f}};
 
     const int enemy = MakeEnemy(EnemyType::Normal, {0.0f, 0.0f}, 100);
     RunFrames(1);
@@ -66,7 +68,7 @@ TEST_F(UnitViewApplyHpSystemTest, LabelAndBarsFollowHitPointsFromTheFrameAfterTh
     }
 }
 
-TEST_F(UnitViewApplyHpSystemTest, AnEntityIndexReusedByANewUnitShowsItsHitPointsOnTheNewView)
+TEST_P(UnitViewApplyHpSystemTest, AnEntityIndexReusedByANewUnitShowsItsHitPointsOnTheNewView)
 {
     const int first = MakeEnemy(EnemyType::Normal, {0.0f, 0.0f}, 100);
     RunFrames(2);
@@ -82,5 +84,21 @@ TEST_F(UnitViewApplyHpSystemTest, AnEntityIndexReusedByANewUnitShowsItsHitPoints
     EXPECT_EQ(Label(second), "30");
     EXPECT_FLOAT_EQ(Bar(second, "HpLabel/HpBarFront"), 0.75f);
 }
+
+TEST_P(UnitViewApplyHpSystemTest, ANewMaximumRefillsTheBarsAtTheSameHitPoints)
+{
+    const int enemy = MakeEnemy(EnemyType::Normal, {0.0f, 0.0f}, 100);
+    Get<Unit>(enemy).Hp = 50;
+    RunFrames(2);
+    ASSERT_FLOAT_EQ(Bar(enemy, "HpLabel/HpBarFront"), 0.5f);
+    Get<Unit>(enemy).MaxHp = 200;
+    RunFrames(1);
+    EXPECT_EQ(Label(enemy), "50");
+    EXPECT_FLOAT_EQ(Bar(enemy, "HpLabel/HpBarFront"), 0.25f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, UnitViewApplyHpSystemTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info)
+                         { return info.param ? "Kept" : "WrittenEveryFrame"; });
 }  // namespace
 }  // namespace Feature::Core

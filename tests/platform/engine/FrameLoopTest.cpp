@@ -125,6 +125,52 @@ TEST_F(FrameLoopTest, OneFrameRunsThePhasesInOrder)
     runtime().RemoveSubsystem(&late);
 }
 
+/// Removes another subsystem, or itself, from the runtime in its Update.
+class RemovingSubsystem : public RecordingSubsystem
+{
+public:
+    RemovingSubsystem(std::string name, Engine::Runtime& runtime, Engine::ISubsystem* gone)
+        : RecordingSubsystem(std::move(name)), _runtime(runtime), _gone(gone)
+    {
+    }
+    void Update(float dt) override
+    {
+        RecordingSubsystem::Update(dt);
+        _runtime.RemoveSubsystem(_gone != nullptr ? _gone : this);
+    }
+
+private:
+    Engine::Runtime& _runtime;
+    Engine::ISubsystem* _gone;
+};
+
+// A subsystem removed by another's hook is not called in the rest of that hook, nor after it; the others
+// go on being called, in order, in every hook.
+TEST_F(FrameLoopTest, ASubsystemRemovedDuringAHookIsNotCalledAfterIt)
+{
+    RecordingSubsystem later("later"), last("last");
+    RemovingSubsystem first("first", runtime(), &later);
+    RemovingSubsystem self("self", runtime(), nullptr);
+    runtime().AddSubsystem(&first, Engine::SubsystemOrder::Physics);
+    runtime().AddSubsystem(&self);
+    runtime().AddSubsystem(&later);
+    runtime().AddSubsystem(&last);
+    g_trace.clear();
+    RunFrames(1);
+    auto calls = [](const std::string& hook)
+    {
+        std::vector<std::string> names;
+        for (const std::string& entry : g_trace)
+            if (entry.ends_with("." + hook)) names.push_back(entry.substr(0, entry.size() - hook.size() - 1));
+        return names;
+    };
+    EXPECT_EQ(calls("BeginFrame"), (std::vector<std::string>{"first", "self", "later", "last"}));
+    EXPECT_EQ(calls("Update"), (std::vector<std::string>{"first", "self", "last"}));
+    EXPECT_EQ(calls("LateUpdate"), (std::vector<std::string>{"first", "last"}));
+    runtime().RemoveSubsystem(&first);
+    runtime().RemoveSubsystem(&last);
+}
+
 TEST_F(FrameLoopTest, RenderHooksAreSkippedWhenRenderingIsOff)
 {
     RecordingSubsystem renderer("renderer");

@@ -309,13 +309,12 @@ protected:
     {
         return {t.localToWorld(), t.position(), t.TransformPoint({0.5f, -2.0f, 1.0f})};
     }
+    // Kept world positions are read in both ways; here neither they nor the matrices are.
     static World ReadAfresh(const Engine::Transform& t)
     {
-        const bool on = Engine::FastPaths::On(Engine::FastPaths::Path::WorldMatrices);
-        Engine::FastPaths::Set(Engine::FastPaths::Path::WorldMatrices, false);
-        const World w = Read(t);
-        Engine::FastPaths::Set(Engine::FastPaths::Path::WorldMatrices, on);
-        return w;
+        const Engine::FastPaths::Scoped matrices(Engine::FastPaths::Path::WorldMatrices, false);
+        const Engine::FastPaths::Scoped positions(Engine::FastPaths::Path::WorldPositions, false);
+        return Read(t);
     }
     static void ExpectSame(const World& a, const World& b)
     {

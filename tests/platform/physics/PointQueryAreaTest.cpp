@@ -1,7 +1,9 @@
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "PhysicsFixture.h"
+#include "engine/FastPaths.h"
 #include "engine/Physics/PointQueryArea.h"
 #include "engine/Physics/PolygonCollider2D.h"
 
@@ -77,6 +79,72 @@ TEST_F(PointQueryAreaTest, AnswersAsThePointQueryForEveryPoint)
     PointQueryArea unbounded;
     unbounded.Gather({{-INFINITY, 0.0f}, {0.0f, 1.0f}});
     EXPECT_EQ(unbounded.OverlapPoint({0.2f, 1.0f}), Physics2D::OverlapPoint({0.2f, 1.0f}));
+}
+
+// A gathering that finds the world as the last one did says so, and keeps answering as the point query
+// does; any change to what a point test reads, however small, makes it gather afresh.
+TEST_F(PointQueryAreaTest, TellsAGatheringThatFoundTheWorldAsBefore)
+{
+    BuildPile();
+    RunFrames(200);                                     // the falling box comes to rest on the pile
+    const Bounds2D area{{-3.5f, -0.5f}, {3.5f, 4.5f}};  // the whole pile: answered from its cells
+    auto answersAsTheWorld = [&](const PointQueryArea& query)
+    {
+        for (float y = -0.25f; y <= 4.25f; y += 0.125f)
+            for (float x = -3.25f; x <= 3.25f; x += 0.125f)
+                if (query.OverlapPoint({x, y}) != Physics2D::OverlapPoint({x, y})) return false;
+        return true;
+    };
+    Transform* box = _zone->transform();
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+        bool same;
+    } cases[] = {
+        {"nothing", [] {}, true},
+        {"a turn by a hundredth of a degree", [&] { box->SetRotation(box->rotation() + 0.01f); }, false},
+        {"the same turn set again", [&] { box->SetRotation(box->rotation()); }, true},
+        {"a move in the tree's box",
+         [&] {
+             box->SetPosition(box->position() + Vector3{1e-3f, 0, 0});
+         },
+         false},
+        {"a layer", [&] { box->gameObject()->SetLayer(2); }, false},
+        {"a size",
+         [&] {
+             _zone->SetSize({2.5f, 1.4f});
+         },
+         false},
+        {"a new shape",
+         [&] {
+             Box(Object("New", {2.0f, 3.0f}), {0.3f, 0.3f});
+         },
+         false},
+        {"nothing after all that", [] {}, true},
+    };
+    PointQueryArea query;
+    query.Gather(area);
+    EXPECT_FALSE(query.sameAsLastGathering()) << "the first gathering";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        c.make();
+        query.Gather(area);
+        EXPECT_EQ(query.sameAsLastGathering(), c.same);
+        EXPECT_TRUE(answersAsTheWorld(query));
+    }
+    // Another area or mask is another gathering, however still the world.
+    query.Gather({{-3.5f, -0.5f}, {3.5f, 4.0f}});
+    EXPECT_FALSE(query.sameAsLastGathering());
+    query.Gather({{-3.5f, -0.5f}, {3.5f, 4.0f}}, 1 << 3);
+    EXPECT_FALSE(query.sameAsLastGathering());
+    // Switched off, no gathering counts as the same.
+    FastPaths::Scoped plain(FastPaths::Path::AreaReuse, false);
+    query.Gather(area);
+    query.Gather(area);
+    EXPECT_FALSE(query.sameAsLastGathering());
+    EXPECT_TRUE(answersAsTheWorld(query));
 }
 
 // Gathering brings moved transforms into the world first, as a point query does.

@@ -15,6 +15,7 @@
 #include "engine/Rendering/Sprite.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Transform.h"
+#include "support/EitherWay.h"
 #include "support/HeadlessTest.h"
 
 using Engine::Animator;
@@ -115,6 +116,33 @@ TEST_F(AnimationTest, TransitionsFollowBoolsAndBehavioursHearStateEntry)
     animator->SetBool(Animator::StringToHash("IsFlying"), true);
     EXPECT_FALSE(animator->GetBool(Animator::StringToHash("IsFlying")));
     EXPECT_EQ(log().Count(Engine::LogLevel::Warning), 1u);
+}
+
+TEST_F(AnimationTest, EveryParameterKeepsItsOwnValueHoweverManyThereAre)
+{
+    json controller = json::parse(R"({"defaultState": "Idle", "states": [{"name": "Idle"}, {"name": "Go"}],
+        "transitions": [{"from": "Idle", "to": "Go", "conditions": [{"parameter": "P69"}, {"parameter": "P0"},
+                                                                   {"parameter": "P64", "value": false}]}]})");
+    for (int i = 0; i < 70; ++i) controller["parameters"].push_back({{"name", "P" + std::to_string(i)}});
+    controller["parameters"][64]["default"] = true;
+    GameObject* unit = GameObject::Create("Unit");
+    auto* animator = unit->AddComponent<Animator>();
+    animator->SetController(AnimatorController::FromJson(controller, "many.json", {}));
+
+    EXPECT_TRUE(animator->GetBool("P64")) << "its default";
+    for (const char* name : {"P0", "P63", "P69"})
+    {
+        animator->SetBool(name, true);
+        EXPECT_TRUE(animator->GetBool(name)) << name;
+    }
+    for (const char* name : {"P1", "P62", "P65", "P68"}) EXPECT_FALSE(animator->GetBool(name)) << name;
+    RunFrames(2);
+    EXPECT_TRUE(animator->IsInState("Idle")) << "P64 still holds";
+    animator->SetBool("P64", false);
+    animator->SetBool("P63", false);
+    EXPECT_TRUE(animator->GetBool("P69"));
+    RunFrames(1);
+    EXPECT_TRUE(animator->IsInState("Go"));
 }
 
 TEST_F(AnimationTest, BadControllerFilesNameTheFault)
@@ -345,4 +373,72 @@ TEST_P(AnimationTargets, AClipWritesToWhatItsPathsNameAfterTheTreeChanged)
 INSTANTIATE_TEST_SUITE_P(Ways, AnimationTargets, testing::Values(true, false),
                          [](const testing::TestParamInfo<bool>& info)
                          { return info.param ? "Kept" : "Searched"; });
+}  // namespace
+
+namespace
+{
+/// Transitions tried from the list kept per state and every transition looked at, and each state's clip
+/// kept bound or bound again on entry, give the same states and the same writes.
+using AnimatorStates = EitherWay<HeadlessTest, Engine::FastPaths::Path::AnimatorStates>;
+
+TEST_P(AnimatorStates, TheStateOwnTransitionsComeFirstAndEachClipWritesToWhatItsPathNamesNow)
+{
+    // The "Any" transitions come first in the file; Go fires one of them from every state but Walk, whose
+    // own transition wins. Back leads to Idle from anywhere but Idle itself.
+    const json controller = json::parse(R"({
+      "parameters": [ { "name": "Go" }, { "name": "Back" } ],
+      "defaultState": "Idle",
+      "states": [
+        { "name": "Idle", "clip": { "loop": true, "length": 1,
+            "curves": [ { "path": "Body", "property": "localPosition.x", "keys": [[0, 1], [1, 2]] } ] } },
+        { "name": "Walk", "clip": { "loop": true, "length": 1,
+            "curves": [ { "path": "Body", "property": "localScale.y", "keys": [[0, 3], [1, 4]] } ] } },
+        { "name": "Run", "clip": { "loop": true, "length": 1,
+            "curves": [ { "path": "Body", "property": "localPosition.y", "keys": [[0, 0], [1, 1]] } ] } },
+        { "name": "Fall" }
+      ],
+      "transitions": [
+        { "from": "Any", "to": "Run", "conditions": [ { "parameter": "Go" } ] },
+        { "from": "Any", "to": "Idle", "conditions": [ { "parameter": "Back" } ] },
+        { "from": "Walk", "to": "Fall", "conditions": [ { "parameter": "Go" } ] },
+        { "from": "Idle", "to": "Walk", "conditions": [ { "parameter": "Back" } ] }
+      ]
+    })");
+    GameObject* unit = GameObject::Create("Unit");
+    GameObject* body = GameObject::Create("Body", unit->transform());
+    auto* animator = unit->AddComponent<Animator>();
+    animator->SetController(AnimatorController::FromJson(controller, "unit.json", {}));
+
+    RunFrames(1);
+    EXPECT_TRUE(animator->IsInState("Idle"));
+    EXPECT_EQ(body->transform()->localPosition().x, 1.0f);
+    // Back from Idle: its own transition to Walk, not the "Any" one back into itself.
+    animator->SetBool("Back", true);
+    RunFrames(1);
+    EXPECT_TRUE(animator->IsInState("Walk"));
+    EXPECT_EQ(body->transform()->localScale().y, 3.0f);
+    animator->SetBool("Back", false);
+    animator->SetBool("Go", true);
+    RunFrames(1);
+    EXPECT_TRUE(animator->IsInState("Fall")) << "Walk's own transition before the Any one listed first";
+    RunFrames(1);
+    EXPECT_TRUE(animator->IsInState("Run"));
+    RunFrames(1);
+    EXPECT_TRUE(animator->IsInState("Run"));
+    EXPECT_GT(body->transform()->localPosition().y, 0.0f) << "an Any transition never re-enters the state";
+
+    // Body is replaced while Idle's clip is not playing: back in Idle it writes to the new one.
+    Engine::Object::Destroy(body);
+    RunFrames(1);
+    GameObject* newBody = GameObject::Create("Body", unit->transform());
+    animator->SetBool("Go", false);
+    animator->SetBool("Back", true);
+    RunFrames(1);
+    EXPECT_TRUE(animator->IsInState("Idle"));
+    EXPECT_EQ(newBody->transform()->localPosition().x, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AnimatorStates, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info)
+                         { return info.param ? "Kept" : "LookedAt"; });
 }  // namespace

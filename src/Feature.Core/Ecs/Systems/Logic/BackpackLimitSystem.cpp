@@ -44,18 +44,18 @@ void BackpackLimitSystem::Run(Ecs::SystemGroup&)
         {
             continue;
         }
-        Engine::GameObject* object = _viewablePool->Get(item).Object;
-        if (object == nullptr)
+        const Engine::Transform* transform = _viewablePool->Get(item).Object.transform();
+        if (transform == nullptr)
         {
             continue;
         }
-        if (line < object->transform()->position().y)
+        if (line < transform->position().y)
         {
             _itemOverLimitPool->Add(item);
         }
         else if (_itemOverLimitPool->Has(item))
         {
-            SetSpriteVisible(object, true);
+            SetSpriteVisible(transform->gameObject(), true);
             _itemOverLimitPool->Del(item);
         }
     }

@@ -10,6 +10,7 @@
 #include "ecs/SystemGroup.h"
 #include "ecs/World.h"
 #include "engine/FastPaths.h"
+#include "engine/FloatBits.h"
 #include "engine/GameObject.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
@@ -27,24 +28,37 @@ void UnitViewApplyHpSystem::Init(Ecs::SystemGroup& systems)
 void UnitViewApplyHpSystem::Run(Ecs::SystemGroup&)
 {
     const bool cached = Engine::FastPaths::On(Engine::FastPaths::Path::UnitViewParts);
+    const bool keep = cached && Engine::FastPaths::On(Engine::FastPaths::Path::ViewWrites);
     for (const int entity : *_unitFilter)
     {
         const Unit& unit = _unitPool->Get(entity);
-        Engine::GameObject* object = _viewablePool->Get(entity).Object;
+        const Engine::ObjectHandle<Engine::GameObject>& view = _viewablePool->Get(entity).Object;
+        // The image clamps the fill, so a unit below 0 hit points shows an empty bar.
+        const float fill = static_cast<float>(unit.Hp) / static_cast<float>(unit.MaxHp);
+        const std::uint32_t fillBits = Engine::FloatBits(fill);
+        // Decided before the view is looked up: a view that is gone is not written either.
+        const auto index = static_cast<std::size_t>(entity);
+        if (keep && index < _parts.size() && _parts[index].view == view.identity() && _parts[index].shown &&
+            _parts[index].shownHp == unit.Hp && _parts[index].shownFill == fillBits)
+        {
+            continue;
+        }
+        Engine::GameObject* object = view;
         if (object == nullptr)
         {
             continue;
         }
-        // The image clamps the fill, so a unit below 0 hit points shows an empty bar.
-        const float fill = static_cast<float>(unit.Hp) / static_cast<float>(unit.MaxHp);
         if (cached)
         {
-            const ViewParts& parts = PartsOf(entity, *object);
+            ViewParts& parts = PartsOf(entity, view, *object);
             ShowHp(parts.label, unit.Hp);
             for (Engine::Image* bar : parts.bars)
             {
                 bar->SetFillAmount(fill);
             }
+            parts.shown = true;
+            parts.shownHp = unit.Hp;
+            parts.shownFill = fillBits;
         }
         else
         {
@@ -62,7 +76,8 @@ void UnitViewApplyHpSystem::Run(Ecs::SystemGroup&)
 
 // A unit's view is made from a template and keeps its label and bars for life, so they are looked for once
 // per view object rather than in every frame.
-const UnitViewApplyHpSystem::ViewParts& UnitViewApplyHpSystem::PartsOf(int entity, Engine::GameObject& object)
+UnitViewApplyHpSystem::ViewParts& UnitViewApplyHpSystem::PartsOf(
+    int entity, const Engine::ObjectHandle<Engine::GameObject>& view, Engine::GameObject& object)
 {
     const auto index = static_cast<std::size_t>(entity);
     if (index >= _parts.size())
@@ -70,12 +85,13 @@ const UnitViewApplyHpSystem::ViewParts& UnitViewApplyHpSystem::PartsOf(int entit
         _parts.resize(index + 1);
     }
     ViewParts& parts = _parts[index];
-    if (parts.objectId != object.GetInstanceID())
+    if (parts.view != view.identity())
     {
-        parts.objectId = object.GetInstanceID();
+        parts.view = view.identity();
         parts.label = object.GetComponentInChildren<Engine::Text>();
         parts.bars.clear();
         FindBars(object, parts.bars);
+        parts.shown = false;
     }
     return parts;
 }

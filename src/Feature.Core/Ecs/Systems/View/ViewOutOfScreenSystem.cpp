@@ -11,6 +11,7 @@
 #include "ecs/World.h"
 #include "engine/GameObject.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Transform.h"
 
 namespace Feature::Core
 {
@@ -46,12 +47,12 @@ void ViewOutOfScreenSystem::Run(Ecs::SystemGroup&)
 
     for (const int entity : *_viewableFilter)
     {
-        const Engine::GameObject* object = _viewablePool->Get(entity).Object;
-        if (object == nullptr)
+        const Engine::Transform* transform = _viewablePool->Get(entity).Object.transform();
+        if (transform == nullptr)
         {
             continue;
         }
-        const Engine::Vector3 p = toScreen.ToScreen(object->transform()->position());
+        const Engine::Vector3 p = toScreen.ToScreen(transform->position());
         const bool onScreen = p.x > left && p.x < right && p.y > bottom && p.y < top;
         if (!onScreen)
         {
