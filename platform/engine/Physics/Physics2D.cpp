@@ -1126,6 +1126,13 @@ void Physics2D::DeliverContacts()
 
 void Physics2D::SortEvents(std::vector<ContactEvent>& events)
 {
+    // The working lists have room for whatever the list has room for: they grow in the same delivery as
+    // it, never in a quiet one.
+    if (_eventsMerged.capacity() < events.capacity())
+    {
+        _eventsMerged.reserve(events.capacity());
+        _eventsAside.reserve(events.capacity());
+    }
     auto before = [](const ContactEvent& l, const ContactEvent& r)
     {
         const std::uint64_t keyL = PairKey(l.idA, l.idB);
