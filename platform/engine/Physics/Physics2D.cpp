@@ -778,8 +778,17 @@ void Physics2D::RefreshCollider(Collider2D& collider)
                                                  FloatBits(m.d),  FloatBits(dx),  FloatBits(dy),
                                                  FloatBits(angle)};
     if (!collider._shapeDirty && collider._placedFromKnown && inputs == collider._placedFrom) return;
-    const float cs = std::cos(angle);
-    const float sn = std::sin(angle);
+    // A body flying straight keeps its angle while the rest moves: its sine and cosine are those of last
+    // time.
+    if (inputs[6] != collider._turnBits || !collider._turnKnown)
+    {
+        collider._turnCos = std::cos(angle);
+        collider._turnSin = std::sin(angle);
+        collider._turnBits = inputs[6];
+        collider._turnKnown = true;
+    }
+    const float cs = collider._turnCos;
+    const float sn = collider._turnSin;
     ColliderShapes::Mapping mapping;
     mapping.a = cs * m.a + sn * m.b;
     mapping.b = -sn * m.a + cs * m.b;
