@@ -117,6 +117,11 @@ private:
     // it: the same inputs give the same placement, so it needs neither working out nor comparing again.
     std::array<std::uint32_t, 7> _placedFrom{};
     bool _placedFromKnown = false;
+    // The cosine and sine of the body angle whose bits are _turnBits.
+    float _turnCos = 1.0f;
+    float _turnSin = 0.0f;
+    std::uint32_t _turnBits = 0;
+    bool _turnKnown = false;
     std::uint64_t _shapeVersion = 0;
     int _layer = 0;
     bool _ownerDirty = true;

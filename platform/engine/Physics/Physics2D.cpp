@@ -778,8 +778,17 @@ void Physics2D::RefreshCollider(Collider2D& collider)
                                                  FloatBits(m.d),  FloatBits(dx),  FloatBits(dy),
                                                  FloatBits(angle)};
     if (!collider._shapeDirty && collider._placedFromKnown && inputs == collider._placedFrom) return;
-    const float cs = std::cos(angle);
-    const float sn = std::sin(angle);
+    // A body flying straight keeps its angle while the rest moves: its sine and cosine are those of last
+    // time.
+    if (inputs[6] != collider._turnBits || !collider._turnKnown)
+    {
+        collider._turnCos = std::cos(angle);
+        collider._turnSin = std::sin(angle);
+        collider._turnBits = inputs[6];
+        collider._turnKnown = true;
+    }
+    const float cs = collider._turnCos;
+    const float sn = collider._turnSin;
     ColliderShapes::Mapping mapping;
     mapping.a = cs * m.a + sn * m.b;
     mapping.b = -sn * m.a + cs * m.b;
@@ -1126,6 +1135,13 @@ void Physics2D::DeliverContacts()
 
 void Physics2D::SortEvents(std::vector<ContactEvent>& events)
 {
+    // The working lists have room for whatever the list has room for: they grow in the same delivery as
+    // it, never in a quiet one.
+    if (_eventsMerged.capacity() < events.capacity())
+    {
+        _eventsMerged.reserve(events.capacity());
+        _eventsAside.reserve(events.capacity());
+    }
     auto before = [](const ContactEvent& l, const ContactEvent& r)
     {
         const std::uint64_t keyL = PairKey(l.idA, l.idB);
@@ -1403,13 +1419,16 @@ void Physics2D::FindQueriedContacts()
     _queriedFound.clear();
     for (int layerA = 0; layerA < LayerCount; ++layerA)
     {
+        if (_queryOnlyMasks[layerA] == 0) continue;
         const std::size_t countA = _queriedLayers[layerA].members.size();
-        if (_queryOnlyMasks[layerA] == 0 || countA == 0) continue;
-        for (int layerB = layerA; layerB < LayerCount; ++layerB)
+        if (countA == 0) continue;
+        // The layers from layerA on that it is queried with.
+        for (std::uint32_t with = (_queryOnlyMasks[layerA] & _collisionMasks[layerA]) >> layerA << layerA;
+             with != 0; with &= with - 1)
         {
+            const int layerB = std::countr_zero(with);
             const std::size_t countB = _queriedLayers[layerB].members.size();
-            if (((_queryOnlyMasks[layerA] & _collisionMasks[layerA]) >> layerB & 1u) == 0 || countB == 0)
-                continue;
+            if (countB == 0) continue;
             // A few shots among many units (or units among many shots): each of the few asks the tree what it
             // meets, and the many are not even looked at.
             const bool lookUp = layerA != layerB && FastPaths::On(FastPaths::Path::MoverLookups) &&

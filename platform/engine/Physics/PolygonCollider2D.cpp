@@ -42,7 +42,7 @@ void PolygonCollider2D::AddShapes(const ColliderShapes::Mapping& map, ColliderSh
 
 bool PolygonCollider2D::MappedBounds(const ColliderShapes::Mapping& map, Bounds2D& box) const
 {
-    if (_pieces.empty()) return false;
+    if (_pieces.empty() || _margins.size() != _pieces.size()) return false;
     box = {{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
     for (std::size_t i = 0; i < _pieces.size(); ++i)
         if (!ColliderShapes::GrowByMappedConvex(map, _pieces[i], offset(), _margins[i], box)) return false;

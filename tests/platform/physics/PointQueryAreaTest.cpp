@@ -85,6 +85,7 @@ TEST_F(PointQueryAreaTest, AnswersAsThePointQueryForEveryPoint)
 // does; any change to what a point test reads, however small, makes it gather afresh.
 TEST_F(PointQueryAreaTest, TellsAGatheringThatFoundTheWorldAsBefore)
 {
+    const FastPaths::Scoped reuse(FastPaths::Path::AreaReuse, true);  // whatever KK_PLAIN_PATHS says
     BuildPile();
     RunFrames(200);                                     // the falling box comes to rest on the pile
     const Bounds2D area{{-3.5f, -0.5f}, {3.5f, 4.5f}};  // the whole pile: answered from its cells
@@ -140,7 +141,7 @@ TEST_F(PointQueryAreaTest, TellsAGatheringThatFoundTheWorldAsBefore)
     query.Gather({{-3.5f, -0.5f}, {3.5f, 4.0f}}, 1 << 3);
     EXPECT_FALSE(query.sameAsLastGathering());
     // Switched off, no gathering counts as the same.
-    FastPaths::Scoped plain(FastPaths::Path::AreaReuse, false);
+    const FastPaths::Scoped plain(FastPaths::Path::AreaReuse, false);
     query.Gather(area);
     query.Gather(area);
     EXPECT_FALSE(query.sameAsLastGathering());
