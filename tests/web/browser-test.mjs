@@ -109,16 +109,21 @@ async function main() {
     const shot = await page.screenshot({ type: 'png' });
     if (screenshotFile) writeFileSync(screenshotFile, shot);
     const image = decodePng(shot);
+    // The backpack is looked at in five places: the start items fall through it and may cover one or two.
     const samples = [
-      { what: 'sky above the battlefield', at: [300, 300], colour: [113, 189, 238] },
-      { what: 'grass of the battlefield', at: [540, 700], colour: [125, 208, 90] },
-      { what: 'inside of the backpack', at: [540, 1100], colour: [79, 50, 29] },
+      { what: 'sky above the battlefield', at: [[300, 300]], colour: [113, 189, 238], needed: 1 },
+      { what: 'grass of the battlefield', at: [[540, 700]], colour: [125, 208, 90], needed: 1 },
+      { what: 'inside of the backpack', at: [[540, 1100], [300, 1300], [780, 1300], [300, 1550], [780, 1550]],
+        colour: [79, 50, 29], needed: 3 },
     ];
     for (const sample of samples) {
-      const p = toPage([sample.at[0], LAYOUT.height - sample.at[1]]);
-      const got = image.at(p.x * PHONE.deviceScaleFactor, p.y * PHONE.deviceScaleFactor);
-      const near = got.every((c, i) => Math.abs(c - sample.colour[i]) <= 24);
-      check(near, `screenshot shows the ${sample.what}`, `rgb ${got.join(',')} (art: ${sample.colour.join(',')})`);
+      const got = sample.at.map(([x, y]) => {
+        const p = toPage([x, LAYOUT.height - y]);
+        return image.at(p.x * PHONE.deviceScaleFactor, p.y * PHONE.deviceScaleFactor);
+      });
+      const near = got.filter((rgb) => rgb.every((c, i) => Math.abs(c - sample.colour[i]) <= 24)).length;
+      check(near >= sample.needed, `screenshot shows the ${sample.what}`,
+        `rgb ${got.map((rgb) => rgb.join(',')).join(' ')} (art: ${sample.colour.join(',')})`);
     }
 
     // 4. A finger drags one of the two start items of a kind onto its twin: they merge. First the start
