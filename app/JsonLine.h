@@ -71,6 +71,9 @@ public:
 private:
     /// Where the next `count` characters go, after a comma when one is due.
     char* Open(std::size_t count);
+    /// A bracket that opens or closes an object or an array.
+    JsonLine& Opening(char bracket);
+    JsonLine& Closing(char bracket);
     /// Room for `count` more characters at the end.
     char* Room(std::size_t count)
     {
@@ -112,38 +115,41 @@ inline char* JsonLine::Open(std::size_t count)
     return at;
 }
 
-inline JsonLine& JsonLine::BeginObject()
+inline JsonLine& JsonLine::Opening(char bracket)
 {
     char* at = Open(1);
-    *at++ = '{';
+    *at++ = bracket;
     Close(at);
     _needComma = false;
     return *this;
+}
+
+inline JsonLine& JsonLine::Closing(char bracket)
+{
+    *Room(1) = bracket;
+    ++_size;
+    _needComma = true;
+    return *this;
+}
+
+inline JsonLine& JsonLine::BeginObject()
+{
+    return Opening('{');
 }
 
 inline JsonLine& JsonLine::EndObject()
 {
-    *Room(1) = '}';
-    ++_size;
-    _needComma = true;
-    return *this;
+    return Closing('}');
 }
 
 inline JsonLine& JsonLine::BeginArray()
 {
-    char* at = Open(1);
-    *at++ = '[';
-    Close(at);
-    _needComma = false;
-    return *this;
+    return Opening('[');
 }
 
 inline JsonLine& JsonLine::EndArray()
 {
-    *Room(1) = ']';
-    ++_size;
-    _needComma = true;
-    return *this;
+    return Closing(']');
 }
 
 inline JsonLine& JsonLine::Key(JsonName key)
